@@ -1,0 +1,30 @@
+get_property(module_sources GLOBAL PROPERTY TALLYMARKER_MODULE_SOURCES)
+
+function(tallymarker_module_objects name)
+  add_library(${name} OBJECT ${module_sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE tallymarker_warnings)
+  set_target_properties(${name} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
+# The shipped module: TallyMarker.p, exporting _mod_descrip alone.
+tallymarker_module_objects(tallymarker_objects)
+add_library(TallyMarker SHARED $<TARGET_OBJECTS:tallymarker_objects>)
+set_target_properties(TallyMarker PROPERTIES
+  PREFIX "" SUFFIX ".p" OUTPUT_NAME "TallyMarker"
+  LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/module
+  LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/module.map)
+target_link_options(TallyMarker PRIVATE
+  -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/module.map -Wl,-z,defs)
+
+# The same code as a static library, for unit tests that link it directly.
+add_library(tallymarker_core STATIC $<TARGET_OBJECTS:tallymarker_objects>)
+target_include_directories(tallymarker_core PUBLIC ${PROJECT_SOURCE_DIR})
+
+# A build with the allocation hook that lets tests fail the Nth allocation.
+tallymarker_module_objects(tallymarker_testable_objects)
+target_compile_definitions(tallymarker_testable_objects PUBLIC TALLYMARKER_ALLOCATION_HOOK)
+add_library(tallymarker_core_testable STATIC $<TARGET_OBJECTS:tallymarker_testable_objects>)
+target_include_directories(tallymarker_core_testable PUBLIC ${PROJECT_SOURCE_DIR})
+target_compile_definitions(tallymarker_core_testable PUBLIC TALLYMARKER_ALLOCATION_HOOK)

@@ -1,0 +1,83 @@
+// The stand-in Layout: loads modules, offers the host services by name,
+// evaluates Layout command texts, keeps the scene with its master handlers,
+// reads and writes scene files and shows dialogs.  It knows nothing of
+// markers: it hosts any module that speaks the interfaces under module/.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "module/interface_info.h"
+#include "module/module_header.h"
+#include "module/scene_info.h"
+
+namespace tallyhost {
+
+class LoadedModule;
+
+class Host {
+ public:
+  Host();
+  ~Host();  // clears the scene, then unloads the modules
+  Host(const Host &) = delete;
+  Host &operator=(const Host &) = delete;
+
+  // The host whose services the global lookup serves; the latest one made.
+  static Host *active();
+
+  // Modules.  An error names the file and the reason.
+  bool loadModule(const std::string &path, std::string &error);
+  void unloadModules();
+  const LoadedModule *module() const;
+
+  // Globals.  A toolkit registers its "LWPanelServices" table here.
+  void registerGlobal(const std::string &name, void *record);
+  GlobalLookup globalLookup() const;
+  // One line per name with more acquisitions than releases.
+  std::vector<std::string> unreleasedGlobals() const;
+  void setProductVersion(int major, int minor);
+
+  // Layout's command line: evaluates the text, then gives every master an event.
+  bool runCommand(const std::string &text);
+  // What a module's evaluateCommand does: evaluate and log, no extra event.
+  bool evaluate(const std::string &text);
+
+  // The scene.
+  SceneInfo &sceneInfo();
+  InterfaceInfo &interfaceInfo();
+  void setCurrentTime(double seconds);  // as the frame slider: masters get their event
+  int currentFrame() const;
+
+  // Dialogs: a yes/no question takes the next queued answer, No when none is
+  // queued (and the log says so), unless an interactive handler is set.
+  void queueAnswer(bool yes);
+  std::function<bool(const std::string &title, const std::string &text)> confirmHandler;
+  std::function<void(const std::string &text)> errorHandler;
+
+  // Master handlers applied to the scene, in the scene's order (index from 0).
+  int masterCount() const;
+  std::string masterServerName(int index) const;
+  std::string describeMaster(int index) const;
+  std::vector<std::string> masterBlock(int index);  // the lines its save writes now
+  bool openMasterOptions(int index);                // its interface's options entry
+
+  // Scene files.
+  bool loadScene(const std::string &path, std::string &error);
+  bool saveScene(std::string &error);
+  bool saveSceneAs(const std::string &path, std::string &error);
+  void clearScene();
+  const std::string &scenePath() const;
+
+  // The log: every evaluated text, every dialog and its answer, every refusal.
+  const std::vector<std::string> &log() const;
+  void logLine(const std::string &line);
+  std::function<void(const std::string &line)> onLog;  // also told each new line
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace tallyhost

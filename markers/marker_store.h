@@ -1,0 +1,89 @@
+// The module-wide marker store: groups of time markers, the growable pointer
+// array they live in, and the owned texts that name them.  The store record
+// is also the master handler's instance record, so it carries the master's
+// own fields beside the marker data.
+#pragma once
+
+#include <cstdint>
+
+#include "module/module_header.h"
+
+namespace tallymarker {
+
+struct PointerArray {
+  int32_t growStep;
+  int32_t shrinkSlack;
+  uint32_t count;
+  int32_t capacity;
+  uint8_t keepOrder;
+  void **items;
+};
+
+void init(PointerArray &array, int32_t capacity, int32_t growStep, int32_t shrinkSlack);
+void append(PointerArray &array, void *item);
+int32_t indexOf(const PointerArray &array, const void *item);
+void removeAt(PointerArray &array, int32_t index);
+bool resize(PointerArray &array, int32_t newCapacity);
+bool reset(PointerArray &array, int32_t newCapacity);
+void freeAll(PointerArray &markers);  // frees every record with freeMarker
+void release(PointerArray &array);
+
+// Owned texts: an empty text is stored as none (null).
+char *duplicateText(const char *text);
+void replaceText(char *&slot, const char *text);
+
+struct Marker {
+  char *name;
+  int32_t key;
+  double time;
+  uint8_t enabled;
+};
+
+struct MarkerGroup {
+  char *name;
+  int32_t selectedIndex;
+  PointerArray markers;
+};
+
+struct MarkerStore {
+  GlobalLookup masterLookup;
+  PointerArray groups;
+  uint32_t currentGroup;
+  char *PendingCommand;
+  int32_t InstanceCount;
+  uint8_t PersistGuard;
+};
+
+Marker *createMarker();
+void freeMarker(Marker *marker);
+MarkerGroup *createGroup();
+void freeGroup(MarkerGroup *group);
+int compareMarkerTimes(const Marker *a, const Marker *b);
+
+inline Marker *markerAt(const MarkerGroup &group, uint32_t index) {
+  return static_cast<Marker *>(group.markers.items[index]);
+}
+inline MarkerGroup *groupAt(const MarkerStore &store, uint32_t index) {
+  return static_cast<MarkerGroup *>(store.groups.items[index]);
+}
+
+Marker *findMarkerAtTime(const MarkerGroup &group, double time);
+Marker *findMarkerWithKey(const MarkerGroup &group, int32_t key);
+void clearKey(MarkerGroup &group, int32_t key);
+void sortMarkers(MarkerGroup &group);
+int32_t insertMarker(MarkerGroup &group, Marker *marker);
+void removeMarker(MarkerGroup &group, Marker *marker);
+
+MarkerGroup &current(MarkerStore &store);
+void addGroup(MarkerStore &store);
+void deleteCurrentGroup(MarkerStore &store);
+void moveMarker(MarkerStore &store, int32_t index, MarkerGroup &target);
+void clear(MarkerStore &store);
+
+void constructStore(MarkerStore &store);
+void teardownStore(MarkerStore &store);
+
+// The one store of the module, built at load and torn down at unload.
+extern MarkerStore markerStore;
+
+}  // namespace tallymarker

@@ -1,0 +1,72 @@
+// The stand-in panel toolkit: real panels and controls drawn in software
+// into RGBA canvases, driven by one driver API (tests, scripts and the window
+// alike), and written to PNG.  It serves the "LWPanelServices" table.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "panel/panel_services.h"
+
+namespace tallytoolkit {
+
+struct Canvas {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;  // 0xAARRGGBB, row by row
+};
+
+class Toolkit {
+ public:
+  explicit Toolkit(int screenWidth = 1280, int screenHeight = 800);
+  ~Toolkit();
+  Toolkit(const Toolkit &) = delete;
+  Toolkit &operator=(const Toolkit &) = delete;
+
+  static Toolkit *active();
+  PanelServices *services();
+
+  // Panels, in creation order.
+  std::vector<PanelId> panels() const;
+  PanelId findPanel(const std::string &title) const;  // an open one first; null if none
+  bool isOpen(PanelId panel) const;
+  std::string title(PanelId panel) const;
+
+  // Raw input at panel coordinates; qualifier 0x80 while the button is held.
+  void mousePress(PanelId panel, int x, int y);
+  void mouseMove(PanelId panel, int x, int y);
+  void mouseRelease(PanelId panel, int x, int y);
+  void mouseWheel(PanelId panel, int x, int y, int steps);
+  void keyDown(PanelId panel, int key);
+  void keyUp(PanelId panel, int key);
+  void typeText(PanelId panel, const std::string &text);  // into the active edit field
+  void closeByUser(PanelId panel);                        // the close box
+
+  // Controls by label, or "#N" for the Nth control added (from 1).
+  PanelControl *findControl(PanelId panel, const std::string &label) const;
+  bool click(PanelId panel, const std::string &label);
+  bool clickRow(PanelId panel, const std::string &label, int row, int xInRow = -1);
+  bool typeInto(PanelId panel, const std::string &label, const std::string &text);
+  bool choose(PanelId panel, const std::string &label, int item);
+  std::optional<double> numberValue(PanelId panel, const std::string &label) const;
+  std::optional<std::string> textValue(PanelId panel, const std::string &label) const;
+
+  // Pictures.
+  Canvas panelPicture(PanelId panel) const;
+  Canvas screenPicture() const;  // every open panel at its position
+  bool writePng(const Canvas &canvas, const std::string &path, std::string &error) const;
+
+  // handlePanel(panel, 1) calls this and returns when the panel is closed; when
+  // it returns with the panel still open (input ended), the panel is closed.
+  std::function<void(PanelId panel)> modalLoop;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace tallytoolkit
