@@ -56,6 +56,11 @@ bool Host::saveSceneAs(const std::string &, std::string &error) {
   return false;
 }
 void Host::clearScene() {}
+void Host::deliverUpdates() {}
+void Host::showError(const std::string &text) { logLine("Error: " + text); }
+bool Host::confirmYesNo(const std::string &, const std::string &) { return false; }
+bool Host::requestInstanceUpdate(const std::string &, void *) { return false; }
+const char *Host::serverName(const std::string &, int) const { return nullptr; }
 const std::string &Host::scenePath() const { return state_->scenePath; }
 const std::vector<std::string> &Host::log() const { return state_->log; }
 void Host::logLine(const std::string &line) {

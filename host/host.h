@@ -70,6 +70,16 @@ class Host {
   void clearScene();
   const std::string &scenePath() const;
 
+  // Instance updates asked for outside a host call (say from a panel callback
+  // the toolkit made) wait here; every host call also delivers them.
+  void deliverUpdates();
+
+  // The services as a module reaches them through the globals.
+  void showError(const std::string &text);
+  bool confirmYesNo(const std::string &title, const std::string &text);
+  bool requestInstanceUpdate(const std::string &className, void *instance);
+  const char *serverName(const std::string &className, int index) const;  // from 1
+
   // The log: every evaluated text, every dialog and its answer, every refusal.
   const std::vector<std::string> &log() const;
   void logLine(const std::string &line);
