@@ -19,7 +19,12 @@ struct PointerArray {
   void **items;
 };
 
+// Arrays whose buffer cannot be allocated have capacity 0 and grow again on
+// the next append.
 void init(PointerArray &array, int32_t capacity, int32_t growStep, int32_t shrinkSlack);
+// Grows a full array by growStep; false when that fails (nothing changes).
+bool makeRoom(PointerArray &array);
+// Drops the item, leaving the array unchanged, when the array cannot grow.
 void append(PointerArray &array, void *item);
 int32_t indexOf(const PointerArray &array, const void *item);
 void removeAt(PointerArray &array, int32_t index);
@@ -54,6 +59,9 @@ struct MarkerStore {
   uint8_t PersistGuard;
 };
 
+inline constexpr char defaultGroupName[] = "Default";
+
+// Both give null when the record cannot be allocated; freeing accepts null.
 Marker *createMarker();
 void freeMarker(Marker *marker);
 MarkerGroup *createGroup();
@@ -70,20 +78,31 @@ inline MarkerGroup *groupAt(const MarkerStore &store, uint32_t index) {
 Marker *findMarkerAtTime(const MarkerGroup &group, double time);
 Marker *findMarkerWithKey(const MarkerGroup &group, int32_t key);
 void clearKey(MarkerGroup &group, int32_t key);
+// Stable, and well defined for every time value (NaN times go last).
 void sortMarkers(MarkerGroup &group);
+// Takes ownership of the marker in every case: returns its index in the
+// re-sorted group, or -1 when the group could not take it, in which case the
+// marker has been freed (a null marker gives -1).  Callers use the returned
+// index and do not touch the marker after a -1.
 int32_t insertMarker(MarkerGroup &group, Marker *marker);
 void removeMarker(MarkerGroup &group, Marker *marker);
 
+// None of these leaves the store without a group, even when allocation
+// fails: addGroup then adds nothing, and deleting the last group or clearing
+// keeps an emptied old group named "Default" when no new one can be made.
 MarkerGroup &current(MarkerStore &store);
 void addGroup(MarkerStore &store);
 void deleteCurrentGroup(MarkerStore &store);
+// Does nothing when target is another group that cannot grow.
 void moveMarker(MarkerStore &store, int32_t index, MarkerGroup &target);
 void clear(MarkerStore &store);
 
 void constructStore(MarkerStore &store);
 void teardownStore(MarkerStore &store);
 
-// The one store of the module, built at load and torn down at unload.
+// The one store of the module.  It is constructed during the module's static
+// initialisation and torn down when the module unloads (store_lifetime.cpp);
+// no other code constructs it.
 extern MarkerStore markerStore;
 
 }  // namespace tallymarker

@@ -1,0 +1,58 @@
+// Creating and freeing markers and groups, and ordering markers by time.
+#include "markers/allocation.h"
+#include "markers/marker_store.h"
+
+namespace tallymarker {
+
+namespace {
+
+void freeEveryMarker(PointerArray &markers) {
+  for (uint32_t index = 0; index < markers.count; ++index) {
+    freeMarker(static_cast<Marker *>(markers.items[index]));
+  }
+}
+
+}  // namespace
+
+Marker *createMarker() {
+  Marker *marker = allocateRecord<Marker>();
+  if (marker != nullptr) marker->enabled = 1;
+  return marker;
+}
+
+void freeMarker(Marker *marker) {
+  if (marker == nullptr) return;
+  freeMemory(marker->name);
+  freeMemory(marker);
+}
+
+MarkerGroup *createGroup() {
+  MarkerGroup *group = allocateRecord<MarkerGroup>();
+  if (group == nullptr) return nullptr;
+  group->selectedIndex = -1;
+  init(group->markers, 10, 10, 20);
+  return group;
+}
+
+void freeAll(PointerArray &markers) {
+  freeEveryMarker(markers);
+  reset(markers, 10);
+}
+
+// The group's array goes with it, so it is released without the fresh
+// buffer that freeAll would allocate.
+void freeGroup(MarkerGroup *group) {
+  if (group == nullptr) return;
+  freeMemory(group->name);
+  freeEveryMarker(group->markers);
+  release(group->markers);
+  freeMemory(group);
+}
+
+int compareMarkerTimes(const Marker *a, const Marker *b) {
+  if (a->time < b->time) return -1;
+  if (a->time > b->time) return 1;
+  return 0;
+}
+
+}  // namespace tallymarker

@@ -1,0 +1,94 @@
+// The growable array of record pointers the store is built from.
+#include <algorithm>
+#include <cstring>
+
+#include "markers/allocation.h"
+#include "markers/marker_store.h"
+
+namespace tallymarker {
+
+namespace {
+
+void **allocateSlots(int32_t capacity) {
+  if (capacity <= 0) return nullptr;
+  return static_cast<void **>(allocateMemory(static_cast<std::size_t>(capacity) * sizeof(void *)));
+}
+
+bool isFull(const PointerArray &array) {
+  return static_cast<int64_t>(array.count) >= static_cast<int64_t>(array.capacity);
+}
+
+}  // namespace
+
+void init(PointerArray &array, int32_t capacity, int32_t growStep, int32_t shrinkSlack) {
+  array.growStep = growStep;
+  array.shrinkSlack = shrinkSlack;
+  array.count = 0;
+  array.keepOrder = 1;
+  array.items = allocateSlots(capacity);
+  // Without a buffer the array must not claim any slots, or the next append
+  // would write through a null buffer; an empty capacity grows on append.
+  array.capacity = array.items == nullptr ? 0 : capacity;
+}
+
+bool makeRoom(PointerArray &array) {
+  if (!isFull(array)) return true;
+  return resize(array, array.capacity + array.growStep);
+}
+
+void append(PointerArray &array, void *item) {
+  if (!makeRoom(array)) return;
+  array.items[array.count] = item;
+  ++array.count;
+}
+
+int32_t indexOf(const PointerArray &array, const void *item) {
+  for (uint32_t index = 0; index < array.count; ++index) {
+    if (array.items[index] == item) return static_cast<int32_t>(index);
+  }
+  return -1;
+}
+
+void removeAt(PointerArray &array, int32_t index) {
+  if (index < 0 || static_cast<uint32_t>(index) >= array.count) return;
+  uint32_t last = array.count - 1;
+  if (array.keepOrder != 0) {
+    std::memmove(array.items + index, array.items + index + 1,
+                 (last - static_cast<uint32_t>(index)) * sizeof(void *));
+  } else {
+    array.items[index] = array.items[last];
+  }
+  array.count = last;
+  int32_t threshold = array.capacity - array.shrinkSlack;
+  if (static_cast<int64_t>(array.count) < threshold && threshold >= 1) resize(array, threshold);
+}
+
+bool resize(PointerArray &array, int32_t newCapacity) {
+  if (newCapacity < 0) return false;
+  void **items = allocateSlots(newCapacity);
+  if (items == nullptr && newCapacity > 0) return false;
+  uint32_t kept = std::min(array.count, static_cast<uint32_t>(newCapacity));
+  if (kept > 0) std::memcpy(items, array.items, kept * sizeof(void *));
+  freeMemory(array.items);
+  array.items = items;
+  array.capacity = newCapacity;
+  array.count = kept;
+  return true;
+}
+
+bool reset(PointerArray &array, int32_t newCapacity) {
+  freeMemory(array.items);
+  array.count = 0;
+  array.items = allocateSlots(newCapacity);
+  array.capacity = array.items == nullptr ? 0 : newCapacity;
+  return array.items != nullptr || newCapacity == 0;
+}
+
+void release(PointerArray &array) {
+  freeMemory(array.items);
+  array.items = nullptr;
+  array.count = 0;
+  array.capacity = 0;
+}
+
+}  // namespace tallymarker

@@ -1,0 +1,47 @@
+// The module's one store: built while the module loads, torn down as it
+// unloads.
+#include "markers/allocation.h"
+#include "markers/marker_store.h"
+
+namespace tallymarker {
+
+MarkerStore markerStore{};
+
+namespace {
+
+struct StoreLifetime {
+  StoreLifetime() { constructStore(markerStore); }
+  ~StoreLifetime() { teardownStore(markerStore); }
+  StoreLifetime(const StoreLifetime &) = delete;
+  StoreLifetime &operator=(const StoreLifetime &) = delete;
+};
+
+StoreLifetime storeLifetime;
+
+}  // namespace
+
+void constructStore(MarkerStore &store) {
+  init(store.groups, 10, 10, 20);
+  store.currentGroup = 0;
+  store.PendingCommand = nullptr;
+  store.InstanceCount = 0;
+  store.PersistGuard = 0;
+  MarkerGroup *group = createGroup();
+  if (group == nullptr) return;
+  append(store.groups, group);
+  if (store.groups.count == 0) {
+    freeGroup(group);
+    return;
+  }
+  replaceText(group->name, defaultGroupName);
+}
+
+void teardownStore(MarkerStore &store) {
+  for (uint32_t index = 0; index < store.groups.count; ++index) freeGroup(groupAt(store, index));
+  release(store.groups);
+  store.currentGroup = 0;
+  freeMemory(store.PendingCommand);
+  store.PendingCommand = nullptr;
+}
+
+}  // namespace tallymarker
