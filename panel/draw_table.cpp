@@ -3,8 +3,13 @@
 namespace tallymarker {
 
 DrawTable copyDrawTable(const DrawFuncs *table) {
-  return DrawTable{table->putPixelRGB, table->strokeLine,  table->fillBoxRGB, table->measureText,
-                   table->writeText,   table->screenMetrics, table};
+  return DrawTable{table->putPixelRGB,
+                   table->strokeLine,
+                   table->fillBoxRGB,
+                   table->measureText,
+                   table->writeText,
+                   table->screenMetrics,
+                   table};
 }
 
 void drawDivider(PanelId panel, const DrawTable &table, int32_t x, int32_t y, int32_t width,

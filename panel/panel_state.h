@@ -54,6 +54,8 @@ extern GlobalLookup panelLookup;
 void createPanelState(PanelState &state, GlobalLookup lookup);
 void destroyPanelState(PanelState &state);
 void buildPanel(PanelState &state);
+// Destroys the panel, if any, and forgets its controls.
+void discardPanel(PanelState &state);
 void openMarkerPanel(PanelState &state);
 void refreshInfo(PanelState &state);
 
@@ -64,5 +66,74 @@ void groupPopupEvent(PanelControl *control, void *userData);
 // Sets an integer control value (attribute 4).
 void setControlInt(PanelControl *control, int32_t value);
 int32_t getControlInt(PanelControl *control);
+
+// Further control access; a missing control reads as 0 or "" and ignores sets.
+int32_t getControlAttrInt(PanelControl *control, int32_t attribute);
+void setControlAttrInt(PanelControl *control, int32_t attribute, int32_t value);
+void setControlText(PanelControl *control, const char *text);
+void getControlText(PanelControl *control, char *buffer, int32_t bufferSize);
+void setControlNumber(PanelControl *control, double value);
+double getControlNumber(PanelControl *control);
+void drawIfPresent(PanelControl *control, int32_t mode);
+int32_t getPanelInt(const PanelState &state, int32_t attribute);
+void setPanelInt(const PanelState &state, int32_t attribute, int32_t value);
+
+// Placement of one control against another; false when either is missing.
+bool placeBelow(PanelControl *reference, PanelControl *control, int32_t gap);
+bool placeRightOf(PanelControl *reference, PanelControl *control, int32_t gap);
+
+// Panel callbacks.
+void panelOpened(PanelId panel, void *userData);
+void panelClosed(PanelId panel, void *userData);
+void panelActivated(PanelId panel, void *userData);
+void panelDraw(PanelId panel, void *userData, int32_t mode);
+void panelMouse(PanelId panel, void *userData, int32_t qualifiers, int32_t x, int32_t y);
+void panelKeyDown(PanelId panel, void *userData, int32_t key);
+void panelKeyUp(PanelId panel, void *userData, int32_t key);
+
+// Item functions of the Markers list and the two group popups.
+int32_t listRowCount(void *data);
+const char *listCellText(void *data, int32_t row, int32_t column);
+int32_t listColumnWidth(void *data, int32_t column);
+int32_t groupPopupCount(void *data);
+const char *groupPopupName(void *data, int32_t index);
+int32_t inGroupCount(void *data);
+const char *inGroupName(void *data, int32_t index);
+
+// The remaining control event handlers.
+void modifyEvent(PanelControl *control, void *userData);
+void timeAsEvent(PanelControl *control, void *userData);
+void groupNameEvent(PanelControl *control, void *userData);
+void aboutEvent(PanelControl *control, void *userData);
+void addMarkerEvent(PanelControl *control, void *userData);
+void removeMarkerEvent(PanelControl *control, void *userData);
+void markerNameEvent(PanelControl *control, void *userData);
+void markerKeyEvent(PanelControl *control, void *userData);
+void markerWhenEvent(PanelControl *control, void *userData);
+void markerEnableEvent(PanelControl *control, void *userData);
+void markerGroupEvent(PanelControl *control, void *userData);
+
+// The user data with which markerListEvent only refreshes the panel.
+inline void *const refreshOnly = reinterpret_cast<void *>(static_cast<intptr_t>(-1));
+// markerListEvent(markerListControl, refreshOnly) on the active panel state, if any.
+void refreshMarkerList();
+// Selects row `row` of the current group in the store and the list, then refreshes.
+void selectListRow(int32_t row);
+
+// The frames per second of the scene, and the current time in seconds.
+double framesPerSecond(const PanelState &state);
+double layoutTime(const PanelState &state);
+
+// Leaves "GoToFrame" for the marker's time for the master handler to evaluate.
+void requestGoToMarker(const PanelState &state, double seconds);
+
+// Keyboard actions that act on the panel directly.
+void goToSelectedMarker(const PanelState &state);
+void moveSelectedMarkerToNow(const PanelState &state);
+void functionKey(const PanelState &state, int32_t slot);
+void arrowKey(const PanelState &state, bool up);
+
+// 19 pairs of key text and action text, then a null entry.
+extern const char *const keyHelpPairs[39];
 
 }  // namespace tallymarker

@@ -1,0 +1,17 @@
+#include <cstdio>
+
+#include "markers/marker_store.h"
+#include "markers/server_names.h"
+#include "panel/panel_state.h"
+
+namespace tallymarker {
+
+void requestGoToMarker(const PanelState &state, double seconds) {
+  char command[100];
+  std::snprintf(command, sizeof command, "GoToFrame %g", seconds * framesPerSecond(state));
+  replaceText(markerStore.PendingCommand, command);
+  // The master handler evaluates the command at the event this asks for.
+  if (state.instanceUpdate) state.instanceUpdate(masterHandlerClass, &markerStore);
+}
+
+}  // namespace tallymarker

@@ -1,0 +1,47 @@
+#include "panel/panel_state.h"
+
+namespace tallymarker {
+
+const char *const keyHelpPairs[39] = {
+    "Esc",
+    "Close Panel",
+    "Arrow Up/Down",
+    "Previous/Next Marker",
+    "Shift-Arrow Up/Down",
+    "First/Last Marker",
+    "Ctrl-Arrow Up/Down",
+    "Previous/Next Group",
+    "=/+",
+    "New Marker",
+    "*",
+    "New Group",
+    "Del/-",
+    "Delete Marker",
+    "Return",
+    "Go To Marker's Time",
+    "Tab",
+    "Edit First Field",
+    "m",
+    "Toggle Modify Mode",
+    "Shift-F1 to Shift-F12",
+    "Go To Marker At Key 1-12",
+    "Ctrl-F1 to Ctrl-F12",
+    "Set Marker's Key To 1-12",
+    "t/w",
+    "Edit Time Field",
+    "L",
+    "Set Marker to Current Layout Time",
+    "Space",
+    "Enable Marker",
+    "n",
+    "Edit Name Field",
+    "f",
+    "Display Time In Frames",
+    "s",
+    "Display Time In Seconds",
+    "F1",
+    "About/Keys",
+    nullptr,
+};
+
+}  // namespace tallymarker

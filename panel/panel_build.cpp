@@ -1,0 +1,184 @@
+#include <cstring>
+#include <initializer_list>
+
+#include "markers/marker_store.h"
+#include "panel/panel_state.h"
+
+namespace tallymarker {
+
+namespace {
+
+constexpr const char errorText[] = "Error creating main panel, aborting";
+const char *const timeAsItems[] = {"Seconds", "Frames", nullptr};
+const char *const keyItems[] = {"Off", "1", "2", "3",  "4",  "5",  "6",
+                                "7",   "8", "9", "10", "11", "12", nullptr};
+
+ControlDescriptor plainDescriptor(int32_t kind) {
+  ControlDescriptor descriptor{};
+  descriptor.kind = kind;
+  return descriptor;
+}
+
+ControlDescriptor buttonDescriptor(int32_t width) {
+  ControlDescriptor descriptor = plainDescriptor(DESCRIPTOR_BUTTON);
+  descriptor.words.button = {width, 0};
+  return descriptor;
+}
+
+ControlDescriptor choiceDescriptor(const char *const *items, int32_t width) {
+  ControlDescriptor descriptor = plainDescriptor(DESCRIPTOR_CHOICE);
+  descriptor.words.choice = {items, width};
+  return descriptor;
+}
+
+ControlDescriptor editDescriptor(int32_t widthInCharacters) {
+  ControlDescriptor descriptor = plainDescriptor(DESCRIPTOR_EDIT);
+  descriptor.words.edit = {widthInCharacters};
+  return descriptor;
+}
+
+ControlDescriptor customPopupDescriptor(int32_t width, ItemCountFunc count, ItemNameFunc name) {
+  ControlDescriptor descriptor = plainDescriptor(DESCRIPTOR_CUSTOM_POPUP);
+  descriptor.words.customPopup = {width, count, name};
+  return descriptor;
+}
+
+ControlDescriptor listDescriptor(int32_t visibleRows) {
+  ControlDescriptor descriptor = plainDescriptor(DESCRIPTOR_MULTI_LIST);
+  descriptor.words.multiList = {190, visibleRows, 0, listRowCount, listCellText, listColumnWidth};
+  return descriptor;
+}
+
+PanelControl *add(PanelState &state, const char *kindName, const ControlDescriptor &descriptor,
+                  const char *label) {
+  return state.panelServices->addControl(state.panel, kindName, &descriptor, label);
+}
+
+void addControls(PanelState &state) {
+  state.hideDisabledControl =
+      add(state, "BoolButtonControl", plainDescriptor(DESCRIPTOR_BOOLEAN), "Hide Disabled");
+  drawIfPresent(state.hideDisabledControl, DRAW_GHOST);
+  drawIfPresent(state.hideDisabledControl, DRAW_ERASE);
+
+  state.timeAsControl = add(state, "PopupControl", choiceDescriptor(timeAsItems, 65), "Time As");
+  placeRightOf(state.hideDisabledControl, state.timeAsControl, 10);
+  setControlInt(state.timeAsControl, state.savedTimeAs);
+
+  state.groupNameControl = add(state, "EditControl", editDescriptor(29), "Group");
+  state.groupControl = add(state, "CustomPopupControl",
+                           customPopupDescriptor(18, groupPopupCount, groupPopupName), "");
+  placeRightOf(state.groupNameControl, state.groupControl, -7);
+
+  state.markerListControl =
+      add(state, "MultiListBoxControl", listDescriptor(state.visibleRows), "Markers");
+  setControlInt(state.markerListControl, current(markerStore).selectedIndex);
+
+  state.modifyControl =
+      add(state, "BoolButtonControl", plainDescriptor(DESCRIPTOR_BOOLEAN), "Modify");
+  setControlInt(state.modifyControl, state.savedModify);
+  state.addMarkerControl = add(state, "ButtonControl", buttonDescriptor(50), "Add");
+  state.removeControl = add(state, "ButtonControl", buttonDescriptor(50), "Remove");
+  placeRightOf(state.modifyControl, state.addMarkerControl, 0);
+  placeRightOf(state.addMarkerControl, state.removeControl, 0);
+  state.aboutControl = add(state, "ButtonControl", buttonDescriptor(50), "About");
+  placeRightOf(state.removeControl, state.aboutControl, 0);
+
+  state.nameControl = add(state, "EditControl", editDescriptor(20), "Name");
+  state.keyControl = add(state, "PopupControl", choiceDescriptor(keyItems, 40), "Key");
+  state.whenControl = add(state, "FloatControl", plainDescriptor(DESCRIPTOR_NUMBER), "When");
+  state.enableControl = add(state, "BoolControl", plainDescriptor(DESCRIPTOR_BOOLEAN), "Enable");
+  state.inGroupControl = add(state, "CustomPopupControl",
+                             customPopupDescriptor(140, inGroupCount, inGroupName), "In Group");
+}
+
+void setPanelCallback(const PanelState &state, int32_t attribute, void *callback) {
+  state.panelServices->setPanelAttr(state.panel, attribute, callback);
+}
+
+template <typename Callback>
+void *asValue(Callback callback) {
+  return reinterpret_cast<void *>(callback);
+}
+
+void setPanelCallbacks(const PanelState &state) {
+  setPanelCallback(state, PANEL_ATTR_CLOSE, asValue(&panelClosed));
+  setPanelCallback(state, PANEL_ATTR_OPEN, asValue(&panelOpened));
+  setPanelCallback(state, PANEL_ATTR_DRAW, asValue(&panelDraw));
+  setPanelCallback(state, PANEL_ATTR_MOUSE_BUTTON, asValue(&panelMouse));
+  setPanelCallback(state, PANEL_ATTR_MOUSE_MOVE, asValue(&panelMouse));
+  setPanelCallback(state, PANEL_ATTR_KEY_DOWN, asValue(&panelKeyDown));
+  setPanelCallback(state, PANEL_ATTR_KEY_UP, asValue(&panelKeyUp));
+  setPanelCallback(state, PANEL_ATTR_ACTIVATE, asValue(&panelActivated));
+}
+
+void setHandler(PanelControl *control, ControlEventCallback handler) {
+  if (!control) return;
+  ControlValue userData{};
+  userData.kind = VALUE_POINTER;
+  userData.value.pointer = nullptr;
+  control->set(control, CONTROL_ATTR_USER_DATA, &userData);
+  ControlValue callback{};
+  callback.kind = VALUE_CALLBACK;
+  callback.value.callback = handler;
+  control->set(control, CONTROL_ATTR_EVENT, &callback);
+}
+
+void setHandlers(const PanelState &state) {
+  setHandler(state.timeAsControl, timeAsEvent);
+  setHandler(state.groupControl, groupPopupEvent);
+  setHandler(state.groupNameControl, groupNameEvent);
+  setHandler(state.markerListControl, markerListEvent);
+  setHandler(state.aboutControl, aboutEvent);
+  setHandler(state.modifyControl, modifyEvent);
+  setHandler(state.addMarkerControl, addMarkerEvent);
+  setHandler(state.removeControl, removeMarkerEvent);
+  setHandler(state.nameControl, markerNameEvent);
+  setHandler(state.keyControl, markerKeyEvent);
+  setHandler(state.whenControl, markerWhenEvent);
+  setHandler(state.enableControl, markerEnableEvent);
+  setHandler(state.inGroupControl, markerGroupEvent);
+}
+
+}  // namespace
+
+void discardPanel(PanelState &state) {
+  if (state.panel) state.panelServices->destroyPanel(state.panel);
+  state.panel = nullptr;
+  state.isOpen = 0;
+  state.listReady = 0;
+  // The controls went with the panel.
+  for (PanelControl **control :
+       {&state.hideDisabledControl, &state.timeAsControl, &state.groupNameControl,
+        &state.groupControl, &state.markerListControl, &state.aboutControl, &state.modifyControl,
+        &state.addMarkerControl, &state.removeControl, &state.nameControl, &state.keyControl,
+        &state.whenControl, &state.enableControl, &state.inGroupControl}) {
+    *control = nullptr;
+  }
+}
+
+void buildPanel(PanelState &state) {
+  discardPanel(state);
+  if (!state.panelServices) return;
+  char title[256];
+  std::strcpy(title, "TallyMarker");
+  state.panel = state.panelServices->createPanel(title, state.panelServices);
+  if (!state.panel) {
+    if (state.messages) state.messages->showError(errorText, nullptr);
+    return;
+  }
+  addControls(state);
+  modifyEvent(state.modifyControl, nullptr);
+  setPanelCallbacks(state);
+  setHandlers(state);
+  setControlInt(state.groupControl, static_cast<int32_t>(markerStore.currentGroup));
+  const char *name = current(markerStore).name;
+  setControlText(state.groupNameControl, name ? name : "");
+}
+
+void openMarkerPanel(PanelState &state) {
+  if (state.isOpen || !state.panel) return;
+  state.panelServices->openPanel(state.panel, PANEL_FLAG_MOUSE | PANEL_FLAG_KEYS);
+  modifyEvent(state.modifyControl, nullptr);
+}
+
+}  // namespace tallymarker

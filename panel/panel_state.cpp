@@ -1,0 +1,81 @@
+#include "panel/panel_state.h"
+
+#include "module/product_info.h"
+
+namespace tallymarker {
+
+PanelState *activePanelState = nullptr;
+GlobalLookup panelLookup = nullptr;
+
+namespace {
+
+constexpr const char checkMarkText[] = "\x03(i:MIMG_CHECKMARK)";
+
+void *lookUp(const char *name, int32_t useMode) {
+  return panelLookup ? panelLookup(name, useMode) : nullptr;
+}
+
+void acquireInfo(PanelState &state) {
+  state.interfaceInfo =
+      static_cast<InterfaceInfo *>(lookUp(INTERFACE_INFO_GLOBAL, GLOBAL_USE_ACQUIRE));
+  state.sceneInfo = static_cast<SceneInfo *>(lookUp(SCENE_INFO_GLOBAL, GLOBAL_USE_ACQUIRE));
+}
+
+void releaseInfo(PanelState &state) {
+  lookUp(INTERFACE_INFO_GLOBAL, GLOBAL_USE_RELEASE);
+  lookUp(SCENE_INFO_GLOBAL, GLOBAL_USE_RELEASE);
+  state.interfaceInfo = nullptr;
+  state.sceneInfo = nullptr;
+}
+
+// Hosts 6.1 up to 6.x draw the check-mark image text; others show a word.
+const char *chooseEnabledMarkText() {
+  const auto word = reinterpret_cast<uintptr_t>(lookUp(PRODUCT_INFO_GLOBAL, GLOBAL_USE_TRANSIENT));
+  if (PRODUCT_MAJOR(word) == 6 && PRODUCT_MINOR(word) >= 1) return checkMarkText;
+  return "Yes";
+}
+
+}  // namespace
+
+void createPanelState(PanelState &state, GlobalLookup lookup) {
+  state = PanelState{};
+  state.visibleRows = 11;
+  state.savedX = -1;
+  state.savedY = -1;
+  state.savedModify = 0;
+  state.savedTimeAs = 1;
+  if (lookup) panelLookup = lookup;
+  state.panelServices =
+      static_cast<PanelServices *>(lookUp(PANEL_SERVICES_GLOBAL, GLOBAL_USE_ACQUIRE));
+  state.messages = static_cast<InfoMessages *>(lookUp(INFO_MESSAGES_GLOBAL, GLOBAL_USE_ACQUIRE));
+  state.instanceUpdate =
+      reinterpret_cast<InstanceUpdate>(lookUp(INSTANCE_UPDATE_GLOBAL, GLOBAL_USE_ACQUIRE));
+  acquireInfo(state);
+  state.enabledMarkText = chooseEnabledMarkText();
+  activePanelState = &state;
+  buildPanel(state);
+}
+
+void destroyPanelState(PanelState &state) {
+  discardPanel(state);
+  lookUp(PANEL_SERVICES_GLOBAL, GLOBAL_USE_RELEASE);
+  lookUp(INFO_MESSAGES_GLOBAL, GLOBAL_USE_RELEASE);
+  lookUp(INSTANCE_UPDATE_GLOBAL, GLOBAL_USE_RELEASE);
+  releaseInfo(state);
+  activePanelState = nullptr;
+}
+
+void refreshInfo(PanelState &state) {
+  releaseInfo(state);
+  acquireInfo(state);
+}
+
+double framesPerSecond(const PanelState &state) {
+  return state.sceneInfo ? state.sceneInfo->framesPerSecond : 0.0;
+}
+
+double layoutTime(const PanelState &state) {
+  return state.interfaceInfo ? state.interfaceInfo->currentTime : 0.0;
+}
+
+}  // namespace tallymarker
