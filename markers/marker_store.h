@@ -56,7 +56,10 @@ struct MarkerStore {
   uint32_t currentGroup;
   char *PendingCommand;
   int32_t InstanceCount;
+  // The master handler's load and save guard: the kind of the pass under
+  // way, and how many more calls of that pass to skip (master/persist_guard.h).
   uint8_t PersistGuard;
+  int32_t persistSkips;
 };
 
 inline constexpr char defaultGroupName[] = "Default";

@@ -26,6 +26,7 @@ void constructStore(MarkerStore &store) {
   store.PendingCommand = nullptr;
   store.InstanceCount = 0;
   store.PersistGuard = 0;
+  store.persistSkips = 0;
   MarkerGroup *group = createGroup();
   if (group == nullptr) return;
   append(store.groups, group);

@@ -1,0 +1,89 @@
+// The activations of the master handler, its interface and the Properties
+// command, and the interface's options operation that opens the panel.
+#include <cstdio>
+
+#include "markers/allocation.h"
+#include "markers/marker_store.h"
+#include "markers/server_names.h"
+#include "master/master_callbacks.h"
+#include "master/master_servers.h"
+#include "module/generic_command.h"
+#include "module/master_handler.h"
+#include "panel/panel_state.h"
+
+namespace tallymarker {
+
+namespace {
+
+void fillMasterHandler(MasterHandlerLocal &local) {
+  if (local.instance != nullptr) {
+    local.instance->createInstance = createInstance;
+    local.instance->destroyInstance = destroyInstance;
+    local.instance->copyInstance = copyInstance;
+    local.instance->loadInstance = loadInstance;
+    local.instance->saveInstance = saveInstance;
+    local.instance->describeInstance = describeInstance;
+  }
+  if (local.item != nullptr) {
+    local.item->useItems = nullptr;
+    local.item->changeId = nullptr;
+  }
+  local.masterType = MASTER_TYPE_SCENE;
+  local.masterEvent = masterEvent;
+  local.masterFlags = masterFlags;
+}
+
+void keepPanelLookup(GlobalLookup lookup) {
+  if (panelLookup == nullptr) panelLookup = lookup;
+}
+
+}  // namespace
+
+int32_t activateMaster(int32_t version, GlobalLookup lookup, void *localRecord, void *) {
+  if (version != MASTER_HANDLER_VERSION) return ACTIVATION_BAD_VERSION;
+  fillMasterHandler(*static_cast<MasterHandlerLocal *>(localRecord));
+  markerStore.masterLookup = lookup;
+  return ACTIVATION_OK;
+}
+
+int32_t activateInterface(int32_t version, GlobalLookup lookup, void *localRecord, void *) {
+  if (version != MASTER_HANDLER_VERSION) return ACTIVATION_BAD_VERSION;
+  auto &local = *static_cast<MasterInterfaceLocal *>(localRecord);
+  local.panel = nullptr;
+  local.options = ensurePanelOpen;
+  local.command = nullptr;
+  keepPanelLookup(lookup);
+  return ACTIVATION_OK;
+}
+
+int32_t activateProperties(int32_t version, GlobalLookup lookup, void *localRecord, void *) {
+  if (version != GENERIC_COMMAND_VERSION) return ACTIVATION_BAD_VERSION;
+  auto &local = *static_cast<GenericCommandLocal *>(localRecord);
+  if (markerStore.InstanceCount == 0 && local.evaluateCommand != nullptr) {
+    char command[256];
+    std::snprintf(command, sizeof command, "ApplyServer %s %s", masterHandlerClass,
+                  masterServerName);
+    local.evaluateCommand(local.context, command);
+  }
+  keepPanelLookup(lookup);
+  ensurePanelOpen(&markerStore);
+  return ACTIVATION_OK;
+}
+
+// When the panel state cannot be allocated, nothing happens: no panel opens
+// and the next request tries again.
+const char *ensurePanelOpen(void *) {
+  if (activePanelState == nullptr) {
+    auto *state = allocateRecord<PanelState>();
+    if (state == nullptr) return nullptr;
+    createPanelState(*state, nullptr);
+    if (activePanelState != state) {
+      freeMemory(state);
+      return nullptr;
+    }
+  }
+  if (activePanelState->isOpen == 0) openMarkerPanel(*activePanelState);
+  return nullptr;
+}
+
+}  // namespace tallymarker

@@ -1,0 +1,154 @@
+// Reads the master's block of the scene into the store.
+#include "markers/marker_store.h"
+#include "master/block_text.h"
+#include "master/block_values.h"
+#include "master/master_callbacks.h"
+#include "master/persist_guard.h"
+#include "panel/panel_state.h"
+
+namespace tallymarker {
+
+namespace {
+
+constexpr int32_t lineBufferSize = 2048;
+
+const char unrecognizedText[] =
+    "TallyMarker Error:  Unrecognized TallyMarker data found; aborting load.";
+const char versionMissingText[] = "TallyMarker Load Error:  Version Number Missing; aborting load.";
+const char unsupportedVersionText[] =
+    "TallyMarker Load Error:  Unsupported Version; aborting load.";
+
+// The writer writes an Enabled line for every enabled marker and none for a
+// disabled one, so a marker read from a block is enabled only by its
+// Enabled line; a marker that starts enabled would come back enabled after
+// being saved disabled.
+constexpr uint8_t enabledBeforeEnabledLine = 0;
+
+struct BlockReader {
+  int depth = 1;
+  MarkerGroup *group = nullptr;
+  Marker *marker = nullptr;
+  bool sawGroup = false;
+  bool reused = false;
+};
+
+// False when the block has no further line.
+bool readBlockLine(const LoadState &state, char (&line)[lineBufferSize]) {
+  line[0] = '\0';
+  int32_t length = state.readLine(state.readData, line, lineBufferSize);
+  line[lineBufferSize - 1] = '\0';
+  if (length < 0) return false;
+  trimLeadingBlanks(line);
+  return true;
+}
+
+// The store's start state (one group, no markers) gives its group to the
+// block's first group; otherwise a new group is appended.  Null when no
+// group can be had, in which case the group's lines are passed over.
+MarkerGroup *groupToRead(BlockReader &reader) {
+  bool first = !reader.sawGroup;
+  reader.sawGroup = true;
+  if (first && markerStore.groups.count == 1 && groupAt(markerStore, 0)->markers.count == 0) {
+    reader.reused = true;
+    return groupAt(markerStore, 0);
+  }
+  MarkerGroup *group = createGroup();
+  if (group == nullptr || !makeRoom(markerStore.groups)) {
+    freeGroup(group);
+    return nullptr;
+  }
+  append(markerStore.groups, group);
+  return group;
+}
+
+// Appended in block order, without sorting; null when it cannot be added.
+Marker *markerToRead(MarkerGroup *group) {
+  if (group == nullptr) return nullptr;
+  Marker *marker = createMarker();
+  if (marker == nullptr || !makeRoom(group->markers)) {
+    freeMarker(marker);
+    return nullptr;
+  }
+  marker->enabled = enabledBeforeEnabledLine;
+  append(group->markers, marker);
+  return marker;
+}
+
+void readCurrentGroup(const BlockReader &reader, const char *line) {
+  if (!reader.reused) return;
+  const char *value = wordAfter(line, 1);
+  if (value == nullptr) return;
+  int32_t index = readInteger(value);
+  bool valid = index >= 0 && static_cast<uint32_t>(index) < markerStore.groups.count;
+  markerStore.currentGroup = valid ? static_cast<uint32_t>(index) : 0;
+}
+
+void readStoreLine(BlockReader &reader, const char *line) {
+  if (beginsWithKeyword(line, "Group", 5)) {
+    reader.group = groupToRead(reader);
+    reader.depth = 2;
+  } else if (beginsWithKeyword(line, "CurrentGroup", 5)) {
+    readCurrentGroup(reader, line);
+  }
+}
+
+void readGroupLine(BlockReader &reader, const char *line) {
+  if (beginsWithKeyword(line, "Name", 4)) {
+    if (reader.group != nullptr) replaceText(reader.group->name, wordAfter(line, 1));
+  } else if (beginsWithKeyword(line, "Marker", 4)) {
+    reader.marker = markerToRead(reader.group);
+    reader.depth = 3;
+  }
+}
+
+void readMarkerLine(Marker &marker, const char *line) {
+  const char *value = wordAfter(line, 1);
+  if (beginsWithKeyword(line, "Name", 4)) {
+    replaceText(marker.name, value);
+  } else if (beginsWithKeyword(line, "Time", 4)) {
+    if (value != nullptr) marker.time = readNumber(value);
+  } else if (beginsWithKeyword(line, "Enabled", 7)) {
+    marker.enabled = 1;
+  } else if (beginsWithKeyword(line, "Key", 3)) {
+    if (value != nullptr) marker.key = readInteger(value);
+  }
+}
+
+void readLine(BlockReader &reader, const char *line) {
+  if (line[0] == '}') {
+    --reader.depth;
+  } else if (reader.depth == 1) {
+    readStoreLine(reader, line);
+  } else if (reader.depth == 2) {
+    readGroupLine(reader, line);
+  } else if (reader.marker != nullptr) {
+    readMarkerLine(*reader.marker, line);
+  }
+}
+
+void showLoadedGroup() {
+  if (activePanelState == nullptr) return;
+  setControlInt(activePanelState->groupControl, static_cast<int32_t>(markerStore.currentGroup));
+  groupPopupEvent(activePanelState->groupControl, nullptr);
+}
+
+}  // namespace
+
+// A block that ends before its closing brace keeps what was read and is no
+// error; an empty block loads nothing.
+const char *loadInstance(void *, const LoadState *state) {
+  if (state == nullptr || state->readLine == nullptr) return nullptr;
+  if (!beginPersist(markerStore, PersistKind::load)) return nullptr;
+  char line[lineBufferSize];
+  if (!readBlockLine(*state, line)) return nullptr;
+  if (!beginsWithKeyword(line, "TallyMarker", 11)) return unrecognizedText;
+  const char *version = wordAfter(line, 1);
+  if (version == nullptr) return versionMissingText;
+  if (readInteger(version) != 1) return unsupportedVersionText;
+  BlockReader reader;
+  while (reader.depth > 0 && readBlockLine(*state, line)) readLine(reader, line);
+  showLoadedGroup();
+  return nullptr;
+}
+
+}  // namespace tallymarker

@@ -1,0 +1,84 @@
+// Writes the whole store into the scene as the master's block of lines.
+#include <cstdio>
+#include <cstring>
+
+#include "markers/allocation.h"
+#include "markers/marker_store.h"
+#include "master/block_values.h"
+#include "master/master_callbacks.h"
+#include "master/persist_guard.h"
+
+namespace tallymarker {
+
+namespace {
+
+constexpr std::size_t lineSize = 512;
+
+void writeText(const SaveState &state, const char *text) {
+  state.writeLine(state.writeData, text, static_cast<int32_t>(std::strlen(text)));
+}
+
+// A name line is written whole, however long the name.  Only when the
+// memory for a long line cannot be had is the name cut to the line buffer.
+void writeName(const SaveState &state, const char *prefix, const char *name) {
+  std::size_t prefixLength = std::strlen(prefix);
+  std::size_t length = prefixLength + std::strlen(name);
+  char local[lineSize];
+  char *line = length < lineSize ? local : static_cast<char *>(allocateMemory(length + 1));
+  if (line == nullptr) {
+    line = local;
+    length = lineSize - 1;
+  }
+  std::memcpy(line, prefix, prefixLength);
+  std::memcpy(line + prefixLength, name, length - prefixLength);
+  state.writeLine(state.writeData, line, static_cast<int32_t>(length));
+  if (line != local) freeMemory(line);
+}
+
+void writeInteger(const SaveState &state, const char *format, int value) {
+  char line[lineSize];
+  std::snprintf(line, sizeof line, format, value);
+  writeText(state, line);
+}
+
+void writeTime(const SaveState &state, double time) {
+  char text[timeTextSize];
+  formatTime(time, text);
+  char line[lineSize];
+  std::snprintf(line, sizeof line, "      Time %s", text);
+  writeText(state, line);
+}
+
+void writeMarker(const SaveState &state, const Marker &marker) {
+  writeText(state, "    Marker {");
+  if (marker.name != nullptr) writeName(state, "      Name ", marker.name);
+  if (marker.key != 0) writeInteger(state, "      Key %d", marker.key);
+  writeTime(state, marker.time);
+  if (marker.enabled == 1) writeText(state, "      Enabled");
+  writeText(state, "    }");
+}
+
+void writeGroup(const SaveState &state, const MarkerGroup &group) {
+  writeText(state, "  Group {");
+  if (group.name != nullptr) writeName(state, "    Name ", group.name);
+  for (uint32_t index = 0; index < group.markers.count; ++index) {
+    writeMarker(state, *markerAt(group, index));
+  }
+  writeText(state, "  }");
+}
+
+}  // namespace
+
+const char *saveInstance(void *, const SaveState *state) {
+  if (state == nullptr || state->writeLine == nullptr) return nullptr;
+  if (!beginPersist(markerStore, PersistKind::save)) return nullptr;
+  writeText(*state, "TallyMarker 1 {");
+  for (uint32_t index = 0; index < markerStore.groups.count; ++index) {
+    writeGroup(*state, *groupAt(markerStore, index));
+  }
+  writeInteger(*state, "  CurrentGroup %d", static_cast<int>(markerStore.currentGroup));
+  writeText(*state, "}");
+  return nullptr;
+}
+
+}  // namespace tallymarker
