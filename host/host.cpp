@@ -1,71 +1,137 @@
 #include "host/host.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "host/host_state.h"
+#include "module/product_info.h"
+
 namespace tallyhost {
 
 namespace {
-Host *activeHost = nullptr;
+
+// Hosts alive, oldest first; the globals serve the latest.
+std::vector<Host *> &liveHosts() {
+  static std::vector<Host *> hosts;
+  return hosts;
 }
 
-struct Host::State {
-  SceneInfo scene{1, 60, 1, 30.0};
-  InterfaceInfo interface{0.0, 1, 60, 1};
-  std::vector<std::string> log;
-  std::string scenePath;
-};
+}  // namespace
 
-Host::Host() : state_(std::make_unique<State>()) { activeHost = this; }
+Host::State::State(Host &host) : owner(host) {
+  applySettings(SceneSettings::newScene());
+  fillServiceTables(*this);
+}
+
+Host::Host() : state_(std::make_unique<State>(*this)) {
+  liveHosts().push_back(this);
+  setProductVersion(6, 5);
+}
+
 Host::~Host() {
-  if (activeHost == this) activeHost = nullptr;
+  clearScene();
+  unloadModules();
+  auto &hosts = liveHosts();
+  hosts.erase(std::remove(hosts.begin(), hosts.end(), this), hosts.end());
 }
-Host *Host::active() { return activeHost; }
+
+Host *Host::active() {
+  return liveHosts().empty() ? nullptr : liveHosts().back();
+}
+
 bool Host::loadModule(const std::string &path, std::string &error) {
-  error = path + ": loading is not ready yet";
-  return false;
+  auto module = LoadedModule::open(path, error);
+  if (!module) return false;
+  for (const auto &loaded : state_->modules) {
+    if (loaded->path() == module->path()) {
+      error = module->path() + ": already loaded";
+      return false;
+    }
+  }
+  state_->modules.push_back(std::move(module));
+  return true;
 }
-void Host::unloadModules() {}
-const LoadedModule *Host::module() const { return nullptr; }
-void Host::registerGlobal(const std::string &, void *) {}
-GlobalLookup Host::globalLookup() const { return nullptr; }
-std::vector<std::string> Host::unreleasedGlobals() const { return {}; }
-void Host::setProductVersion(int, int) {}
-bool Host::runCommand(const std::string &text) { return evaluate(text); }
-bool Host::evaluate(const std::string &text) {
-  logLine(text);
-  return false;
+
+void Host::unloadModules() {
+  // Instances belong to their module: they go before it does.
+  state_->destroyAllMasters();
+  state_->pendingUpdates.clear();
+  while (!state_->modules.empty()) state_->modules.pop_back();
 }
-SceneInfo &Host::sceneInfo() { return state_->scene; }
-InterfaceInfo &Host::interfaceInfo() { return state_->interface; }
-void Host::setCurrentTime(double seconds) { state_->interface.currentTime = seconds; }
-int Host::currentFrame() const { return 0; }
-void Host::queueAnswer(bool) {}
-int Host::masterCount() const { return 0; }
-std::string Host::masterServerName(int) const { return {}; }
-std::string Host::describeMaster(int) const { return {}; }
-std::vector<std::string> Host::masterBlock(int) { return {}; }
-bool Host::openMasterOptions(int) { return false; }
-bool Host::loadScene(const std::string &, std::string &error) {
-  error = "not ready";
-  return false;
+
+const LoadedModule *Host::module() const {
+  return state_->modules.empty() ? nullptr : state_->modules.front().get();
 }
-bool Host::saveScene(std::string &error) {
-  error = "not ready";
-  return false;
+
+void Host::registerGlobal(const std::string &name, void *record) {
+  state_->globals.add(name, record);
 }
-bool Host::saveSceneAs(const std::string &, std::string &error) {
-  error = "not ready";
-  return false;
+
+GlobalLookup Host::globalLookup() const {
+  return lookupGlobal;
 }
-void Host::clearScene() {}
-void Host::deliverUpdates() {}
-void Host::showError(const std::string &text) { logLine("Error: " + text); }
-bool Host::confirmYesNo(const std::string &, const std::string &) { return false; }
-bool Host::requestInstanceUpdate(const std::string &, void *) { return false; }
-const char *Host::serverName(const std::string &, int) const { return nullptr; }
-const std::string &Host::scenePath() const { return state_->scenePath; }
-const std::vector<std::string> &Host::log() const { return state_->log; }
+
+std::vector<std::string> Host::unreleasedGlobals() const {
+  return state_->globals.unreleased();
+}
+
+void Host::setProductVersion(int major, int minor) {
+  const auto word = static_cast<uintptr_t>(PRODUCT_VERSION_WORD(major, minor));
+  state_->globals.add(PRODUCT_INFO_GLOBAL, reinterpret_cast<void *>(word));
+}
+
+SceneInfo &Host::sceneInfo() {
+  return state_->scene;
+}
+
+InterfaceInfo &Host::interfaceInfo() {
+  return state_->interface;
+}
+
+void Host::setCurrentTime(double seconds) {
+  state_->deliverUpdates();
+  state_->interface.currentTime = seconds;
+  state_->eventToAll(MASTER_EVENT_TIME, nullptr);
+}
+
+int Host::currentFrame() const {
+  const double frame = state_->interface.currentTime * state_->scene.framesPerSecond;
+  // A time set from a whole frame may come back a hair below it.
+  const double nearest = std::round(frame);
+  const double whole = std::abs(frame - nearest) < 1e-6 ? nearest : std::floor(frame);
+  constexpr double low = std::numeric_limits<int>::min();
+  constexpr double high = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(std::isfinite(whole) ? whole : 0.0, low, high));
+}
+
+void Host::queueAnswer(bool yes) {
+  state_->answers.push_back(yes);
+}
+
+void Host::deliverUpdates() {
+  state_->deliverUpdates();
+}
+
+const std::vector<std::string> &Host::log() const {
+  return state_->log;
+}
+
 void Host::logLine(const std::string &line) {
   state_->log.push_back(line);
   if (onLog) onLog(line);
+}
+
+const ServerEntry *Host::State::findServer(const std::string &entryClass,
+                                           const std::string &name) const {
+  for (const auto &module : modules)
+    if (const ServerEntry *server = module->findServer(entryClass, name)) return server;
+  return nullptr;
+}
+
+int32_t Host::State::activate(const ServerEntry &server, int32_t version, void *localRecord) {
+  ModuleCall call(*this);
+  return server.activation(version, lookupGlobal, localRecord, nullptr);
 }
 
 }  // namespace tallyhost

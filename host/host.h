@@ -85,8 +85,12 @@ class Host {
   void logLine(const std::string &line);
   std::function<void(const std::string &line)> onLog;  // also told each new line
 
- private:
+  // The inner state, known only to the host's own files.
   struct State;
+
+ private:
+  friend void *lookupGlobal(const char *name, int32_t useMode);
+
   std::unique_ptr<State> state_;
 };
 

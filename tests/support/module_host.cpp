@@ -11,11 +11,17 @@ ModuleHost::ModuleHost(const std::string &modulePath) {
   if (!loaded) ADD_FAILURE() << "loading " << modulePath << " failed: " << error;
 }
 
-bool ModuleHost::run(const std::string &text) { return host.runCommand(text); }
+bool ModuleHost::run(const std::string &text) {
+  return host.runCommand(text);
+}
 
-void ModuleHost::settle() { host.deliverUpdates(); }
+void ModuleHost::settle() {
+  host.deliverUpdates();
+}
 
-std::size_t ModuleHost::mark() const { return host.log().size(); }
+std::size_t ModuleHost::mark() const {
+  return host.log().size();
+}
 
 std::vector<std::string> ModuleHost::logSince(std::size_t since) const {
   const auto &lines = host.log();
@@ -34,4 +40,6 @@ int ModuleHost::countLog(const std::string &part, std::size_t since) const {
   return count;
 }
 
-int ModuleHost::masterCount() const { return host.masterCount(); }
+int ModuleHost::masterCount() const {
+  return host.masterCount();
+}

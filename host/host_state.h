@@ -1,0 +1,96 @@
+// The host's inner state, shared by the files that implement Host.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/global_registry.h"
+#include "host/host.h"
+#include "host/loaded_module.h"
+#include "host/scene_document.h"
+#include "module/info_messages.h"
+#include "module/item_info.h"
+#include "module/master_handler.h"
+
+namespace tallyhost {
+
+// One master handler instance in the scene, with the records the host hands
+// its server.  Shared, so that a master removed while it is being called
+// stays valid until that call returns.
+struct MasterInstance {
+  std::string serverName;
+  InstanceFuncs funcs{};
+  ItemFuncs items{};
+  MasterHandlerLocal local{};
+  MasterInterfaceLocal interfaceLocal{};
+  void *instance = nullptr;
+  bool alive = true;
+  int entry = -1;  // its entry in the scene document, or -1 when applied since
+};
+using MasterPtr = std::shared_ptr<MasterInstance>;
+
+struct Host::State {
+  explicit State(Host &owner);
+
+  // Modules and servers.
+  const ServerEntry *findServer(const std::string &entryClass, const std::string &name) const;
+  int32_t activate(const ServerEntry &server, int32_t version, void *localRecord);
+
+  // Masters.
+  MasterPtr applyMaster(const std::string &serverName, std::string &reason);
+  void removeMaster(std::size_t position);  // from 0
+  void destroyAllMasters();
+  void sendEvent(const MasterPtr &master, int32_t eventCode, void *eventData);
+  void eventToAll(int32_t eventCode, void *eventData);
+  void deliverUpdates();
+  std::vector<std::string> saveBlock(const MasterPtr &master);
+  bool loadBlock(const MasterPtr &master, const std::vector<SceneLine> &body);
+
+  // Scene values in the form the scene file holds them.
+  SceneSettings settingsNow() const;
+  void applySettings(const SceneSettings &settings);
+  std::string sceneBytes();
+
+  Host &owner;
+  std::vector<std::unique_ptr<LoadedModule>> modules;
+  GlobalRegistry globals;
+  InfoMessages infoMessages{};
+  ItemInfo itemInfo{};
+  SceneInfo scene{};
+  InterfaceInfo interface {};
+  std::deque<bool> answers;
+
+  std::vector<MasterPtr> masters;
+  std::vector<std::weak_ptr<MasterInstance>> pendingUpdates;
+  int callDepth = 0;
+  bool delivering = false;
+
+  SceneDocument document = SceneDocument::newScene();
+  std::vector<bool> appliedEntries;  // per document entry: applied at load
+  std::string scenePath;
+  std::vector<std::string> log;
+};
+
+// Every call into a module runs inside one; when the outermost ends, the
+// instance updates asked for during it are delivered.
+class ModuleCall {
+ public:
+  explicit ModuleCall(Host::State &state) : state_(state) { ++state_.callDepth; }
+  ~ModuleCall() {
+    if (--state_.callDepth == 0) state_.deliverUpdates();
+  }
+  ModuleCall(const ModuleCall &) = delete;
+  ModuleCall &operator=(const ModuleCall &) = delete;
+
+ private:
+  Host::State &state_;
+};
+
+// The C entry points a module is given (host_services.cpp).
+void *lookupGlobal(const char *name, int32_t useMode);
+int32_t evaluateForModule(void *context, const char *commandText);
+void fillServiceTables(Host::State &state);
+
+}  // namespace tallyhost
