@@ -1,0 +1,129 @@
+// The globals a module looks up: the registry with its use counts, the
+// scene records, product info, the message dialogs and the item info.
+#include <gtest/gtest.h>
+
+#include "host/host.h"
+#include "module/info_messages.h"
+#include "module/item_info.h"
+#include "module/product_info.h"
+
+namespace {
+
+const std::string masterModule = std::string(TALLYMARKER_FIXTURE_DIR) + "/fixture_master_module.p";
+
+TEST(Globals, AnswerExactNamesWithTheSameRecordEveryTime) {
+  tallyhost::Host host;
+  const GlobalLookup lookup = host.globalLookup();
+  EXPECT_EQ(lookup(SCENE_INFO_GLOBAL, GLOBAL_USE_TRANSIENT), &host.sceneInfo());
+  EXPECT_EQ(lookup(SCENE_INFO_GLOBAL, GLOBAL_USE_ACQUIRE), &host.sceneInfo());
+  EXPECT_EQ(lookup(INTERFACE_INFO_GLOBAL, GLOBAL_USE_TRANSIENT), &host.interfaceInfo());
+  EXPECT_EQ(lookup(INFO_MESSAGES_GLOBAL, 0), lookup(INFO_MESSAGES_GLOBAL, 0));
+  EXPECT_NE(lookup("Instance Update", 0), nullptr);
+  EXPECT_NE(lookup("LW Item Info 3", 0), nullptr);
+  EXPECT_EQ(lookup("LW Scene Info", 0), nullptr);
+  EXPECT_EQ(lookup("lw scene info 2", 0), nullptr);
+  EXPECT_EQ(lookup("LW Scene Info 2 ", 0), nullptr);
+  int record = 0;
+  host.registerGlobal("LWPanelServices", &record);
+  EXPECT_EQ(lookup("LWPanelServices", GLOBAL_USE_ACQUIRE), &record);
+}
+
+TEST(Globals, ProductInfoIsTheVersionWordItself) {
+  tallyhost::Host host;
+  const auto word = [&] {
+    return reinterpret_cast<uintptr_t>(host.globalLookup()(PRODUCT_INFO_GLOBAL, 0));
+  };
+  EXPECT_EQ(PRODUCT_MAJOR(word()), 6u);
+  EXPECT_EQ(PRODUCT_MINOR(word()), 5u);
+  host.setProductVersion(9, 2);
+  EXPECT_EQ(word(), PRODUCT_VERSION_WORD(9, 2));
+}
+
+TEST(Globals, ReportNamesAcquiredMoreOftenThanReleased) {
+  tallyhost::Host host;
+  const GlobalLookup lookup = host.globalLookup();
+  int panels = 0;
+  host.registerGlobal("LWPanelServices", &panels);
+  lookup("LWPanelServices", GLOBAL_USE_ACQUIRE);
+  lookup("LWPanelServices", GLOBAL_USE_ACQUIRE);
+  lookup("LWPanelServices", GLOBAL_USE_RELEASE);
+  lookup(SCENE_INFO_GLOBAL, GLOBAL_USE_ACQUIRE);
+  lookup(SCENE_INFO_GLOBAL, GLOBAL_USE_RELEASE);
+  lookup(INTERFACE_INFO_GLOBAL, GLOBAL_USE_TRANSIENT);
+  lookup("No Such Global", GLOBAL_USE_ACQUIRE);
+  EXPECT_EQ(host.unreleasedGlobals(),
+            std::vector<std::string>{"LWPanelServices: acquired 2, released 1"});
+  lookup("LWPanelServices", GLOBAL_USE_RELEASE);
+  EXPECT_TRUE(host.unreleasedGlobals().empty());
+}
+
+TEST(Globals, TheLookupServesTheLatestLiveHost) {
+  tallyhost::Host first;
+  {
+    tallyhost::Host second;
+    EXPECT_EQ(tallyhost::Host::active(), &second);
+    EXPECT_EQ(first.globalLookup()(SCENE_INFO_GLOBAL, 0), &second.sceneInfo());
+  }
+  EXPECT_EQ(tallyhost::Host::active(), &first);
+  EXPECT_EQ(first.globalLookup()(SCENE_INFO_GLOBAL, 0), &first.sceneInfo());
+}
+
+InfoMessages &messages(tallyhost::Host &host) {
+  return *static_cast<InfoMessages *>(host.globalLookup()(INFO_MESSAGES_GLOBAL, 0));
+}
+
+TEST(Dialogs, ErrorsGoToTheLogAndTheHandler) {
+  tallyhost::Host host;
+  std::vector<std::string> shown;
+  host.errorHandler = [&](const std::string &text) { shown.push_back(text); };
+  messages(host).showError("Cannot go on", nullptr);
+  messages(host).showError("Cannot go on", "second line");
+  EXPECT_EQ(shown, (std::vector<std::string>{"Cannot go on", "Cannot go on / second line"}));
+  EXPECT_EQ(host.log(), (std::vector<std::string>{"Error: Cannot go on",
+                                                  "Error: Cannot go on / second line"}));
+}
+
+TEST(Dialogs, QuestionsTakeTheQueuedAnswersThenNo) {
+  tallyhost::Host host;
+  host.queueAnswer(true);
+  host.queueAnswer(false);
+  host.queueAnswer(true);
+  std::vector<int32_t> answers;
+  for (int i = 0; i < 4; ++i) answers.push_back(messages(host).confirmYesNo("Copy", "Sure?", nullptr));
+  EXPECT_EQ(answers, (std::vector<int32_t>{1, 0, 1, 0}));
+  EXPECT_EQ(host.log().front(), "Question \"Copy\": Sure? -> Yes");
+  EXPECT_EQ(host.log()[1], "Question \"Copy\": Sure? -> No");
+  EXPECT_EQ(host.log().back(), "Question \"Copy\": Sure? -> No (no answer queued)");
+}
+
+TEST(Dialogs, AnInteractiveHandlerAnswersInsteadOfTheQueue) {
+  tallyhost::Host host;
+  host.queueAnswer(false);
+  std::string asked;
+  host.confirmHandler = [&](const std::string &title, const std::string &text) {
+    asked = title + "|" + text;
+    return true;
+  };
+  EXPECT_EQ(messages(host).confirmYesNo("Copy", "Sure?", "Really"), 1);
+  EXPECT_EQ(asked, "Copy|Sure? / Really");
+  EXPECT_EQ(host.log().back(), "Question \"Copy\": Sure? / Really -> Yes");
+}
+
+TEST(ItemInfo, NamesTheScenesMastersCountedFromOne) {
+  tallyhost::Host host;
+  std::string error;
+  ASSERT_TRUE(host.loadModule(masterModule, error)) << error;
+  auto *items = static_cast<ItemInfo *>(host.globalLookup()(ITEM_INFO_GLOBAL, 0));
+  EXPECT_EQ(items->serverName(nullptr, "MasterHandler", 1), nullptr);
+  ASSERT_TRUE(host.evaluate("ApplyServer MasterHandler Fixture_Master"));
+  ASSERT_TRUE(host.evaluate("ApplyServer MasterHandler Fixture_Master"));
+  EXPECT_STREQ(items->serverName(nullptr, "MasterHandler", 1), "Fixture_Master");
+  EXPECT_STREQ(items->serverName(nullptr, "MasterHandler", 2), "Fixture_Master");
+  EXPECT_EQ(items->serverName(nullptr, "MasterHandler", 3), nullptr);
+  EXPECT_EQ(items->serverName(nullptr, "MasterHandler", 0), nullptr);
+  EXPECT_EQ(items->serverName(nullptr, "ChannelHandler", 1), nullptr);
+  int item = 0;
+  EXPECT_EQ(items->serverName(&item, "MasterHandler", 1), nullptr);
+}
+
+}  // namespace
