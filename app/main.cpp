@@ -1,14 +1,33 @@
-// layout-host: runs the TallyMarker module in the stand-in Layout, headless.
+// layout-host: the TallyMarker module in the stand-in Layout, without a
+// display.  `layout-host --help` tells the jobs and the script lines.
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
+#include "app/jobs.h"
+
 int main(int argc, char **argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty() || args[0] == "--help") {
-    std::cout << "usage: layout-host demo|run SCRIPT|servers [--module PATH] [--scene FILE] [--out DIR]\n";
-    return args.empty() ? 2 : 0;
+  using layouthost::CommandLine;
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::string error;
+  auto line = layouthost::parseCommandLine(arguments, error);
+  if (!line) {
+    std::cerr << "layout-host: " << error << "\n\n" << layouthost::usageText();
+    return 2;
   }
-  std::cerr << "layout-host: not ready yet\n";
+  switch (line->job) {
+    case CommandLine::Job::Help:
+      std::cout << layouthost::usageText();
+      return arguments.empty() ? 2 : 0;
+    case CommandLine::Job::Demo:
+      return layouthost::runDemo(*line);
+    case CommandLine::Job::Run:
+      return layouthost::runScriptFile(*line);
+    case CommandLine::Job::Check:
+      return layouthost::checkScriptFile(*line);
+    case CommandLine::Job::Servers:
+      return layouthost::listServers(*line);
+  }
   return 2;
 }

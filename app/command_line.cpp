@@ -1,0 +1,114 @@
+#include "app/command_line.h"
+
+#include <algorithm>
+
+#include "app/driver_verbs.h"
+#include "app/expect_checks.h"
+
+namespace layouthost {
+
+namespace {
+
+std::optional<CommandLine::Job> jobNamed(const std::string &name) {
+  if (name == "demo") return CommandLine::Job::Demo;
+  if (name == "run") return CommandLine::Job::Run;
+  if (name == "check") return CommandLine::Job::Check;
+  if (name == "servers") return CommandLine::Job::Servers;
+  if (name == "--help" || name == "-h" || name == "help") return CommandLine::Job::Help;
+  return std::nullopt;
+}
+
+bool needsScript(CommandLine::Job job) {
+  return job == CommandLine::Job::Run || job == CommandLine::Job::Check;
+}
+
+// Reads the option at arguments[at] (and its value); false with the reason.
+bool readOption(const std::vector<std::string> &arguments, size_t &at, CommandLine &line,
+                std::string &error) {
+  const std::string &option = arguments[at];
+  if (option == "--echo") {
+    line.echo = true;
+    return true;
+  }
+  std::string *value = option == "--module"  ? &line.modulePath
+                       : option == "--scene" ? &line.scenePath
+                       : option == "--out"   ? &line.outputFolder
+                                             : nullptr;
+  if (!value) {
+    error = "unknown option " + option;
+    return false;
+  }
+  if (at + 1 >= arguments.size() || arguments[at + 1].empty()) {
+    error = option + " needs a value";
+    return false;
+  }
+  *value = arguments[++at];
+  return true;
+}
+
+}  // namespace
+
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &arguments,
+                                            std::string &error) {
+  CommandLine line;
+  if (arguments.empty()) return line;
+  auto job = jobNamed(arguments[0]);
+  if (!job) {
+    error = "unknown job " + arguments[0];
+    return std::nullopt;
+  }
+  line.job = *job;
+  for (size_t at = 1; at < arguments.size(); ++at) {
+    if (arguments[at].starts_with("--")) {
+      if (!readOption(arguments, at, line, error)) return std::nullopt;
+    } else if (needsScript(line.job) && line.script.empty()) {
+      line.script = arguments[at];
+    } else {
+      error = "unexpected argument " + arguments[at];
+      return std::nullopt;
+    }
+  }
+  if (needsScript(line.job) && line.script.empty()) {
+    error = "which script? layout-host " + arguments[0] + " SCRIPT";
+    return std::nullopt;
+  }
+  if (line.job == CommandLine::Job::Demo && !line.scenePath.empty()) {
+    error = "the demo runs on its own scene; --scene is for run";
+    return std::nullopt;
+  }
+  return line;
+}
+
+std::string usageText() {
+  std::string text =
+      "layout-host: the TallyMarker module in a stand-in Layout, without a display.\n"
+      "\n"
+      "  layout-host demo [--out DIR] [--module PATH]\n"
+      "      run the bundled demo script on the bundled scene; the scene, the pictures\n"
+      "      and the log go to DIR (default out/demo)\n"
+      "  layout-host run SCRIPT [--scene FILE] [--out DIR] [--module PATH] [--echo]\n"
+      "      run a script (on FILE, else on a new scene); exit 1 when a line fails,\n"
+      "      2 when a line cannot be read\n"
+      "  layout-host check SCRIPT\n"
+      "      read a script and report its malformed lines, without running it\n"
+      "  layout-host servers [--module PATH]\n"
+      "      list the module's servers\n"
+      "\n"
+      "The module defaults to module/TallyMarker.p of the build the program is in.\n"
+      "Relative paths that lines write go to --out (default: the current folder);\n"
+      "relative paths they read are looked for beside the script, then in --out.\n"
+      "\n"
+      "A script line is a Layout command text (GoToFrame 12, RX-D_MarkFrame), a\n"
+      "comment (#), or one of these driver lines:\n";
+  auto add = [&](std::string_view usage, std::string_view summary) {
+    std::string left = "  " + std::string(usage);
+    left.resize(std::max<size_t>(left.size() + 1, 42), ' ');
+    text += left + std::string(summary) + "\n";
+  };
+  for (const auto &verb : driverVerbs())
+    if (verb.name != "expect") add(verb.usage, verb.summary);
+  for (const auto &kind : expectKinds()) add(kind.usage, kind.summary);
+  return text;
+}
+
+}  // namespace layouthost

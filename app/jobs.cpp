@@ -1,0 +1,142 @@
+#include "app/jobs.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/embedded_examples.h"
+#include "app/module_path.h"
+#include "app/script_parser.h"
+#include "app/script_runner.h"
+#include "app/session.h"
+
+namespace layouthost {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> readFile(const fs::path &path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+bool writeFile(const fs::path &path, std::string_view text) {
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+  return static_cast<bool>(file);
+}
+
+std::optional<Script> parsed(const std::string &name, std::string_view text) {
+  std::vector<ParseError> errors;
+  auto script = parseScript(name, text, errors);
+  for (const auto &error : errors)
+    std::cerr << name << " line " << error.line << ": " << error.text
+              << "\n  error:    " << error.reason << '\n';
+  return script;
+}
+
+bool openSession(Session &session, const CommandLine &line) {
+  std::string path = line.modulePath.empty() ? defaultModulePath() : line.modulePath;
+  std::string error;
+  if (session.loadModule(path, error)) return true;
+  std::cerr << "layout-host: the module was not loaded: " << error << '\n';
+  return false;
+}
+
+bool openScene(Session &session, const fs::path &path) {
+  std::string error;
+  if (session.host.loadScene(path.string(), error)) return true;
+  std::cerr << "layout-host: the scene was not loaded: " << error << '\n';
+  return false;
+}
+
+bool makeFolder(const fs::path &folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!error) return true;
+  std::cerr << "layout-host: cannot make " << folder << ": " << error.message() << '\n';
+  return false;
+}
+
+int runScript(Session &session, const Script &script, const RunSettings &settings) {
+  ScriptRunner runner(session.host, session.toolkit, script, settings, std::cout, std::cerr);
+  bool passed = runner.run();
+  std::cout << script.name << (passed ? ": passed, " : ": FAILED after ") << runner.checksPassed()
+            << " checks\n";
+  return passed ? 0 : 1;
+}
+
+}  // namespace
+
+int runDemo(const CommandLine &line) {
+  auto script = parsed("demo.tlh", embeddedDemoScript());
+  if (!script) return 2;
+  fs::path folder = fs::absolute(line.outputFolder.empty() ? "out/demo" : line.outputFolder);
+  if (!makeFolder(folder)) return 1;
+  Session session(std::cout);
+  if (!openSession(session, line)) return 1;
+  session.printServers();
+
+  fs::path scene = folder / "demo.lws";
+  if (!writeFile(scene, embeddedDefaultScene())) {
+    std::cerr << "layout-host: cannot write " << scene << '\n';
+    return 1;
+  }
+  std::cout << "\nScene " << scene.string() << " (the bundled default.lws)\n";
+  if (!openScene(session, scene)) return 1;
+
+  int status = runScript(session, *script, {folder, folder, true});
+  std::string error;
+  if (!session.host.saveScene(error)) {
+    std::cerr << "layout-host: the scene was not saved: " << error << '\n';
+    return 1;
+  }
+  std::ofstream log(folder / "log.txt");
+  for (const auto &entry : session.host.log()) log << entry << '\n';
+  std::cout << "Saved the scene as " << session.host.scenePath() << "; pictures and log.txt in "
+            << folder.string() << '\n';
+  return status;
+}
+
+int runScriptFile(const CommandLine &line) {
+  auto text = readFile(line.script);
+  if (!text) {
+    std::cerr << "layout-host: cannot read " << line.script << '\n';
+    return 2;
+  }
+  fs::path path = fs::absolute(line.script);
+  auto script = parsed(path.filename().string(), *text);
+  if (!script) return 2;
+  fs::path folder = fs::absolute(line.outputFolder.empty() ? "." : line.outputFolder);
+  if (!makeFolder(folder)) return 1;
+  Session session(std::cout);
+  if (!openSession(session, line)) return 1;
+  if (!line.scenePath.empty() && !openScene(session, fs::absolute(line.scenePath))) return 1;
+  return runScript(session, *script, {folder, path.parent_path(), line.echo});
+}
+
+int checkScriptFile(const CommandLine &line) {
+  auto text = readFile(line.script);
+  if (!text) {
+    std::cerr << "layout-host: cannot read " << line.script << '\n';
+    return 2;
+  }
+  auto script = parsed(fs::path(line.script).filename().string(), *text);
+  if (!script) return 2;
+  std::cout << script->name << ": " << script->lines.size() << " lines, all readable\n";
+  return 0;
+}
+
+int listServers(const CommandLine &line) {
+  Session session(std::cout);
+  if (!openSession(session, line)) return 1;
+  session.printServers();
+  return 0;
+}
+
+}  // namespace layouthost

@@ -1,0 +1,75 @@
+#include "app/scene_verbs.h"
+
+#include "app/script_runner.h"
+
+namespace layouthost {
+
+namespace {
+
+double numberAt(const ScriptLine &line, size_t index) {
+  return readNumber(line.arguments[index]).value_or(0);
+}
+int integerAt(const ScriptLine &line, size_t index) {
+  return readInteger(line.arguments[index]).value_or(0);
+}
+
+}  // namespace
+
+Outcome setFrame(ScriptRunner &runner, const ScriptLine &line) {
+  runner.host.setCurrentTime(numberAt(line, 0) / runner.host.sceneInfo().framesPerSecond);
+  return {};
+}
+
+Outcome setTime(ScriptRunner &runner, const ScriptLine &line) {
+  runner.host.setCurrentTime(numberAt(line, 0));
+  return {};
+}
+
+Outcome setFramesPerSecond(ScriptRunner &runner, const ScriptLine &line) {
+  double fps = numberAt(line, 0);
+  if (!(fps > 0)) return failure("frames per second must be above 0");
+  runner.host.sceneInfo().framesPerSecond = fps;
+  return {};
+}
+
+Outcome setRange(ScriptRunner &runner, const ScriptLine &line) {
+  SceneInfo &scene = runner.host.sceneInfo();
+  scene.renderFirstFrame = integerAt(line, 0);
+  scene.renderLastFrame = integerAt(line, 1);
+  scene.renderFrameStep = integerAt(line, 2);
+  return {};
+}
+
+Outcome setPreview(ScriptRunner &runner, const ScriptLine &line) {
+  InterfaceInfo &interface = runner.host.interfaceInfo();
+  interface.previewFirstFrame = integerAt(line, 0);
+  interface.previewLastFrame = integerAt(line, 1);
+  interface.previewFrameStep = integerAt(line, 2);
+  return {};
+}
+
+Outcome queueAnswer(ScriptRunner &runner, const ScriptLine &line) {
+  runner.host.queueAnswer(readAnswer(line.arguments[0]).value_or(false));
+  return {};
+}
+
+Outcome saveScene(ScriptRunner &runner, const ScriptLine &line) {
+  std::string error;
+  bool saved;
+  if (line.arguments.empty()) {
+    saved = runner.host.saveScene(error);
+  } else {
+    saved = runner.host.saveSceneAs(runner.outputPath(line.arguments[0]).string(), error);
+  }
+  if (!saved) return failure("the scene was not saved: " + error);
+  return {};
+}
+
+Outcome loadScene(ScriptRunner &runner, const ScriptLine &line) {
+  std::string error;
+  if (!runner.host.loadScene(runner.inputPath(line.arguments[0]).string(), error))
+    return failure("the scene was not loaded: " + error);
+  return {};
+}
+
+}  // namespace layouthost

@@ -1,0 +1,69 @@
+#include "app/script_parser.h"
+
+#include "app/driver_verbs.h"
+#include "app/script_tokens.h"
+
+namespace layouthost {
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+  size_t start = text.find_first_not_of(" \t\r");
+  if (start == std::string_view::npos) return {};
+  size_t end = text.find_last_not_of(" \t\r");
+  return text.substr(start, end - start + 1);
+}
+
+bool parseDriver(ScriptLine &line, std::string &reason) {
+  auto words = splitWords(std::string_view(line.text).substr(1), reason);
+  if (!words) return false;
+  if (words->empty() || words->front().empty()) {
+    reason = "a driver line needs a name after '@'";
+    return false;
+  }
+  line.verb = findDriverVerb(words->front());
+  if (!line.verb) {
+    reason = "unknown driver line @" + words->front();
+    return false;
+  }
+  line.arguments.assign(words->begin() + 1, words->end());
+  return checkArguments(*line.verb, line.arguments, line.form, reason);
+}
+
+}  // namespace
+
+std::optional<ScriptLine> parseLine(int number, std::string_view text, std::string &reason) {
+  ScriptLine line;
+  line.number = number;
+  line.text = std::string(trimmed(text));
+  if (line.text.empty() || line.text.front() == '#') {
+    line.kind = ScriptLine::Kind::Comment;
+  } else if (line.text.front() == '@') {
+    line.kind = ScriptLine::Kind::Driver;
+    if (!parseDriver(line, reason)) return std::nullopt;
+  }
+  return line;
+}
+
+std::optional<Script> parseScript(std::string name, std::string_view text,
+                                  std::vector<ParseError> &errors) {
+  Script script{std::move(name), {}};
+  int number = 0;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view lineText = text.substr(at, end - at);
+    at = end + 1;
+    std::string reason;
+    auto line = parseLine(++number, lineText, reason);
+    if (line)
+      script.lines.push_back(std::move(*line));
+    else
+      errors.push_back({number, std::string(trimmed(lineText)), reason});
+  }
+  if (!errors.empty()) return std::nullopt;
+  return script;
+}
+
+}  // namespace layouthost

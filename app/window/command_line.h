@@ -1,0 +1,38 @@
+// The command line: one line of Layout command text being typed, with the
+// text cursor and a history of the lines run from it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/geometry.h"
+#include "toolkit/painter.h"
+
+namespace layouthost {
+
+class CommandLine {
+ public:
+  const std::string &text() const { return text_; }
+  void insert(const std::string &typed);
+  void backspace();
+  void deleteForward();
+  void left();
+  void right();
+  void home() { cursor_ = 0; }
+  void end() { cursor_ = text_.size(); }
+  void clear();
+  // Steps through the lines run before: older (-1) or newer (+1).
+  void recall(int direction);
+  // The line to run; it goes into the history and the line is emptied.
+  std::string take();
+
+  void draw(tallytoolkit::Painter &painter, const tallytoolkit::Rect &area, bool focused) const;
+
+ private:
+  std::string text_;
+  size_t cursor_ = 0;  // a byte offset at a character boundary
+  std::vector<std::string> history_;
+  size_t recalled_ = 0;  // history_.size() when nothing is recalled
+};
+
+}  // namespace layouthost
