@@ -17,11 +17,11 @@ struct KeyAlias {
 
 // Names for keys whose SDL names are punctuation or differ from common use.
 constexpr std::array keyAliases{
-    KeyAlias{"period", "."},       KeyAlias{"comma", ","},       KeyAlias{"minus", "-"},
-    KeyAlias{"equals", "="},       KeyAlias{"slash", "/"},       KeyAlias{"semicolon", ";"},
+    KeyAlias{"period", "."},       KeyAlias{"comma", ","},        KeyAlias{"minus", "-"},
+    KeyAlias{"equals", "="},       KeyAlias{"slash", "/"},        KeyAlias{"semicolon", ";"},
     KeyAlias{"bracketleft", "["},  KeyAlias{"bracketright", "]"}, KeyAlias{"apostrophe", "'"},
-    KeyAlias{"backslash", "\\"},   KeyAlias{"grave", "`"},       KeyAlias{"esc", "Escape"},
-    KeyAlias{"del", "Delete"},     KeyAlias{"enter", "Return"},  KeyAlias{"pgup", "PageUp"},
+    KeyAlias{"backslash", "\\"},   KeyAlias{"grave", "`"},        KeyAlias{"esc", "Escape"},
+    KeyAlias{"del", "Delete"},     KeyAlias{"enter", "Return"},   KeyAlias{"pgup", "PageUp"},
     KeyAlias{"pgdown", "PageDown"}};
 
 std::string lowered(std::string_view text) {

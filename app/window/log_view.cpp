@@ -26,7 +26,7 @@ void drawLog(tallytoolkit::Painter &painter, const tallytoolkit::Rect &area,
   const int rows = (area.height - 8) / tallytoolkit::lineHeight;
   const size_t shown = std::min(log.size(), static_cast<size_t>(std::max(rows, 0)));
   auto &font = tallytoolkit::Font::shared();
-  int top = area.y + 4 + (rows - static_cast<int>(shown)) * tallytoolkit::lineHeight;
+  int top = area.y + 4;
   for (size_t at = log.size() - shown; at < log.size(); ++at) {
     font.draw(painter, log[at], area.x + 8, top, lineColour(log[at]));
     top += tallytoolkit::lineHeight;

@@ -111,8 +111,8 @@ int frameAtX(const Rect &strip, const Timeline &timeline, int x) {
   const Rect track = sliderTrack(strip);
   const double frame =
       timeline.previewFirst + static_cast<double>(x - track.x) * span(timeline) / (track.width - 1);
-  const long whole = std::lround(std::clamp<double>(frame, timeline.previewFirst,
-                                                    timeline.previewLast));
+  const long whole =
+      std::lround(std::clamp<double>(frame, timeline.previewFirst, timeline.previewLast));
   return static_cast<int>(whole);
 }
 
@@ -126,8 +126,7 @@ void drawTimeline(tallytoolkit::Painter &painter, const Rect &strip, const Timel
   drawBevel(painter, frameBox, look::shadow, look::light);
   auto &font = tallytoolkit::Font::shared();
   font.draw(painter, "Frame", frameBox.x + 6, frameBox.y + 2, look::shadow);
-  font.draw(painter, frameText(timeline.currentFrame), frameBox.x + 6, frameBox.y + 19,
-            look::text);
+  font.draw(painter, frameText(timeline.currentFrame), frameBox.x + 6, frameBox.y + 19, look::text);
 
   const Rect track = sliderTrack(strip);
   painter.fill({track.x - knobWidth / 2, track.y, track.width + knobWidth, track.height},

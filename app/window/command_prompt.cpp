@@ -1,4 +1,4 @@
-#include "app/window/command_line.h"
+#include "app/window/command_prompt.h"
 
 #include "app/window/window_drawing.h"
 #include "toolkit/font.h"
@@ -18,55 +18,55 @@ bool continuesCharacter(char c) {
 
 }  // namespace
 
-void CommandLine::insert(const std::string &typed) {
+void CommandPrompt::insert(const std::string &typed) {
   text_.insert(cursor_, typed);
   cursor_ += typed.size();
 }
 
-void CommandLine::backspace() {
+void CommandPrompt::backspace() {
   if (cursor_ == 0) return;
   left();
   deleteForward();
 }
 
-void CommandLine::deleteForward() {
+void CommandPrompt::deleteForward() {
   size_t end = cursor_;
   if (end < text_.size()) ++end;
   while (end < text_.size() && continuesCharacter(text_[end])) ++end;
   text_.erase(cursor_, end - cursor_);
 }
 
-void CommandLine::left() {
+void CommandPrompt::left() {
   if (cursor_ > 0) --cursor_;
   while (cursor_ > 0 && continuesCharacter(text_[cursor_])) --cursor_;
 }
 
-void CommandLine::right() {
+void CommandPrompt::right() {
   if (cursor_ < text_.size()) ++cursor_;
   while (cursor_ < text_.size() && continuesCharacter(text_[cursor_])) ++cursor_;
 }
 
-void CommandLine::clear() {
+void CommandPrompt::clear() {
   text_.clear();
   cursor_ = 0;
   recalled_ = history_.size();
 }
 
-void CommandLine::recall(int direction) {
+void CommandPrompt::recall(int direction) {
   if (direction < 0 && recalled_ > 0) --recalled_;
   if (direction > 0 && recalled_ < history_.size()) ++recalled_;
   text_ = recalled_ < history_.size() ? history_[recalled_] : std::string();
   cursor_ = text_.size();
 }
 
-std::string CommandLine::take() {
+std::string CommandPrompt::take() {
   std::string line = text_;
   if (!line.empty() && (history_.empty() || history_.back() != line)) history_.push_back(line);
   clear();
   return line;
 }
 
-void CommandLine::draw(tallytoolkit::Painter &painter, const Rect &area, bool focused) const {
+void CommandPrompt::draw(tallytoolkit::Painter &painter, const Rect &area, bool focused) const {
   tallytoolkit::ClipScope clip(painter, area);
   painter.fill(area, look::face);
   auto &font = tallytoolkit::Font::shared();

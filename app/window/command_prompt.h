@@ -1,4 +1,4 @@
-// The command line: one line of Layout command text being typed, with the
+// The command prompt: one line of Layout command text being typed, with the
 // text cursor and a history of the lines run from it.
 #pragma once
 
@@ -10,7 +10,7 @@
 
 namespace layouthost {
 
-class CommandLine {
+class CommandPrompt {
  public:
   const std::string &text() const { return text_; }
   void insert(const std::string &typed);
