@@ -1,0 +1,255 @@
+// Scene files: what a load reads, and that a save writes back every line it
+// does not own byte for byte.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "host/host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string masterModule = std::string(TALLYMARKER_FIXTURE_DIR) + "/fixture_master_module.p";
+const fs::path samples = fs::path(TALLYMARKER_SOURCE_DIR) / "../shared/samples";
+
+std::string readBytes(const fs::path &path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string replaced(std::string text, const std::string &from, const std::string &to) {
+  const auto at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+std::string withCrlf(const std::string &text) {
+  std::string result;
+  for (char c : text) result += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return result;
+}
+
+class SceneFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(host.loadModule(masterModule, error)) << error;
+    dir = fs::temp_directory_path() / ("host_scene_files_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  fs::path write(const std::string &name, const std::string &bytes) {
+    const fs::path path = dir / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  void load(const fs::path &path) {
+    std::string error;
+    ASSERT_TRUE(host.loadScene(path.string(), error)) << error;
+  }
+  std::string saved() {
+    const fs::path path = dir / "saved.lws";
+    std::string error;
+    EXPECT_TRUE(host.saveSceneAs(path.string(), error)) << error;
+    return readBytes(path);
+  }
+  std::string roundTrip(const std::string &bytes) {
+    load(write("scene.lws", bytes));
+    return saved();
+  }
+
+  tallyhost::Host host;
+  fs::path dir;
+};
+
+TEST_F(SceneFiles, TheSamplesSaveBackByteForByte) {
+  for (const char *name : {"move_x.lws", "move_x_oldformat_6.lws", "move_x_oldformat_56.lws"}) {
+    const std::string original = readBytes(samples / name);
+    ASSERT_FALSE(original.empty()) << name;
+    load(samples / name);
+    EXPECT_EQ(saved(), original) << name;
+    EXPECT_EQ(saved(), original) << name << ": a second save";
+    EXPECT_EQ(roundTrip(withCrlf(original)), withCrlf(original)) << name;
+  }
+}
+
+TEST_F(SceneFiles, LoadingReadsTheSceneWideValues) {
+  load(samples / "move_x.lws");
+  EXPECT_EQ(host.sceneInfo().renderFirstFrame, 1);
+  EXPECT_EQ(host.sceneInfo().renderLastFrame, 60);
+  EXPECT_EQ(host.sceneInfo().renderFrameStep, 1);
+  EXPECT_EQ(host.interfaceInfo().previewFirstFrame, 0);
+  EXPECT_EQ(host.interfaceInfo().previewLastFrame, 60);
+  EXPECT_EQ(host.sceneInfo().framesPerSecond, 30);
+  EXPECT_EQ(host.currentFrame(), 40);
+  EXPECT_EQ(host.scenePath(), (samples / "move_x.lws").string());
+  load(samples / "move_x_oldformat_56.lws");
+  EXPECT_EQ(host.currentFrame(), 0) << "a file without CurrentFrame starts at frame 0";
+}
+
+TEST_F(SceneFiles, ChangedValuesReplaceTheirLinesAndKeepTheirEndings) {
+  const std::string original = withCrlf(readBytes(samples / "move_x.lws"));
+  load(write("scene.lws", replaced(original, "LastFrame 60", "LastFrame 60  ")));
+  ASSERT_TRUE(host.evaluate("GoToFrame 12"));
+  ASSERT_TRUE(host.evaluate("LastFrame 90"));
+  ASSERT_TRUE(host.evaluate("FramesPerSecond 23.976"));
+  ASSERT_TRUE(host.evaluate("GoToFrame 12"));
+  const std::string expected =
+      replaced(replaced(replaced(original, "CurrentFrame 40", "CurrentFrame 12"), "LastFrame 60",
+                        "LastFrame 90"),
+               "FramesPerSecond 30", "FramesPerSecond 23.976");
+  EXPECT_EQ(saved(), expected);
+}
+
+TEST_F(SceneFiles, AValueTheFileLacksIsAddedAfterTheLastSceneWideLine) {
+  const std::string original = readBytes(samples / "move_x_oldformat_56.lws");
+  load(samples / "move_x_oldformat_56.lws");
+  ASSERT_TRUE(host.evaluate("GoToFrame 5"));
+  EXPECT_EQ(saved(), replaced(original, "FramesPerSecond 30\n", "FramesPerSecond 30\nCurrentFrame 5\n"));
+}
+
+TEST_F(SceneFiles, ANewSceneHasTheDefaultValues) {
+  host.clearScene();
+  EXPECT_EQ(saved(),
+            "LWSC\n3\n\nFirstFrame 1\nLastFrame 60\nFrameStep 1\nPreviewFirstFrame 1\n"
+            "PreviewLastFrame 60\nPreviewFrameStep 1\nCurrentFrame 0\nFramesPerSecond 30\n");
+  EXPECT_EQ(host.interfaceInfo().previewLastFrame, 60);
+  EXPECT_EQ(host.interfaceInfo().currentTime, 0);
+}
+
+const std::string sceneWithMasters =
+    "LWSC\n"
+    "3\n"
+    "\n"
+    "FirstFrame 1\n"
+    "FramesPerSecond 30\n"
+    "Plugin MasterHandler 1 Fixture_Master\n"
+    "{ unbalanced\n"
+    "\n"
+    "  EndPlugin\n"
+    "EndPlugin\n"
+    "Plugin MasterHandler 2 Someone_Elses_Master\n"
+    "  kept { as it is\n"
+    "EndPlugin\n"
+    "PluginEnabled 0\n"
+    "Plugin MasterHandler 3 Fixture_Master\n"
+    "EndPlugin\n"
+    "\n"
+    "AddLight\n";
+
+TEST_F(SceneFiles, MastersLoadTheirOwnBlocksAndSaveThemBack) {
+  load(write("scene.lws", sceneWithMasters));
+  ASSERT_EQ(host.masterCount(), 2);
+  EXPECT_EQ(host.masterBlock(0), (std::vector<std::string>{"{ unbalanced", "", "  EndPlugin"}));
+  EXPECT_EQ(host.describeMaster(1), "Fixture #2 with 0 lines");
+  EXPECT_EQ(saved(), sceneWithMasters);
+  EXPECT_EQ(roundTrip(withCrlf(sceneWithMasters)), withCrlf(sceneWithMasters));
+}
+
+TEST_F(SceneFiles, ARemovedMasterLeavesTheFileAndTheRestAreRenumbered) {
+  load(write("scene.lws", sceneWithMasters));
+  ASSERT_TRUE(host.evaluate("RemoveServer MasterHandler 1"));
+  ASSERT_TRUE(host.evaluate("ApplyServer MasterHandler Fixture_Master"));
+  EXPECT_EQ(saved(),
+            "LWSC\n3\n\nFirstFrame 1\nFramesPerSecond 30\n"
+            "Plugin MasterHandler 1 Someone_Elses_Master\n  kept { as it is\nEndPlugin\n"
+            "PluginEnabled 0\n"
+            "Plugin MasterHandler 2 Fixture_Master\nEndPlugin\n"
+            "Plugin MasterHandler 3 Fixture_Master\nEndPlugin\n"
+            "\nAddLight\n");
+}
+
+TEST_F(SceneFiles, AMasterAppliedToASceneWithoutMastersFollowsTheSceneWideLines) {
+  const std::string original = readBytes(samples / "move_x.lws");
+  load(samples / "move_x.lws");
+  ASSERT_TRUE(host.evaluate("ApplyServer MasterHandler Fixture_Master"));
+  const std::string expected =
+      replaced(original, "FramesPerSecond 30\n",
+               "FramesPerSecond 30\nPlugin MasterHandler 1 Fixture_Master\nEndPlugin\n");
+  EXPECT_EQ(saved(), expected);
+  // Read back in a fresh host, the master is there and the file unchanged.
+  tallyhost::Host fresh;
+  std::string error;
+  ASSERT_TRUE(fresh.loadModule(masterModule, error)) << error;
+  ASSERT_TRUE(fresh.loadScene((dir / "saved.lws").string(), error)) << error;
+  EXPECT_EQ(fresh.masterCount(), 1);
+  ASSERT_TRUE(fresh.saveSceneAs((dir / "again.lws").string(), error)) << error;
+  EXPECT_EQ(readBytes(dir / "again.lws"), expected);
+}
+
+TEST_F(SceneFiles, TheLoadStateEndsWithTheBlockAndCutsLongLines) {
+  const std::string longLine(100, 'x');
+  load(write("scene.lws", "LWSC\n3\nPlugin MasterHandler 1 Fixture_Master\n" + longLine +
+                              "\nlast\nEndPlugin\nFirstFrame 7\n"));
+  EXPECT_EQ(host.masterBlock(0), (std::vector<std::string>{std::string(63, 'x'), "last"}));
+  EXPECT_EQ(host.sceneInfo().renderFirstFrame, 7);
+}
+
+TEST_F(SceneFiles, AMastersLoadErrorIsShownAndTheSceneStillLoads) {
+  std::vector<std::string> shown;
+  host.errorHandler = [&](const std::string &text) { shown.push_back(text); };
+  load(write("scene.lws", "LWSC\n3\nPlugin MasterHandler 1 Fixture_Master\nfail-load\nEndPlugin\n"));
+  EXPECT_EQ(shown, std::vector<std::string>{"Fixture load failed"});
+  EXPECT_EQ(host.masterCount(), 1);
+  host.errorHandler = nullptr;  // the host outlives `shown`
+}
+
+struct BadFile {
+  std::string bytes;
+  std::string message;
+};
+
+TEST_F(SceneFiles, BadFilesAreRefusedWithTheLineAndChangeNothing) {
+  const BadFile cases[] = {
+      {"", "line 1: not a scene file"},
+      {"LWO2\n3\n", "line 1: not a scene file"},
+      {"LWSC\n", "line 2: the scene format version"},
+      {"LWSC\nthree\n", "line 2: the scene format version"},
+      {"LWSC\n3\n\nFirstFrame one\n", "line 4: FirstFrame \"one\" is not a whole number"},
+      {"LWSC\n3\nFrameStep 0\n", "line 3: a frame step must be 1 or more"},
+      {"LWSC\n3\nFramesPerSecond 0\n", "line 3: frames per second must be above 0"},
+      {"LWSC\n3\nCurrentFrame\n", "line 3: CurrentFrame needs a value"},
+      {"LWSC\n3\nPlugin MasterHandler 1 Fixture_Master\nbody\n",
+       "line 3: the master entry Fixture_Master has no EndPlugin line"},
+      {"LWSC\n3\nPlugin MasterHandler one Fixture_Master\nEndPlugin\n",
+       "line 3: a master entry needs"},
+      {"LWSC\n3\nPlugin MasterHandler 1\nEndPlugin\n", "line 3: a master entry needs"},
+  };
+  load(write("good.lws", "LWSC\n3\nLastFrame 48\nPlugin MasterHandler 1 Fixture_Master\nEndPlugin\n"));
+  const std::string goodPath = host.scenePath();
+  for (const BadFile &bad : cases) {
+    const fs::path path = write("bad.lws", bad.bytes);
+    std::string error;
+    EXPECT_FALSE(host.loadScene(path.string(), error)) << bad.bytes;
+    EXPECT_EQ(error, path.string() + ": " + error.substr(path.string().size() + 2));
+    EXPECT_NE(error.find(bad.message), std::string::npos) << error;
+    EXPECT_EQ(host.log().back(), "Error: " + error);
+    EXPECT_EQ(host.masterCount(), 1) << bad.bytes;
+    EXPECT_EQ(host.sceneInfo().renderLastFrame, 48) << bad.bytes;
+    EXPECT_EQ(host.scenePath(), goodPath) << bad.bytes;
+  }
+}
+
+TEST_F(SceneFiles, TheSceneCommandsLoadSaveAndClear) {
+  const fs::path path = write("scene.lws", sceneWithMasters);
+  ASSERT_TRUE(host.evaluate("LoadScene " + path.string()));
+  EXPECT_EQ(host.masterCount(), 2);
+  ASSERT_TRUE(host.evaluate("LastFrame 30"));
+  ASSERT_TRUE(host.evaluate("SaveScene"));
+  EXPECT_EQ(readBytes(path), replaced(sceneWithMasters, "FramesPerSecond 30\n",
+                                      "FramesPerSecond 30\nLastFrame 30\n"));
+  const fs::path copy = dir / "copy with blank.lws";
+  ASSERT_TRUE(host.evaluate("SaveSceneAs \"" + copy.string() + "\""));
+  EXPECT_EQ(host.scenePath(), copy.string());
+  EXPECT_EQ(readBytes(copy), readBytes(path));
+  ASSERT_TRUE(host.evaluate("ClearScene"));
+  EXPECT_EQ(host.masterCount(), 0);
+  EXPECT_EQ(host.scenePath(), "");
+  EXPECT_EQ(host.sceneInfo().renderLastFrame, 60);
+}
+
+}  // namespace
