@@ -1,0 +1,198 @@
+// The scene block reader: errors, keywords, depth, values and how a block
+// joins what the store already holds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "store_test_support.h"
+
+namespace tallymarker {
+namespace {
+
+using testing::addMarker;
+using testing::BlockSource;
+using testing::expectStoreSound;
+using testing::FreshStore;
+using testing::loadBlock;
+using testing::saveBlock;
+using testing::timesOf;
+using Lines = std::vector<std::string>;
+
+using SceneBlockReaderTest = FreshStore;
+
+constexpr char unrecognized[] =
+    "TallyMarker Error:  Unrecognized TallyMarker data found; aborting load.";
+constexpr char versionMissing[] = "TallyMarker Load Error:  Version Number Missing; aborting load.";
+constexpr char unsupported[] = "TallyMarker Load Error:  Unsupported Version; aborting load.";
+
+Lines startState() {
+  return saveBlock();
+}
+
+std::string groupName(uint32_t index) {
+  const char *name = groupAt(markerStore, index)->name;
+  return name ? name : "(none)";
+}
+
+TEST_F(SceneBlockReaderTest, HeaderErrorsLeaveTheStoreUnchanged) {
+  struct Case {
+    const char *header;
+    const char *error;
+  };
+  const Case cases[] = {
+      {"Tally 1 {", unrecognized},        {"", unrecognized},
+      {"Group {", unrecognized},          {"TallyMarker", versionMissing},
+      {"TallyMarker   ", versionMissing}, {"TallyMarker 2 {", unsupported},
+      {"TallyMarker 0 {", unsupported},   {"TallyMarker x {", unsupported},
+      {"TallyMarker 1.5 {", nullptr},     {"  tallymarker 1{", nullptr},
+      {"TALLYMARKER +1 {", nullptr},
+  };
+  for (const Case &c : cases) {
+    testing::resetStore();
+    Lines before = startState();
+    const char *error = loadBlock({c.header, "  Group {", "    Name Loaded", "  }", "}"});
+    if (c.error == nullptr) {
+      EXPECT_EQ(error, nullptr) << c.header;
+      EXPECT_EQ(groupName(0), "Loaded") << c.header;
+    } else {
+      EXPECT_STREQ(error, c.error) << c.header;
+      EXPECT_EQ(saveBlock(), before) << c.header;
+    }
+  }
+}
+
+TEST_F(SceneBlockReaderTest, KeywordsMatchInAnyCaseAndIndentation) {
+  EXPECT_EQ(loadBlock({"TallyMarker 1 {", "group {", "\tNAME  Shots", "MARK {", "tIME 2.5", "kEy 4",
+                       "  enabled", "    nAmE Wide shot", "}", "}", "curre 0", "}"}),
+            nullptr);
+  const MarkerGroup &group = current(markerStore);
+  EXPECT_STREQ(group.name, "Shots");
+  ASSERT_EQ(group.markers.count, 1u);
+  const Marker &marker = *markerAt(group, 0);
+  EXPECT_EQ(marker.time, 2.5);
+  EXPECT_EQ(marker.key, 4);
+  EXPECT_EQ(marker.enabled, 1);
+  EXPECT_STREQ(marker.name, "Wide shot");
+}
+
+TEST_F(SceneBlockReaderTest, ValuesAreReadAsTheFormatSays) {
+  loadBlock({"TallyMarker 1 {", "  Group {", "    Marker {", "      Key 40", "      Time -1.5e1x",
+             "      Name Take 2  ", "      Enabled", "    }", "    Marker {", "      Time",
+             "      Key", "      Name     ", "    }", "    Marker {", "      Key 7.9",
+             "      Time abc", "    }", "  }", "}"});
+  const MarkerGroup &group = current(markerStore);
+  ASSERT_EQ(group.markers.count, 3u);
+  EXPECT_EQ(markerAt(group, 0)->key, 40);  // no range test
+  EXPECT_EQ(markerAt(group, 0)->time, -15.0);
+  EXPECT_STREQ(markerAt(group, 0)->name, "Take 2  ");  // trailing blanks kept
+  EXPECT_EQ(markerAt(group, 1)->time, 0.0);            // keywords without a value
+  EXPECT_EQ(markerAt(group, 1)->key, 0);
+  EXPECT_EQ(markerAt(group, 1)->name, nullptr);
+  EXPECT_EQ(markerAt(group, 2)->key, 7);
+  EXPECT_EQ(markerAt(group, 2)->time, 0.0);
+}
+
+TEST_F(SceneBlockReaderTest, OnlyTheEnabledLineEnablesAMarker) {
+  loadBlock({"TallyMarker 1 {", "  Group {", "    Marker {", "      Time 1", "      Enabled",
+             "    }", "    Marker {", "      Time 2", "    }", "  }", "}"});
+  const MarkerGroup &group = current(markerStore);
+  ASSERT_EQ(group.markers.count, 2u);
+  EXPECT_EQ(markerAt(group, 0)->enabled, 1);
+  EXPECT_EQ(markerAt(group, 1)->enabled, 0);  // saved disabled, so it stays so
+}
+
+TEST_F(SceneBlockReaderTest, MarkersKeepTheBlockOrder) {
+  loadBlock({"TallyMarker 1 {", "  Group {", "    Marker {", "      Time 3", "    }",
+             "    Marker {", "      Time 1", "    }", "  }", "}"});
+  EXPECT_EQ(timesOf(current(markerStore)), (std::vector<double>{3.0, 1.0}));
+}
+
+TEST_F(SceneBlockReaderTest, StartStateGroupIsReused) {
+  current(markerStore).selectedIndex = 0;
+  loadBlock({"TallyMarker 1 {", "  Group {", "    Marker {", "      Time 1", "    }", "  }",
+             "  Group {", "  }", "}"});
+  ASSERT_EQ(markerStore.groups.count, 2u);
+  EXPECT_EQ(groupName(0), "Default");  // no Name line keeps the name
+  EXPECT_EQ(groupAt(markerStore, 0)->selectedIndex, 0);
+  EXPECT_EQ(groupAt(markerStore, 0)->markers.count, 1u);
+  EXPECT_EQ(groupName(1), "(none)");
+  expectStoreSound(false);
+
+  testing::resetStore();
+  loadBlock({"TallyMarker 1 {", "  Group {", "  }", "  Group {", "  }", "}"});
+  EXPECT_EQ(markerStore.groups.count, 2u);
+}
+
+TEST_F(SceneBlockReaderTest, CurrentGroupAppliesWithinRange) {
+  struct Case {
+    const char *line;
+    uint32_t current;
+  };
+  for (Case c :
+       {Case{"  CurrentGroup 2", 2}, Case{"  CurrentGroup 3", 0}, Case{"  CurrentGroup -1", 0},
+        Case{"  CurrentGroup", 1}, Case{"  CurrentGroup 1", 1}}) {
+    testing::resetStore();
+    markerStore.currentGroup = 0;
+    // A value-less line leaves the index as it was: 1, set by the first line.
+    loadBlock({"TallyMarker 1 {", "  Group {", "  }", "  Group {", "  }", "  Group {", "  }",
+               "  CurrentGroup 1", c.line, "}"});
+    EXPECT_EQ(markerStore.currentGroup, c.current) << c.line;
+  }
+}
+
+TEST_F(SceneBlockReaderTest, BlockIsAppendedToAStoreThatHoldsMarkers) {
+  addMarker(current(markerStore), 1.0);
+  addGroup(markerStore);
+  replaceText(current(markerStore).name, "Mine");
+  markerStore.currentGroup = 1;
+  loadBlock({"TallyMarker 1 {", "  Group {", "    Name A", "  }", "  Group {", "    Name B", "  }",
+             "  CurrentGroup 0", "}"});
+  ASSERT_EQ(markerStore.groups.count, 4u);
+  EXPECT_EQ(groupName(0), "Default");
+  EXPECT_EQ(groupName(1), "Mine");
+  EXPECT_EQ(groupName(2), "A");
+  EXPECT_EQ(groupName(3), "B");
+  EXPECT_EQ(markerStore.currentGroup, 1u);
+}
+
+TEST_F(SceneBlockReaderTest, StopsAtTheClosingBrace) {
+  BlockSource source({"TallyMarker 1 {", "  Group {", "    Name A", "  }", "}", "  Group {",
+                      "    Name Not read", "  }"});
+  EXPECT_EQ(loadInstance(&markerStore, source.state()), nullptr);
+  EXPECT_EQ(source.linesRead(), 5u);
+  EXPECT_EQ(markerStore.groups.count, 1u);
+}
+
+TEST_F(SceneBlockReaderTest, BlockEndingEarlyKeepsWhatWasRead) {
+  EXPECT_EQ(
+      loadBlock({"TallyMarker 1 {", "  Group {", "    Name Cut", "    Marker {", "      Time 2"}),
+      nullptr);
+  EXPECT_EQ(groupName(0), "Cut");
+  EXPECT_EQ(timesOf(current(markerStore)), (std::vector<double>{2.0}));
+  expectStoreSound();
+
+  testing::resetStore();
+  Lines before = startState();
+  EXPECT_EQ(loadBlock({}), nullptr);  // an empty block loads nothing
+  EXPECT_EQ(saveBlock(), before);
+}
+
+TEST_F(SceneBlockReaderTest, UnknownLinesAndBracesAreSkipped) {
+  loadBlock({"TallyMarker 1 {", "", "  Colour red", "  Name Ignored", "  Marker {", "  Group {",
+             "    {", "    Time 5", "    Name G", "    Marker {", "      Group {", "      Marker {",
+             "    }", "  }", "}"});
+  ASSERT_EQ(markerStore.groups.count, 1u);
+  EXPECT_EQ(groupName(0), "G");
+  EXPECT_EQ(current(markerStore).markers.count, 1u);
+  expectStoreSound();
+}
+
+TEST_F(SceneBlockReaderTest, OverlongLinesAreCutByTheLoadState) {
+  std::string name(5000, 'x');
+  loadBlock({"TallyMarker 1 {", "  Group {", "    Name " + name, "  }", "}"});
+  EXPECT_EQ(std::string(current(markerStore).name).size(), 2047u - 9u);
+}
+
+}  // namespace
+}  // namespace tallymarker
