@@ -178,8 +178,11 @@ Outcome checkText(ScriptRunner &runner, const Arguments &arguments) {
 
 Outcome checkOpen(ScriptRunner &runner, const Arguments &arguments) {
   PanelId panel = runner.toolkit.findPanel(arguments[0]);
-  std::string found = panel ? (runner.toolkit.isOpen(panel) ? "1" : "0") : "0 (no such panel)";
-  return compare("open " + quoteWord(arguments[0]), arguments[1], found);
+  std::string found = panel && runner.toolkit.isOpen(panel) ? "1" : "0";
+  std::string what = "open " + quoteWord(arguments[0]);
+  if (found == arguments[1]) return {};
+  return mismatch(what + " " + arguments[1],
+                  what + " " + found + (panel ? "" : " (no such panel)"));
 }
 
 const ExpectKind *findKind(std::string_view name) {

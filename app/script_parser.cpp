@@ -15,9 +15,10 @@ std::string_view trimmed(std::string_view text) {
 }
 
 bool parseDriver(ScriptLine &line, std::string &reason) {
+  bool named = line.text.size() > 1 && line.text[1] != ' ' && line.text[1] != '\t';
   auto words = splitWords(std::string_view(line.text).substr(1), reason);
   if (!words) return false;
-  if (words->empty() || words->front().empty()) {
+  if (!named || words->empty() || words->front().empty()) {
     reason = "a driver line needs a name after '@'";
     return false;
   }

@@ -1,0 +1,94 @@
+#include "app/window/dialog_box.h"
+
+#include <algorithm>
+
+#include "app/window/window_drawing.h"
+#include "toolkit/font.h"
+
+namespace layouthost {
+
+using tallytoolkit::Rect;
+namespace look = tallytoolkit::look;
+
+namespace {
+
+constexpr int boxWidth = 420;
+constexpr int titleHeight = 20;
+constexpr int padding = 14;
+constexpr int buttonWidth = 80;
+constexpr int buttonHeight = 22;
+
+// The text in lines that fit the box, broken at blanks and at line breaks.
+std::vector<std::string> wrapped(const std::string &text, int width) {
+  auto &font = tallytoolkit::Font::shared();
+  std::vector<std::string> lines;
+  std::string line;
+  size_t at = 0;
+  while (at <= text.size()) {
+    const size_t end = std::min(text.find_first_of(" \n", at), text.size());
+    const std::string word = text.substr(at, end - at);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && font.measure(longer) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    if (end < text.size() && text[end] == '\n') {
+      lines.push_back(line);
+      line.clear();
+    }
+    at = end + 1;
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+Rect DialogBox::frame(const Rect &screen) const {
+  const int lines = static_cast<int>(wrapped(text, boxWidth - 2 * padding).size());
+  const int height =
+      titleHeight + padding + lines * tallytoolkit::lineHeight + padding + buttonHeight + padding;
+  return {screen.x + (screen.width - boxWidth) / 2, screen.y + (screen.height - height) / 2,
+          boxWidth, height};
+}
+
+Rect DialogBox::button(const Rect &screen, size_t index) const {
+  const Rect box = frame(screen);
+  const int count = static_cast<int>(buttons.size());
+  const int rowWidth = count * buttonWidth + (count - 1) * padding;
+  const int x = box.x + (box.width - rowWidth) / 2 + static_cast<int>(index) * (buttonWidth + padding);
+  return {x, box.bottom() - padding - buttonHeight, buttonWidth, buttonHeight};
+}
+
+int DialogBox::buttonAt(const Rect &screen, int x, int y) const {
+  for (size_t index = 0; index < buttons.size(); ++index)
+    if (button(screen, index).contains(x, y)) return static_cast<int>(index);
+  return -1;
+}
+
+void DialogBox::draw(tallytoolkit::Painter &painter, const Rect &screen) const {
+  const Rect box = frame(screen);
+  painter.fill({box.x + 4, box.y + 4, box.width, box.height}, tallytoolkit::rgb(24, 28, 34));
+  painter.fill(box, look::face);
+  drawBevel(painter, box, look::light, look::dark);
+  const Rect bar{box.x + 1, box.y + 1, box.width - 2, titleHeight - 1};
+  painter.fill(bar, look::titleBar);
+  auto &font = tallytoolkit::Font::shared();
+  font.draw(painter, title, bar.x + 6, bar.y + 2, look::titleText);
+
+  int top = box.y + titleHeight + padding;
+  for (const auto &line : wrapped(text, boxWidth - 2 * padding)) {
+    font.draw(painter, line, box.x + padding, top, look::text);
+    top += tallytoolkit::lineHeight;
+  }
+  for (size_t index = 0; index < buttons.size(); ++index) {
+    const Rect area = button(screen, index);
+    painter.fill(area, look::buttonFace);
+    drawBevel(painter, area, look::light, look::dark);
+    drawCentredText(painter, buttons[index], area, look::text);
+  }
+}
+
+}  // namespace layouthost

@@ -1,0 +1,26 @@
+// A modal message box drawn over the window: a title bar, the message
+// wrapped to the box, and a row of buttons ("Yes" "No", or "OK").
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/geometry.h"
+#include "toolkit/painter.h"
+
+namespace layouthost {
+
+struct DialogBox {
+  std::string title;
+  std::string text;
+  std::vector<std::string> buttons;
+
+  // Where the box goes, centred on the screen.
+  tallytoolkit::Rect frame(const tallytoolkit::Rect &screen) const;
+  tallytoolkit::Rect button(const tallytoolkit::Rect &screen, size_t index) const;
+  // The button under the point, or -1.
+  int buttonAt(const tallytoolkit::Rect &screen, int x, int y) const;
+  void draw(tallytoolkit::Painter &painter, const tallytoolkit::Rect &screen) const;
+};
+
+}  // namespace layouthost

@@ -1,0 +1,85 @@
+#include "app/window/screen_dump.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "app/window/panel_frames.h"
+#include "toolkit/png_file.h"
+
+namespace layouthost {
+
+namespace {
+
+volatile std::sig_atomic_t dumpAsked = 0;
+
+void askForDump(int) {
+  dumpAsked = 1;
+}
+
+std::string rectText(const tallytoolkit::Rect &rect) {
+  return std::to_string(rect.x) + " " + std::to_string(rect.y) + " " + std::to_string(rect.width) +
+         " " + std::to_string(rect.height);
+}
+
+int controlAttribute(PanelControl *control, int32_t attribute) {
+  ControlValue value{};
+  value.kind = VALUE_INTEGER;
+  control->get(control, attribute, &value);
+  return value.value.integer;
+}
+
+// "control N x y width height" in panel coordinates, for each control.
+void writeControls(std::ostream &out, tallytoolkit::Toolkit &toolkit, PanelId panel) {
+  for (int number = 1;; ++number) {
+    PanelControl *control = toolkit.findControl(panel, "#" + std::to_string(number));
+    if (control == nullptr) return;
+    out << "control " << number << ' ' << controlAttribute(control, CONTROL_ATTR_X) << ' '
+        << controlAttribute(control, CONTROL_ATTR_Y) << ' '
+        << controlAttribute(control, CONTROL_ATTR_WIDTH) << ' '
+        << controlAttribute(control, CONTROL_ATTR_HEIGHT) << '\n';
+  }
+}
+
+bool writeLayout(const ScreenDump &dump, const std::string &path) {
+  std::ofstream out(path);
+  out << "window " << dump.layout.width() << ' ' << dump.layout.height() << '\n';
+  out << "desktop " << rectText(dump.layout.desktop) << '\n';
+  out << "track " << rectText(sliderTrack(dump.layout.timeline)) << ' '
+      << dump.timeline.previewFirst << ' ' << dump.timeline.previewLast << '\n';
+  out << "prompt " << rectText(dump.layout.commandLine) << '\n';
+  for (const PanelFrame &frame : openPanelFrames(dump.toolkit, dump.layout.desktop)) {
+    out << "panel \"" << dump.toolkit.title(frame.panel) << "\" " << rectText(frame.content)
+        << " title " << rectText(frame.titleBar) << " close " << rectText(frame.closeBox) << '\n';
+    writeControls(out, dump.toolkit, frame.panel);
+  }
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+void watchDumpSignal() {
+  std::signal(SIGUSR1, askForDump);
+}
+
+bool dumpRequested() {
+  const bool asked = dumpAsked != 0;
+  dumpAsked = 0;
+  return asked;
+}
+
+bool writeScreenDump(const ScreenDump &dump, const std::string &path, std::string &error) {
+  const std::string layoutPath = path + ".layout";
+  if (!writeLayout(dump, layoutPath + ".part")) {
+    error = "cannot write " + layoutPath;
+    return false;
+  }
+  if (!tallytoolkit::writePngFile(dump.frame, path + ".part.png", error)) return false;
+  std::error_code failure;
+  std::filesystem::rename(layoutPath + ".part", layoutPath, failure);
+  if (!failure) std::filesystem::rename(path + ".part.png", path, failure);
+  if (failure) error = "cannot write " + path + ": " + failure.message();
+  return !failure;
+}
+
+}  // namespace layouthost

@@ -1,0 +1,31 @@
+// Writing the window's own frame as a PNG picture, with a text file beside
+// it (PATH.layout) that says where the window's parts, the open panels and
+// their controls are.  The end-to-end test asks for it with SIGUSR1 and
+// compares the picture with a screenshot of the real window.
+#pragma once
+
+#include <string>
+
+#include "app/window/screen_layout.h"
+#include "app/window/timeline_strip.h"
+#include "toolkit/toolkit.h"
+
+namespace layouthost {
+
+// From now on SIGUSR1 asks for a dump.
+void watchDumpSignal();
+// Whether a dump was asked for since the last call.
+bool dumpRequested();
+
+struct ScreenDump {
+  const tallytoolkit::Canvas &frame;
+  const ScreenLayout &layout;
+  const Timeline &timeline;
+  tallytoolkit::Toolkit &toolkit;
+};
+
+// Writes both files whole, each under a temporary name first, the picture
+// last, so that a reader waiting for the picture finds both complete.
+bool writeScreenDump(const ScreenDump &dump, const std::string &path, std::string &error);
+
+}  // namespace layouthost
