@@ -27,8 +27,11 @@ class Toolkit {
   Toolkit(const Toolkit &) = delete;
   Toolkit &operator=(const Toolkit &) = delete;
 
+  // The toolkit made last and not yet destroyed; null if none.
   static Toolkit *active();
   PanelServices *services();
+  // The screen size that screenMetrics reports and panels centre on.
+  void setScreenSize(int width, int height);
 
   // Panels, in creation order.
   std::vector<PanelId> panels() const;
@@ -49,15 +52,26 @@ class Toolkit {
   // Controls by label, or "#N" for the Nth control added (from 1).
   PanelControl *findControl(PanelId panel, const std::string &label) const;
   bool click(PanelId panel, const std::string &label);
+  // Clicks a list row, scrolling it into sight first; xInRow is measured
+  // from the list's left edge like attribute 10 (-1: the middle).
   bool clickRow(PanelId panel, const std::string &label, int row, int xInRow = -1);
+  // Activates an edit or number field, replaces its text and presses Return.
   bool typeInto(PanelId panel, const std::string &label, const std::string &text);
+  // Chooses an item of a popup or tab row, as its menu or a tab click does.
   bool choose(PanelId panel, const std::string &label, int item);
+  // Scrolls a list by rows (positive: down), as the wheel does.
+  bool scroll(PanelId panel, const std::string &label, int rows);
   std::optional<double> numberValue(PanelId panel, const std::string &label) const;
   std::optional<std::string> textValue(PanelId panel, const std::string &label) const;
+  // "shown", "ghosted" or "hidden".
+  std::optional<std::string> drawState(PanelId panel, const std::string &label) const;
+  std::optional<int> firstVisibleRow(PanelId panel, const std::string &label) const;
+  // The label of the active edit field, empty when none is active.
+  std::string activeField(PanelId panel) const;
 
   // Pictures.
   Canvas panelPicture(PanelId panel) const;
-  Canvas screenPicture() const;  // every open panel at its position
+  Canvas screenPicture() const;  // every open panel at its position, as windows
   bool writePng(const Canvas &canvas, const std::string &path, std::string &error) const;
 
   // handlePanel(panel, 1) calls this and returns when the panel is closed; when

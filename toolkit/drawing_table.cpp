@@ -1,0 +1,76 @@
+#include <algorithm>
+
+#include "toolkit/painter.h"
+#include "toolkit/panel_record.h"
+#include "toolkit/rich_text.h"
+#include "toolkit/services_tables.h"
+
+namespace tallytoolkit {
+
+namespace {
+
+int component(int32_t value) {
+  return std::clamp(static_cast<int>(value), 0, 255);
+}
+
+Colour colourOf(int32_t red, int32_t green, int32_t blue) {
+  return rgb(component(red), component(green), component(blue));
+}
+
+void putPixelRGB(PanelId handle, int32_t red, int32_t green, int32_t blue, int32_t x, int32_t y) {
+  PanelRecord *panel = livePanel(handle);
+  if (!panel) return;
+  Painter painter(panel->canvas);
+  painter.pixel(x, y, colourOf(red, green, blue));
+}
+
+void strokeLine(PanelId handle, int32_t colour, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  PanelRecord *panel = livePanel(handle);
+  if (!panel) return;
+  Painter painter(panel->canvas);
+  painter.line(x1, y1, x2, y2, paletteColour(colour));
+}
+
+void fillBoxRGB(PanelId handle, int32_t red, int32_t green, int32_t blue, int32_t x, int32_t y,
+                int32_t width, int32_t height) {
+  PanelRecord *panel = livePanel(handle);
+  if (!panel) return;
+  Painter painter(panel->canvas);
+  painter.fill({x, y, width, height}, colourOf(red, green, blue));
+}
+
+int32_t measureText(PanelId, const char *text) {
+  return text ? measureRichText(text) : 0;
+}
+
+void writeText(PanelId handle, const char *text, int32_t colour, int32_t x, int32_t y) {
+  PanelRecord *panel = livePanel(handle);
+  if (!panel || !text) return;
+  Painter painter(panel->canvas);
+  drawRichText(painter, text, x, y, paletteColour(colour));
+}
+
+const ScreenMetrics *screenMetrics() {
+  static ScreenMetrics fallback{1280, 800, 0, 0, 0, 0, 15, 0};
+  ToolkitCore *core = latestCore();
+  return core ? &core->metrics : &fallback;
+}
+
+void reservedSlot() {}
+
+}  // namespace
+
+DrawFuncs makeDrawFuncs() {
+  DrawFuncs table{};
+  table.putPixelRGB = putPixelRGB;
+  table.strokeLine = strokeLine;
+  table.reserved3 = reservedSlot;
+  table.fillBoxRGB = fillBoxRGB;
+  table.reserved5 = reservedSlot;
+  table.measureText = measureText;
+  table.writeText = writeText;
+  table.screenMetrics = screenMetrics;
+  return table;
+}
+
+}  // namespace tallytoolkit

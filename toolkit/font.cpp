@@ -1,0 +1,96 @@
+#include "toolkit/font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cmath>
+
+#include "toolkit/utf8.h"
+
+namespace tallytoolkit {
+
+namespace {
+
+// DejaVu Sans is 1.164 em from ascender to descender: 13 pixels make 15.
+constexpr int pixelSize = 13;
+// Without the font file every character is a blank of this width.
+constexpr int fallbackAdvance = 7;
+
+FT_Face asFace(void *face) {
+  return static_cast<FT_Face>(face);
+}
+
+}  // namespace
+
+Font &Font::shared() {
+  static Font font;
+  return font;
+}
+
+Font::Font() {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) return;
+  library_ = library;
+  FT_Face face = nullptr;
+  if (FT_New_Face(library, TALLYTOOLKIT_FONT_PATH, 0, &face) != 0) return;
+  FT_Set_Pixel_Sizes(face, 0, pixelSize);
+  face_ = face;
+  ascent_ = static_cast<int>(
+      std::lround(face->ascender * static_cast<double>(pixelSize) / face->units_per_EM));
+}
+
+Font::~Font() {
+  if (face_) FT_Done_Face(asFace(face_));
+  if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
+}
+
+const Font::Glyph &Font::glyph(uint32_t codePoint) {
+  auto found = glyphs_.find(codePoint);
+  if (found != glyphs_.end()) return found->second;
+  Glyph &made = glyphs_[codePoint];
+  made.advance = fallbackAdvance;
+  FT_Face face = asFace(face_);
+  if (!face || FT_Load_Char(face, codePoint, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) {
+    return made;
+  }
+  const FT_GlyphSlot slot = face->glyph;
+  const FT_Bitmap &bitmap = slot->bitmap;
+  made.width = static_cast<int>(bitmap.width);
+  made.height = static_cast<int>(bitmap.rows);
+  made.left = slot->bitmap_left;
+  made.top = slot->bitmap_top;
+  made.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+  made.coverage.resize(static_cast<size_t>(made.width) * static_cast<size_t>(made.height));
+  for (int row = 0; row < made.height; ++row) {
+    const unsigned char *source = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+    for (int column = 0; column < made.width; ++column) {
+      made.coverage[static_cast<size_t>(row * made.width + column)] = source[column];
+    }
+  }
+  return made;
+}
+
+int Font::measure(std::string_view text) {
+  int width = 0;
+  size_t position = 0;
+  while (position < text.size()) width += glyph(nextCodePoint(text, position)).advance;
+  return width;
+}
+
+int Font::draw(Painter &painter, std::string_view text, int x, int top, Colour colour) {
+  const int baseline = top + ascent_;
+  size_t position = 0;
+  while (position < text.size()) {
+    const Glyph &shape = glyph(nextCodePoint(text, position));
+    for (int row = 0; row < shape.height; ++row) {
+      for (int column = 0; column < shape.width; ++column) {
+        painter.blend(x + shape.left + column, baseline - shape.top + row, colour,
+                      shape.coverage[static_cast<size_t>(row * shape.width + column)]);
+      }
+    }
+    x += shape.advance;
+  }
+  return x;
+}
+
+}  // namespace tallytoolkit

@@ -1,0 +1,34 @@
+// Mouse, wheel and keys within one panel, at panel coordinates.
+//
+// A press on a control belongs to it until the release; the release on the
+// same control does what the control does (at the press's position, which
+// attributes 10 and 11 report relative to the control's body) and calls its
+// event callback.  A press that reaches no control, and every move and the
+// release of that drag, go to the panel's mouse callbacks when it was opened
+// with the mouse flag: qualifier 0x80 while the button is held, 0 on release.
+// Moves without the button held are not reported.  A ghosted control takes
+// its clicks and does nothing.  Keys go to an open menu, then the active
+// edit field (Shift and Ctrl always pass through), then to the panel's key
+// callbacks when it was opened with the keys flag.
+#pragma once
+
+struct PanelRecord;
+
+namespace tallytoolkit {
+
+class Control;
+
+// The topmost drawn control whose click area holds the point; null if none.
+Control *controlAt(PanelRecord &panel, int x, int y);
+
+void pointerPress(PanelRecord &panel, int x, int y);
+void pointerMove(PanelRecord &panel, int x, int y);
+void pointerRelease(PanelRecord &panel, int x, int y);
+void pointerWheel(PanelRecord &panel, int x, int y, int steps);
+void keyPress(PanelRecord &panel, int key);
+void keyRelease(PanelRecord &panel, int key);
+
+// A whole click on one control at a point of its body, whatever lies over it.
+void clickControl(PanelRecord &panel, Control &control, int localX, int localY);
+
+}  // namespace tallytoolkit

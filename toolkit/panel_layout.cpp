@@ -1,0 +1,55 @@
+#include "toolkit/panel_layout.h"
+
+#include "toolkit/font.h"
+#include "toolkit/panel_record.h"
+
+namespace tallytoolkit {
+
+namespace {
+
+// Room for the title and the close box in the window's title bar.
+constexpr int titleRoom = 48;
+
+}  // namespace
+
+void placeNewControl(PanelRecord &panel, Control &control) {
+  control.x = panelMargin;
+  control.y = panelMargin;
+  // The control just added is the last one; the one before it is our reference.
+  if (panel.controls.size() >= 2) {
+    const Control &previous = *panel.controls[panel.controls.size() - 2];
+    control.y = previous.y + previous.height + rowGap;
+  }
+}
+
+int panelWidth(const PanelRecord &panel) {
+  if (panel.hasWidth) return panel.width;
+  int right = Font::shared().measure(panel.title) + titleRoom;
+  for (const auto &control : panel.controls) right = std::max(right, control->x + control->width);
+  return right + panelMargin;
+}
+
+int panelHeight(const PanelRecord &panel) {
+  if (panel.hasHeight) return panel.height;
+  int bottom = panelMargin;
+  for (const auto &control : panel.controls) {
+    bottom = std::max(bottom, control->y + control->height);
+  }
+  return bottom + panelMargin;
+}
+
+Point defaultPosition(const PanelRecord &panel) {
+  const ScreenMetrics &screen = panel.core.metrics;
+  return {std::max(0, (screen.screenWidth - panelWidth(panel)) / 2),
+          std::max(0, (screen.screenHeight - panelHeight(panel)) / 2)};
+}
+
+void placeOnScreen(PanelRecord &panel) {
+  if (panel.hasPosition) return;
+  const Point where = defaultPosition(panel);
+  panel.x = where.x;
+  panel.y = where.y;
+  panel.hasPosition = true;
+}
+
+}  // namespace tallytoolkit

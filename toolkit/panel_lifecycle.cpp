@@ -1,0 +1,62 @@
+#include "toolkit/panel_lifecycle.h"
+
+#include "toolkit/edit_field.h"
+#include "toolkit/panel_layout.h"
+#include "toolkit/panel_paint.h"
+#include "toolkit/panel_record.h"
+
+namespace tallytoolkit {
+
+namespace {
+
+void forgetInput(PanelRecord &panel) {
+  if (panel.activeEdit) panel.activeEdit->revert();
+  panel.menu = {};
+  panel.pressTarget = PressTarget::none;
+  panel.pressedControl = nullptr;
+}
+
+}  // namespace
+
+void openPanelRecord(PanelRecord &panel, int32_t flags) {
+  panel.openFlags = flags;
+  if (panel.isOpen) return;
+  BusyScope busy(panel.core);
+  placeOnScreen(panel);
+  panel.isOpen = true;
+  panel.stackingOrder = ++panel.core.openSequence;
+  if (panel.openCallback) panel.openCallback(&panel, panel.userData);
+  if (panel.alive && panel.isOpen) paintPanel(panel, DRAW_RENDER);
+}
+
+void closePanelRecord(PanelRecord &panel) {
+  if (!panel.isOpen) return;
+  BusyScope busy(panel.core);
+  forgetInput(panel);
+  panel.isOpen = false;
+  if (panel.closeCallback) panel.closeCallback(&panel, panel.userData);
+}
+
+void destroyPanelRecord(PanelRecord &panel) {
+  forgetInput(panel);
+  panel.isOpen = false;
+  panel.alive = false;
+  unregisterPanel(panel);
+  ToolkitCore &core = panel.core;
+  auto found = std::find_if(core.panels.begin(), core.panels.end(),
+                            [&panel](const auto &held) { return held.get() == &panel; });
+  if (found == core.panels.end()) return;
+  std::unique_ptr<PanelRecord> taken = std::move(*found);
+  core.panels.erase(found);
+  if (core.busy > 0) core.graveyard.push_back(std::move(taken));
+}
+
+void runModal(PanelRecord &panel) {
+  if (!panel.isOpen) return;
+  BusyScope busy(panel.core);
+  Toolkit &toolkit = panel.core.owner;
+  if (toolkit.modalLoop) toolkit.modalLoop(&panel);
+  if (panel.alive && panel.isOpen) closePanelRecord(panel);
+}
+
+}  // namespace tallytoolkit

@@ -1,0 +1,11 @@
+// The C tables a module calls: "LWPanelServices" and its drawing table.
+#pragma once
+
+#include "panel/panel_services.h"
+
+namespace tallytoolkit {
+
+PanelServices makePanelServices(DrawFuncs *drawFuncs);
+DrawFuncs makeDrawFuncs();
+
+}  // namespace tallytoolkit
