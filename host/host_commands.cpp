@@ -5,14 +5,7 @@ namespace tallyhost {
 
 namespace {
 
-bool refuse(Host &host, const std::string &text, const std::string &reason) {
-  host.logLine("Refused \"" + text + "\": " + reason);
-  return false;
-}
-
-void setValue(Host &host, SceneSetting setting, double value) {
-  SceneInfo &scene = host.sceneInfo();
-  InterfaceInfo &interface = host.interfaceInfo();
+void setValue(SceneInfo &scene, InterfaceInfo &interface, SceneSetting setting, double value) {
   const auto whole = static_cast<int32_t>(value);
   switch (setting) {
     case SceneSetting::FirstFrame:
@@ -56,52 +49,71 @@ bool Host::evaluate(const std::string &text) {
   logLine(text);
   std::string reason;
   const auto command = parseCommand(text, reason);
-  if (!command) return refuse(*this, text, reason);
-  switch (command->kind) {
+  if (command && state_->execute(*command, reason)) return true;
+  logLine("Refused \"" + text + "\": " + reason);
+  return false;
+}
+
+bool Host::State::execute(const Command &command, std::string &reason) {
+  switch (command.kind) {
     case Command::Kind::GoToFrame:
-      state_->interface.currentTime = command->number / state_->scene.framesPerSecond;
+      interface.currentTime = command.number / scene.framesPerSecond;
       return true;
     case Command::Kind::SetValue:
-      setValue(*this, command->setting, command->number);
+      setValue(scene, interface, command.setting, command.number);
       return true;
     case Command::Kind::ApplyServer:
-      if (command->className != "MasterHandler")
-        return refuse(*this, text, "only MasterHandler servers can be applied to the scene");
-      if (!state_->applyMaster(command->argument, reason)) return refuse(*this, text, reason);
-      return true;
+      return executeApply(command, reason);
     case Command::Kind::RemoveServer:
-      if (command->className != "MasterHandler")
-        return refuse(*this, text, "the scene holds no " + command->className + " servers");
-      if (command->index > masterCount())
-        return refuse(*this, text,
-                      "the scene has " + std::to_string(masterCount()) + " MasterHandler servers");
-      state_->removeMaster(static_cast<std::size_t>(command->index - 1));
-      return true;
+      return executeRemove(command, reason);
     case Command::Kind::LoadScene:
-      if (!loadScene(command->argument, reason)) return refuse(*this, text, reason);
-      return true;
+      return owner.loadScene(command.argument, reason);
     case Command::Kind::SaveScene:
-      if (!saveScene(reason)) return refuse(*this, text, reason);
-      return true;
+      return owner.saveScene(reason);
     case Command::Kind::SaveSceneAs:
-      if (!saveSceneAs(command->argument, reason)) return refuse(*this, text, reason);
-      return true;
+      return owner.saveSceneAs(command.argument, reason);
     case Command::Kind::ClearScene:
-      clearScene();
+      owner.clearScene();
       return true;
     case Command::Kind::Server:
-      break;
+      return executeServer(command, reason);
   }
-  const ServerEntry *server = state_->findServer("LayoutGeneric", command->argument);
-  if (server == nullptr) return refuse(*this, text, "unknown command " + command->argument);
-  if (!command->extra.empty())
-    return refuse(*this, text, command->argument + " takes no arguments");
-  GenericCommandLocal local{this, evaluateForModule};
-  const int32_t result = state_->activate(*server, GENERIC_COMMAND_VERSION, &local);
-  if (result != ACTIVATION_OK)
-    return refuse(*this, text,
-                  command->argument + " refused activation (" + std::to_string(result) + ")");
+  return false;
+}
+
+bool Host::State::executeApply(const Command &command, std::string &reason) {
+  if (command.className != "MasterHandler") {
+    reason = "only MasterHandler servers can be applied to the scene";
+    return false;
+  }
+  return applyMaster(command.argument, reason) != nullptr;
+}
+
+bool Host::State::executeRemove(const Command &command, std::string &reason) {
+  if (command.className != "MasterHandler") {
+    reason = "the scene holds no " + command.className + " servers";
+    return false;
+  }
+  if (static_cast<std::size_t>(command.index) > masters.size()) {
+    reason = "the scene has " + std::to_string(masters.size()) + " MasterHandler servers";
+    return false;
+  }
+  removeMaster(static_cast<std::size_t>(command.index - 1));
   return true;
+}
+
+bool Host::State::executeServer(const Command &command, std::string &reason) {
+  const ServerEntry *server = findServer("LayoutGeneric", command.argument);
+  if (server == nullptr)
+    reason = "unknown command " + command.argument;
+  else if (!command.extra.empty())
+    reason = command.argument + " takes no arguments";
+  if (!reason.empty()) return false;
+  GenericCommandLocal local{&owner, evaluateForModule};
+  const int32_t result = activate(*server, GENERIC_COMMAND_VERSION, &local);
+  if (result == ACTIVATION_OK) return true;
+  reason = command.argument + " refused activation (" + std::to_string(result) + ")";
+  return false;
 }
 
 }  // namespace tallyhost

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/command_parser.h"
 #include "host/global_registry.h"
 #include "host/host.h"
 #include "host/loaded_module.h"
@@ -37,6 +38,12 @@ struct Host::State {
   // Modules and servers.
   const ServerEntry *findServer(const std::string &entryClass, const std::string &name) const;
   int32_t activate(const ServerEntry &server, int32_t version, void *localRecord);
+
+  // Commands.
+  bool execute(const Command &command, std::string &reason);
+  bool executeApply(const Command &command, std::string &reason);
+  bool executeRemove(const Command &command, std::string &reason);
+  bool executeServer(const Command &command, std::string &reason);
 
   // Masters.
   MasterPtr applyMaster(const std::string &serverName, std::string &reason);

@@ -142,8 +142,9 @@ TEST_F(Evaluator, LogsEveryTextInOrderNestedOnesAfterTheirCaller) {
   EXPECT_FALSE(host.evaluate("Nothing"));
   const std::vector<std::string> tail(host.log().begin() + static_cast<long>(start),
                                       host.log().end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"GoToFrame 3", "Fixture_GoToSeven", "GoToFrame 7",
-                                            "Nothing", "Refused \"Nothing\": unknown command Nothing"}));
+  EXPECT_EQ(tail,
+            (std::vector<std::string>{"GoToFrame 3", "Fixture_GoToSeven", "GoToFrame 7", "Nothing",
+                                      "Refused \"Nothing\": unknown command Nothing"}));
   EXPECT_EQ(host.currentFrame(), 7);
 }
 

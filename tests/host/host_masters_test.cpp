@@ -24,7 +24,8 @@ class Masters : public testing::Test {
     std::ofstream file(path, std::ios::binary);
     file << "LWSC\n3\n\n";
     for (std::size_t i = 0; i < blocks.size(); ++i)
-      file << "Plugin MasterHandler " << i + 1 << " Fixture_Master\n" << blocks[i] << "\nEndPlugin\n";
+      file << "Plugin MasterHandler " << i + 1 << " Fixture_Master\n"
+           << blocks[i] << "\nEndPlugin\n";
     file.close();
     std::string error;
     ASSERT_TRUE(host.loadScene(path.string(), error)) << error;

@@ -109,7 +109,8 @@ TEST_F(SceneFiles, AValueTheFileLacksIsAddedAfterTheLastSceneWideLine) {
   const std::string original = readBytes(samples / "move_x_oldformat_56.lws");
   load(samples / "move_x_oldformat_56.lws");
   ASSERT_TRUE(host.evaluate("GoToFrame 5"));
-  EXPECT_EQ(saved(), replaced(original, "FramesPerSecond 30\n", "FramesPerSecond 30\nCurrentFrame 5\n"));
+  EXPECT_EQ(saved(),
+            replaced(original, "FramesPerSecond 30\n", "FramesPerSecond 30\nCurrentFrame 5\n"));
 }
 
 TEST_F(SceneFiles, ANewSceneHasTheDefaultValues) {
@@ -192,7 +193,8 @@ TEST_F(SceneFiles, TheLoadStateEndsWithTheBlockAndCutsLongLines) {
 TEST_F(SceneFiles, AMastersLoadErrorIsShownAndTheSceneStillLoads) {
   std::vector<std::string> shown;
   host.errorHandler = [&](const std::string &text) { shown.push_back(text); };
-  load(write("scene.lws", "LWSC\n3\nPlugin MasterHandler 1 Fixture_Master\nfail-load\nEndPlugin\n"));
+  load(
+      write("scene.lws", "LWSC\n3\nPlugin MasterHandler 1 Fixture_Master\nfail-load\nEndPlugin\n"));
   EXPECT_EQ(shown, std::vector<std::string>{"Fixture load failed"});
   EXPECT_EQ(host.masterCount(), 1);
   host.errorHandler = nullptr;  // the host outlives `shown`
@@ -219,7 +221,8 @@ TEST_F(SceneFiles, BadFilesAreRefusedWithTheLineAndChangeNothing) {
        "line 3: a master entry needs"},
       {"LWSC\n3\nPlugin MasterHandler 1\nEndPlugin\n", "line 3: a master entry needs"},
   };
-  load(write("good.lws", "LWSC\n3\nLastFrame 48\nPlugin MasterHandler 1 Fixture_Master\nEndPlugin\n"));
+  load(write("good.lws",
+             "LWSC\n3\nLastFrame 48\nPlugin MasterHandler 1 Fixture_Master\nEndPlugin\n"));
   const std::string goodPath = host.scenePath();
   for (const BadFile &bad : cases) {
     const fs::path path = write("bad.lws", bad.bytes);

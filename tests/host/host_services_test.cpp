@@ -79,8 +79,8 @@ TEST(Dialogs, ErrorsGoToTheLogAndTheHandler) {
   messages(host).showError("Cannot go on", nullptr);
   messages(host).showError("Cannot go on", "second line");
   EXPECT_EQ(shown, (std::vector<std::string>{"Cannot go on", "Cannot go on / second line"}));
-  EXPECT_EQ(host.log(), (std::vector<std::string>{"Error: Cannot go on",
-                                                  "Error: Cannot go on / second line"}));
+  EXPECT_EQ(host.log(),
+            (std::vector<std::string>{"Error: Cannot go on", "Error: Cannot go on / second line"}));
 }
 
 TEST(Dialogs, QuestionsTakeTheQueuedAnswersThenNo) {
@@ -89,7 +89,8 @@ TEST(Dialogs, QuestionsTakeTheQueuedAnswersThenNo) {
   host.queueAnswer(false);
   host.queueAnswer(true);
   std::vector<int32_t> answers;
-  for (int i = 0; i < 4; ++i) answers.push_back(messages(host).confirmYesNo("Copy", "Sure?", nullptr));
+  for (int i = 0; i < 4; ++i)
+    answers.push_back(messages(host).confirmYesNo("Copy", "Sure?", nullptr));
   EXPECT_EQ(answers, (std::vector<int32_t>{1, 0, 1, 0}));
   EXPECT_EQ(host.log().front(), "Question \"Copy\": Sure? -> Yes");
   EXPECT_EQ(host.log()[1], "Question \"Copy\": Sure? -> No");
