@@ -1,0 +1,108 @@
+// Feeds arbitrary bytes, split into lines, to the scene block reader through
+// a load state, as the host hands a master its block.  Whatever it reads,
+// the store must keep its invariants, and the block the writer then makes
+// must read back to itself.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "markers/marker_store.h"
+#include "master/master_callbacks.h"
+#include "module/scene_io.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using tallymarker::markerStore;
+
+constexpr std::size_t lineBufferSize = 2048;
+
+struct LineSource {
+  const Lines &lines;
+  std::size_t next;
+};
+
+int32_t readLine(void *data, char *buffer, int32_t size) {
+  auto &source = *static_cast<LineSource *>(data);
+  if (source.next >= source.lines.size()) return -1;
+  const std::string &line = source.lines[source.next++];
+  std::size_t length = std::min(line.size(), static_cast<std::size_t>(size - 1));
+  std::memcpy(buffer, line.data(), length);
+  buffer[length] = '\0';
+  return static_cast<int32_t>(length);
+}
+
+void writeLine(void *data, const char *text, int32_t length) {
+  static_cast<Lines *>(data)->emplace_back(text, static_cast<std::size_t>(length));
+}
+
+void require(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+void checkArray(const tallymarker::PointerArray &array) {
+  require(array.capacity >= 0 && static_cast<int64_t>(array.count) <= array.capacity);
+  require((array.items == nullptr) == (array.capacity == 0));
+}
+
+void checkStore() {
+  checkArray(markerStore.groups);
+  require(markerStore.groups.count >= 1);
+  require(markerStore.currentGroup < markerStore.groups.count);
+  for (uint32_t g = 0; g < markerStore.groups.count; ++g) {
+    const tallymarker::MarkerGroup *group = tallymarker::groupAt(markerStore, g);
+    require(group != nullptr);
+    checkArray(group->markers);
+    for (uint32_t m = 0; m < group->markers.count; ++m) {
+      require(tallymarker::markerAt(*group, m) != nullptr);
+    }
+  }
+}
+
+// Loads the lines into a store in its start state and saves it again.
+Lines loadIntoFreshStore(const Lines &lines) {
+  tallymarker::teardownStore(markerStore);
+  tallymarker::constructStore(markerStore);
+  LineSource source{lines, 0};
+  LoadState load{SCENE_IO_TEXT, &source, readLine};
+  tallymarker::loadInstance(&markerStore, &load);
+  checkStore();
+  Lines saved;
+  SaveState save{SCENE_IO_TEXT, &saved, writeLine};
+  tallymarker::saveInstance(&markerStore, &save);
+  return saved;
+}
+
+bool fitsTheLineBuffer(const Lines &lines) {
+  for (const std::string &line : lines) {
+    if (line.size() >= lineBufferSize - 1) return false;
+  }
+  return true;
+}
+
+Lines splitLines(const uint8_t *data, std::size_t size) {
+  Lines lines(1);
+  for (std::size_t index = 0; index < size; ++index) {
+    if (data[index] == '\n') {
+      lines.emplace_back();
+    } else {
+      lines.back().push_back(static_cast<char>(data[index]));
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
+  Lines saved = loadIntoFreshStore(splitLines(data, size));
+  // A first save can differ from its reload (an unnamed first group reloads
+  // as "Default"); from then on the text must stay the same.
+  if (fitsTheLineBuffer(saved)) {
+    Lines again = loadIntoFreshStore(saved);
+    require(loadIntoFreshStore(again) == again);
+  }
+  return 0;
+}
