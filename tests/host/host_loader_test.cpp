@@ -54,10 +54,11 @@ TEST(Loader, WalksTheTableInOrderUpToItsEndEntry) {
   std::string error;
   ASSERT_TRUE(host.loadModule(masterModule, error)) << error;
   const auto &servers = host.module()->servers();
-  ASSERT_EQ(servers.size(), 5u);
+  ASSERT_EQ(servers.size(), 6u);
   EXPECT_STREQ(servers[0].entryClass, "MasterHandler");
   EXPECT_STREQ(servers[1].entryClass, "MasterInterface");
   EXPECT_STREQ(servers[4].entryName, "Fixture_AskUpdate");
+  EXPECT_STREQ(servers[5].entryName, "rx-d_tallymarker");
   EXPECT_EQ(tallyhost::serverTag(servers[0], SERVER_TAG_LONG_NAME), "Fixture Master");
   EXPECT_EQ(tallyhost::serverTag(servers[0], SERVER_TAG_SHORT_NAME), "Master");
   EXPECT_EQ(tallyhost::serverTag(servers[3], SERVER_TAG_LONG_NAME), "");

@@ -1,0 +1,136 @@
+// The built layout-host program on the built module: its jobs, its exit
+// statuses and what it prints.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string readAll(const fs::path &path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+struct Program : ::testing::Test {
+  fs::path folder;
+
+  void SetUp() override {
+    const auto *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = fs::path(::testing::TempDir()) / (std::string("app_program_") + test->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+
+  fs::path write(const std::string &name, const std::string &text) {
+    std::ofstream(folder / name, std::ios::binary) << text;
+    return folder / name;
+  }
+
+  // Runs layout-host with the arguments in the test's folder.
+  Result run(const std::string &arguments) {
+    std::string command = "cd '" + folder.string() + "' && '" LAYOUT_HOST_PATH "' " + arguments +
+                          " >stdout.txt 2>stderr.txt";
+    int raw = std::system(command.c_str());
+    Result result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = readAll(folder / "stdout.txt");
+    result.err = readAll(folder / "stderr.txt");
+    return result;
+  }
+
+  Result runScript(const std::string &text, const std::string &options = "") {
+    write("t.tlh", text);
+    return run("run t.tlh --module '" TALLYMARKER_MODULE_PATH "' " + options);
+  }
+};
+
+bool contains(const std::string &text, const std::string &part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST_F(Program, HelpAndUsage) {
+  EXPECT_EQ(run("--help").status, 0);
+  EXPECT_EQ(run("").status, 2);
+  Result wrong = run("dance");
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_TRUE(contains(wrong.err, "unknown job dance")) << wrong.err;
+}
+
+TEST_F(Program, ListsTheServersOfTheModuleBuiltBesideIt) {
+  Result result = run("servers");  // no --module: found from the program's own place
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(contains(result.out, ": 43 servers")) << result.out;
+  EXPECT_TRUE(contains(result.out, "RX-D_JumpToRenderFirstFrame")) << result.out;
+  EXPECT_TRUE(contains(result.out, "RX-D  Tally Marker Panel")) << result.out;
+}
+
+TEST_F(Program, AModuleThatCannotBeLoadedIsNamed) {
+  Result result = run("servers --module '" + (folder / "none.p").string() + "'");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(contains(result.err, "none.p")) << result.err;
+}
+
+TEST_F(Program, APassingScriptExitsZero) {
+  Result result = runScript(
+      "@fps 24\nRX-D_JumpToRenderLastFrame\n@expect log \"GoToFrame 60\"\n"
+      "@expect frame 60\n");
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_TRUE(contains(result.out, "t.tlh: passed, 2 checks")) << result.out;
+  EXPECT_TRUE(contains(result.out, "| GoToFrame 60")) << result.out;  // the log, as it grows
+}
+
+TEST_F(Program, AFailedCheckExitsOneNamingTheLine) {
+  Result result = runScript("RX-D_JumpToRenderLastFrame\n@expect frame 59\n@frame 3\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(contains(result.err,
+                       "t.tlh line 2: @expect frame 59\n"
+                       "  expected: frame 59\n"
+                       "  found:    frame 60\n"))
+      << result.err;
+}
+
+TEST_F(Program, AMalformedScriptExitsTwoBeforeAnyLineRuns) {
+  Result result = runScript("RX-D_JumpToRenderLastFrame\n@frob 1\n@frame x\n");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_TRUE(contains(result.err, "t.tlh line 2: @frob 1")) << result.err;
+  EXPECT_TRUE(contains(result.err, "t.tlh line 3: @frame x")) << result.err;
+  EXPECT_FALSE(contains(result.out, "GoToFrame")) << result.out;
+  EXPECT_EQ(run("check t.tlh").status, 2);
+}
+
+TEST_F(Program, RunsOnAGivenSceneAndWritesBesideTheOutputFolder) {
+  write("s.lws", "LWSC\n3\n\nFirstFrame 5\nLastFrame 50\nFrameStep 1\nFramesPerSecond 25\n");
+  Result result =
+      runScript("@expect range 5 50 1\n@expect fps 25\n@frame 10\nRX-D_MarkFrame\n@save copy.lws\n",
+                "--scene s.lws --out saved");
+  ASSERT_EQ(result.status, 0) << result.out << result.err;
+  std::string saved = readAll(folder / "saved" / "copy.lws");
+  EXPECT_TRUE(contains(saved, "FirstFrame 5\n")) << saved;
+  EXPECT_TRUE(contains(saved, "      Time 0.4\n")) << saved;
+}
+
+TEST_F(Program, TheDemoRunsFromAnyFolderAndLeavesItsScene) {
+  Result result = run("demo --out demo-out");
+  ASSERT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_TRUE(contains(result.out, ": 43 servers")) << result.out;
+  EXPECT_TRUE(contains(result.out, "demo.tlh: passed")) << result.out;
+  std::string scene = readAll(folder / "demo-out" / "demo.lws");
+  EXPECT_TRUE(scene.starts_with("LWSC\n")) << scene;
+  EXPECT_TRUE(contains(scene, "TallyMarker 1 {")) << scene;
+  EXPECT_FALSE(readAll(folder / "demo-out" / "log.txt").empty());
+}
+
+}  // namespace

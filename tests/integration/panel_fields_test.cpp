@@ -1,0 +1,97 @@
+// The marker fields of Modify mode: they show the selected marker and each
+// edits it; without a selection they are cleared and change nothing.
+#include "tests/integration/panel_fixture.h"
+
+namespace {
+
+class PanelFieldsTest : public PanelTest {
+ protected:
+  void SetUp() override {
+    mh.host.sceneInfo().framesPerSecond = 24;
+    openPanel();
+    for (double time : {1.0, 1.5, 3.0}) addMarkerAt(time);
+    click("Modify");
+    clickRow(1, 100);
+  }
+};
+
+TEST_F(PanelFieldsTest, FieldsShowTheSelectedMarker) {
+  EXPECT_EQ(mh.toolkit.textValue(panel, "Name"), "");
+  EXPECT_EQ(value("Key"), 0);
+  EXPECT_EQ(value("Enable"), 1);
+  EXPECT_EQ(value("In Group"), 0);
+  EXPECT_DOUBLE_EQ(*mh.toolkit.numberValue(panel, "When"), 36.0);
+  choose("Time As", 0);
+  EXPECT_DOUBLE_EQ(*mh.toolkit.numberValue(panel, "When"), 1.5);
+}
+
+TEST_F(PanelFieldsTest, NameEditsTheSelectedMarker) {
+  type("Name", "Take 2");
+  EXPECT_EQ(markerSummaries()[1], "Name Take 2|Time 1.5|Enabled");
+  type("Name", "");
+  EXPECT_EQ(markerSummaries()[1], "Time 1.5|Enabled");
+}
+
+TEST_F(PanelFieldsTest, KeyIsTakenFromOtherMarkersOfTheGroupOnly) {
+  choose("Key", 5);
+  clickRow(2, 100);
+  choose("Key", 5);
+  EXPECT_EQ(markerSummaries(),
+            (std::vector<std::string>{"Time 1|Enabled", "Time 1.5|Enabled", "Key 5|Time 3|Enabled"}));
+  choose("#4", 2);  // a second group, with its own key 5
+  addMarkerAt(4.0);
+  choose("Key", 5);
+  EXPECT_EQ(markerSummaries()[2], "Key 5|Time 3|Enabled");
+  EXPECT_EQ(markerSummaries()[3], "Key 5|Time 4|Enabled");
+  choose("Key", 0);
+  EXPECT_EQ(markerSummaries()[3], "Time 4|Enabled");
+}
+
+TEST_F(PanelFieldsTest, WhenInFramesResortsAndKeepsTheMarkerSelected) {
+  type("When", "96");  // 4 s at 24 frames per second
+  EXPECT_EQ(markerSummaries(),
+            (std::vector<std::string>{"Time 1|Enabled", "Time 3|Enabled", "Time 4|Enabled"}));
+  EXPECT_EQ(value("Markers"), 2);
+  EXPECT_DOUBLE_EQ(*mh.toolkit.numberValue(panel, "When"), 96.0);
+  choose("Time As", 0);
+  type("When", "0.5");
+  EXPECT_EQ(markerSummaries()[0], "Time 0.5|Enabled");
+  EXPECT_EQ(value("Markers"), 0);
+}
+
+TEST_F(PanelFieldsTest, EnableSetsTheFlag) {
+  click("Enable");
+  EXPECT_EQ(markerSummaries()[1], "Time 1.5");
+  EXPECT_EQ(value("Enable"), 0);
+  click("Enable");
+  EXPECT_EQ(markerSummaries()[1], "Time 1.5|Enabled");
+}
+
+TEST_F(PanelFieldsTest, InGroupMovesTheMarkerAndSelectsTheRowAbove) {
+  clickRow(2, 100);
+  choose("#4", 3);  // Create Group; the list shows the new group
+  choose("#4", 0);
+  EXPECT_EQ(value("Markers"), 2);
+  choose("In Group", 1);
+  EXPECT_EQ(value("Markers"), 1);
+  EXPECT_EQ(markersPerGroup(), (std::vector<int>{2, 1}));
+  EXPECT_EQ(markerSummaries()[2], "Time 3|Enabled");
+  choose("#4", 1);
+  EXPECT_EQ(value("Markers"), -1);  // the other group's selection is left alone
+}
+
+TEST_F(PanelFieldsTest, WithoutASelectionTheFieldsAreClearedAndInert) {
+  choose("#4", 3);  // a new empty group
+  EXPECT_EQ(mh.toolkit.textValue(panel, "Name"), "");
+  EXPECT_DOUBLE_EQ(*mh.toolkit.numberValue(panel, "When"), 0.0);
+  EXPECT_EQ(value("Key"), 0);
+  EXPECT_EQ(value("Enable"), 0);
+  const std::vector<std::string> before = block();
+  type("Name", "Lost");
+  choose("Key", 3);
+  type("When", "10");
+  click("Enable");
+  EXPECT_EQ(block(), before);
+}
+
+}  // namespace

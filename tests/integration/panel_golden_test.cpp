@@ -1,0 +1,55 @@
+// The marker panel as the user sees it, in both layouts, against reference
+// pictures (set TALLYMARKER_UPDATE_GOLDEN to rewrite them after a deliberate change).
+#include "tests/integration/panel_fixture.h"
+#include "toolkit/picture_compare.h"
+
+namespace {
+
+class PanelGoldenTest : public PanelTest {
+ protected:
+  void SetUp() override {
+    mh.host.sceneInfo().framesPerSecond = 24;
+    openPanel();
+    type("Group", "Blocking");
+    struct Mark {
+      double time;
+      const char *name;
+      int key;
+    };
+    click("Modify");
+    for (const Mark &mark : {Mark{0.5, "Start", 1}, Mark{1.5, "Jump", 2}, Mark{2.25, "", 0},
+                             Mark{4, "Landing", 12}}) {
+      addMarkerAt(mark.time);
+      if (mark.name[0]) type("Name", mark.name);
+      if (mark.key) choose("Key", mark.key);
+    }
+    clickRow(2, 5);  // disable the unnamed marker
+    clickRow(1, 100);
+  }
+
+  void expectPicture(const std::string &name) {
+    const tallytoolkit::PictureMatch match = tallytoolkit::compareWithReference(
+        mh.toolkit.panelPicture(panel),
+        std::string(TALLYMARKER_SOURCE_DIR) + "/tests/golden/" + name,
+        std::string(TALLYMARKER_BINARY_DIR) + "/tests");
+    EXPECT_TRUE(match.matches) << match.message;
+  }
+};
+
+TEST_F(PanelGoldenTest, ModifyOn) { expectPicture("panel_modify_on.png"); }
+
+TEST_F(PanelGoldenTest, ModifyOff) {
+  click("Modify");
+  expectPicture("panel_modify_off.png");
+}
+
+TEST_F(PanelGoldenTest, SecondsAndNoSelection) {
+  click("Modify");
+  choose("Time As", 0);
+  key('*');
+  type("Group", "Empty");
+  key(KEY_UP, KEY_CTRL);
+  expectPicture("panel_seconds.png");
+}
+
+}  // namespace
