@@ -1,5 +1,6 @@
 #include "toolkit/control.h"
 
+#include "toolkit/control_look.h"
 #include "toolkit/control_value.h"
 #include "toolkit/edit_field.h"
 #include "toolkit/font.h"
@@ -58,10 +59,14 @@ Colour Control::textColour() const {
   return ghosted() ? look::ghostText : look::text;
 }
 
+int Control::labelTop() const {
+  const Rect area = body();
+  return textTop({area.x, area.y, area.width, std::min(area.height, bodyHeight)});
+}
+
 void Control::paintLabel(Painter &painter) const {
   if (!labelInGutter() || label_.empty()) return;
-  const Rect area = body();
-  const int top = area.y + (area.height > lineHeight ? 0 : (area.height - lineHeight) / 2);
+  const int top = labelTop();
   if (ghosted()) drawRichText(painter, label_, x + 1, top + 1, look::ghostEmboss);
   drawRichText(painter, label_, x, top, textColour());
 }

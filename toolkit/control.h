@@ -91,6 +91,8 @@ class Control {
   virtual bool labelInGutter() const { return true; }
   void setBodySize(int bodyWidth, int bodyHeightInPixels);
   void paintLabel(Painter &painter) const;
+  // The top of the label's line: level with the body's first line of text.
+  virtual int labelTop() const;
   Colour textColour() const;
 
   int value_ = 0;

@@ -137,6 +137,9 @@ class MultiList : public Control {
   int rowAt(int localY) const;  // -1 for the title row and beyond the rows in sight
   int rowCount() const;
 
+ protected:
+  int labelTop() const override;
+
  private:
   struct ScrollBar {
     Rect trough;

@@ -6,15 +6,9 @@
 #include <string>
 
 #include "toolkit/control.h"
+#include "toolkit/extra_keys.h"
 
 namespace tallytoolkit {
-
-// Toolkit key codes beyond the interface's table.
-constexpr int keyBackspace = 8;
-constexpr int keyLeft = 0x1010;
-constexpr int keyRight = 0x1011;
-constexpr int keyHome = 0x1014;
-constexpr int keyEnd = 0x1015;
 
 class EditField : public Control {
  public:

@@ -11,8 +11,9 @@ namespace tallytoolkit {
 
 namespace {
 
-// DejaVu Sans is 1.164 em from ascender to descender: 13 pixels make 15.
-constexpr int pixelSize = 13;
+// DejaVu Sans is 1.164 em from ascender to descender: at 12 pixels its
+// glyphs fit a 15-pixel line with room for a control's frame.
+constexpr int pixelSize = 12;
 // Without the font file every character is a blank of this width.
 constexpr int fallbackAdvance = 7;
 

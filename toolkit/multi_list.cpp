@@ -30,6 +30,11 @@ int MultiList::visibleRows() const {
   return std::max(0, (body().height - 2 * frame - listTitleHeight) / listRowHeight);
 }
 
+int MultiList::labelTop() const {
+  const Rect inner = body().inset(frame);
+  return textTop({inner.x, inner.y, inner.width, listTitleHeight});
+}
+
 int MultiList::rowCount() const {
   return rowCount_ ? std::max(0, rowCount_(userData)) : 0;
 }

@@ -21,7 +21,7 @@ void PushButton::paint(Painter &painter) {
   }
   const int offset = held ? 1 : 0;
   const int textX = area.x + (area.width - measureRichText(label())) / 2 + offset;
-  ClipScope clip(painter, area.inset(2));
+  ClipScope clip(painter, area.inset(1));
   drawControlText(painter, label(), textX, textTop(area) + offset, look::text, ghosted());
 }
 

@@ -18,7 +18,7 @@ void ToggleButton::paint(Painter &painter) {
     raisedFrame(painter, area, look::buttonFace);
   }
   const int textX = area.x + (area.width - measureRichText(label())) / 2 + (on ? 1 : 0);
-  ClipScope clip(painter, area.inset(2));
+  ClipScope clip(painter, area.inset(1));
   drawControlText(painter, label(), textX, textTop(area) + (on ? 1 : 0),
                   on ? look::selectionText : look::text, ghosted());
 }
