@@ -152,16 +152,8 @@ Outcome checkMarkers(ScriptRunner &runner, const Arguments &arguments) {
   return compare("markers", arguments[0], std::to_string(count));
 }
 
-template <typename Check>
-Outcome onPanel(ScriptRunner &runner, Check check) {
-  std::string reason;
-  PanelId panel = runner.actingPanel(reason);
-  if (!panel) return failure(reason);
-  return check(panel);
-}
-
 Outcome checkValue(ScriptRunner &runner, const Arguments &arguments) {
-  return onPanel(runner, [&](PanelId panel) {
+  return onActingPanel(runner, [&](PanelId panel) {
     auto value = runner.toolkit.numberValue(panel, arguments[0]);
     if (!value) return failure("no control \"" + arguments[0] + "\" with a number value");
     return checkNumber(quoteWord(arguments[0]), *value, numberAt(arguments, 1));
@@ -169,7 +161,7 @@ Outcome checkValue(ScriptRunner &runner, const Arguments &arguments) {
 }
 
 Outcome checkText(ScriptRunner &runner, const Arguments &arguments) {
-  return onPanel(runner, [&](PanelId panel) {
+  return onActingPanel(runner, [&](PanelId panel) {
     auto value = runner.toolkit.textValue(panel, arguments[0]);
     if (!value) return failure("no control \"" + arguments[0] + "\" with a text value");
     return compare(quoteWord(arguments[0]), quoteWord(arguments[1]), quoteWord(*value));

@@ -11,19 +11,10 @@ int integerAt(const ScriptLine &line, size_t index) {
   return readInteger(line.arguments[index]).value_or(0);
 }
 
-// Runs action on the acting panel; it gives false when the control named
-// by the line's first argument is missing or refuses the input.
-template <typename Action>
-Outcome onPanel(ScriptRunner &runner, Action action) {
-  std::string reason;
-  PanelId panel = runner.actingPanel(reason);
-  if (!panel) return failure(reason);
-  return action(panel);
-}
-
+// Runs action(panel, label) for the control the line's first argument names.
 template <typename Action>
 Outcome onControl(ScriptRunner &runner, const ScriptLine &line, Action action) {
-  return onPanel(runner, [&](PanelId panel) -> Outcome {
+  return onActingPanel(runner, [&](PanelId panel) -> Outcome {
     const std::string &label = line.arguments[0];
     if (!runner.toolkit.findControl(panel, label))
       return failure("no control \"" + label + "\" on the panel \"" + runner.toolkit.title(panel) +
@@ -50,7 +41,7 @@ Outcome click(ScriptRunner &runner, const ScriptLine &line) {
       return runner.toolkit.click(panel, label);
     });
   }
-  return onPanel(runner, [&](PanelId panel) -> Outcome {
+  return onActingPanel(runner, [&](PanelId panel) -> Outcome {
     runner.toolkit.mousePress(panel, integerAt(line, 0), integerAt(line, 1));
     runner.toolkit.mouseRelease(panel, integerAt(line, 0), integerAt(line, 1));
     return std::nullopt;
@@ -66,7 +57,7 @@ Outcome clickRow(ScriptRunner &runner, const ScriptLine &line) {
 
 Outcome typeText(ScriptRunner &runner, const ScriptLine &line) {
   if (line.form == 1) {
-    return onPanel(runner, [&](PanelId panel) -> Outcome {
+    return onActingPanel(runner, [&](PanelId panel) -> Outcome {
       runner.toolkit.typeText(panel, line.arguments[0]);
       return std::nullopt;
     });
@@ -85,7 +76,7 @@ Outcome choose(ScriptRunner &runner, const ScriptLine &line) {
 Outcome pressKey(ScriptRunner &runner, const ScriptLine &line) {
   auto chord = readKeyChord(line.arguments[0]);
   if (!chord) return failure("not a key: " + line.arguments[0]);
-  return onPanel(runner, [&](PanelId panel) -> Outcome {
+  return onActingPanel(runner, [&](PanelId panel) -> Outcome {
     for (int modifier : chord->modifiers) runner.toolkit.keyDown(panel, modifier);
     runner.toolkit.keyDown(panel, chord->key);
     runner.toolkit.keyUp(panel, chord->key);
@@ -95,36 +86,40 @@ Outcome pressKey(ScriptRunner &runner, const ScriptLine &line) {
   });
 }
 
-Outcome mousePress(ScriptRunner &runner, const ScriptLine &line) {
-  return onPanel(runner, [&](PanelId panel) -> Outcome {
-    runner.toolkit.mousePress(panel, integerAt(line, 0), integerAt(line, 1));
+namespace {
+
+using MouseInput = void (tallytoolkit::Toolkit::*)(PanelId, int, int);
+
+Outcome mouseAt(ScriptRunner &runner, const ScriptLine &line, MouseInput input) {
+  return onActingPanel(runner, [&](PanelId panel) -> Outcome {
+    (runner.toolkit.*input)(panel, integerAt(line, 0), integerAt(line, 1));
     return std::nullopt;
   });
+}
+
+}  // namespace
+
+Outcome mousePress(ScriptRunner &runner, const ScriptLine &line) {
+  return mouseAt(runner, line, &tallytoolkit::Toolkit::mousePress);
 }
 
 Outcome mouseMove(ScriptRunner &runner, const ScriptLine &line) {
-  return onPanel(runner, [&](PanelId panel) -> Outcome {
-    runner.toolkit.mouseMove(panel, integerAt(line, 0), integerAt(line, 1));
-    return std::nullopt;
-  });
+  return mouseAt(runner, line, &tallytoolkit::Toolkit::mouseMove);
 }
 
 Outcome mouseRelease(ScriptRunner &runner, const ScriptLine &line) {
-  return onPanel(runner, [&](PanelId panel) -> Outcome {
-    runner.toolkit.mouseRelease(panel, integerAt(line, 0), integerAt(line, 1));
-    return std::nullopt;
-  });
+  return mouseAt(runner, line, &tallytoolkit::Toolkit::mouseRelease);
 }
 
 Outcome mouseWheel(ScriptRunner &runner, const ScriptLine &line) {
-  return onPanel(runner, [&](PanelId panel) -> Outcome {
+  return onActingPanel(runner, [&](PanelId panel) -> Outcome {
     runner.toolkit.mouseWheel(panel, integerAt(line, 0), integerAt(line, 1), integerAt(line, 2));
     return std::nullopt;
   });
 }
 
 Outcome closePanel(ScriptRunner &runner, const ScriptLine &) {
-  return onPanel(runner, [&](PanelId panel) -> Outcome {
+  return onActingPanel(runner, [&](PanelId panel) -> Outcome {
     runner.toolkit.closeByUser(panel);
     return std::nullopt;
   });

@@ -32,20 +32,26 @@ Outcome setFramesPerSecond(ScriptRunner &runner, const ScriptLine &line) {
   return {};
 }
 
+namespace {
+
+Outcome setThree(const ScriptLine &line, int32_t &first, int32_t &last, int32_t &step) {
+  first = integerAt(line, 0);
+  last = integerAt(line, 1);
+  step = integerAt(line, 2);
+  return {};
+}
+
+}  // namespace
+
 Outcome setRange(ScriptRunner &runner, const ScriptLine &line) {
   SceneInfo &scene = runner.host.sceneInfo();
-  scene.renderFirstFrame = integerAt(line, 0);
-  scene.renderLastFrame = integerAt(line, 1);
-  scene.renderFrameStep = integerAt(line, 2);
-  return {};
+  return setThree(line, scene.renderFirstFrame, scene.renderLastFrame, scene.renderFrameStep);
 }
 
 Outcome setPreview(ScriptRunner &runner, const ScriptLine &line) {
   InterfaceInfo &interface = runner.host.interfaceInfo();
-  interface.previewFirstFrame = integerAt(line, 0);
-  interface.previewLastFrame = integerAt(line, 1);
-  interface.previewFrameStep = integerAt(line, 2);
-  return {};
+  return setThree(line, interface.previewFirstFrame, interface.previewLastFrame,
+                  interface.previewFrameStep);
 }
 
 Outcome queueAnswer(ScriptRunner &runner, const ScriptLine &line) {

@@ -68,4 +68,13 @@ class ScriptRunner {
   PanelId chosenPanel_ = nullptr;
 };
 
+// Runs action(panel) on the acting panel, or fails when none is open.
+template <typename Action>
+Outcome onActingPanel(ScriptRunner &runner, Action action) {
+  std::string reason;
+  PanelId panel = runner.actingPanel(reason);
+  if (!panel) return failure(reason);
+  return action(panel);
+}
+
 }  // namespace layouthost
