@@ -1,6 +1,7 @@
 // The module loader: refusals with clear errors, the table walk and the
 // exact server lookup.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,8 @@ const std::string fixtureDir = TALLYMARKER_FIXTURE_DIR;
 const std::string masterModule = fixtureDir + "/fixture_master_module.p";
 
 std::string writeTextFile() {
-  const auto path = std::filesystem::temp_directory_path() / "host_loader_not_a_module.p";
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("host_loader_not_a_module_" + std::to_string(::getpid()) + ".p");
   std::ofstream(path) << "This is a text file, not a library.\n";
   return path.string();
 }

@@ -1,6 +1,7 @@
 // Master handlers in the scene: applying and removing them, their events,
 // instance updates, and a list that changes while the host walks it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,8 @@ class Masters : public testing::Test {
 
   // Loads a scene whose masters hold the given blocks, one line each.
   void loadMasters(const std::vector<std::string> &blocks) {
-    const auto path = std::filesystem::temp_directory_path() / "host_masters_test.lws";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("host_masters_test_" + std::to_string(::getpid()) + ".lws");
     std::ofstream file(path, std::ios::binary);
     file << "LWSC\n3\n\n";
     for (std::size_t i = 0; i < blocks.size(); ++i)
@@ -29,6 +31,7 @@ class Masters : public testing::Test {
     file.close();
     std::string error;
     ASSERT_TRUE(host.loadScene(path.string(), error)) << error;
+    std::filesystem::remove(path);
     mark = host.log().size();
   }
 

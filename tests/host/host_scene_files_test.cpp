@@ -1,6 +1,7 @@
 // Scene files: what a load reads, and that a save writes back every line it
 // does not own byte for byte.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
