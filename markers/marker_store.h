@@ -24,6 +24,10 @@ struct PointerArray {
 void init(PointerArray &array, int32_t capacity, int32_t growStep, int32_t shrinkSlack);
 // Grows a full array by growStep; false when that fails (nothing changes).
 bool makeRoom(PointerArray &array);
+// The same for a caller that appends many items in a row (the scene
+// loader): a full array doubles (growing by at least growStep), so that n
+// appends copy O(n) slots in all instead of O(n * n / growStep).
+bool makeRoomForMany(PointerArray &array);
 // Drops the item, leaving the array unchanged, when the array cannot grow.
 void append(PointerArray &array, void *item);
 int32_t indexOf(const PointerArray &array, const void *item);

@@ -1,6 +1,7 @@
 // The growable array of record pointers the store is built from.
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "markers/allocation.h"
 #include "markers/marker_store.h"
@@ -33,7 +34,14 @@ void init(PointerArray &array, int32_t capacity, int32_t growStep, int32_t shrin
 
 bool makeRoom(PointerArray &array) {
   if (!isFull(array)) return true;
+  if (array.capacity > std::numeric_limits<int32_t>::max() - array.growStep) return false;
   return resize(array, array.capacity + array.growStep);
+}
+
+bool makeRoomForMany(PointerArray &array) {
+  if (!isFull(array) || array.capacity < array.growStep) return makeRoom(array);
+  if (array.capacity > std::numeric_limits<int32_t>::max() / 2) return makeRoom(array);
+  return resize(array, array.capacity * 2);
 }
 
 void append(PointerArray &array, void *item) {

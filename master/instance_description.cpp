@@ -1,5 +1,4 @@
 // The master's one-line description in the host's master list.
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -20,13 +19,18 @@ int enabledMarkerCount(const MarkerGroup &group) {
   return enabled;
 }
 
-// The longest start of name that fits in room bytes, not splitting a UTF-8
-// character.
+bool continuesACharacter(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The longest start of name that fits in room bytes without splitting a
+// UTF-8 character.
 int fittingLength(const char *name, int room) {
-  int length = static_cast<int>(std::min<std::size_t>(std::strlen(name), std::max(room, 0)));
-  if (length == static_cast<int>(std::strlen(name))) return length;
-  while (length > 0 && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) --length;
-  return length;
+  std::size_t length = std::strlen(name);
+  if (length <= static_cast<std::size_t>(room)) return static_cast<int>(length);
+  int cut = room;
+  while (cut > 0 && continuesACharacter(name[cut])) --cut;
+  return cut;
 }
 
 }  // namespace

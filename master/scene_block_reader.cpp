@@ -53,7 +53,7 @@ MarkerGroup *groupToRead(BlockReader &reader) {
     return groupAt(markerStore, 0);
   }
   MarkerGroup *group = createGroup();
-  if (group == nullptr || !makeRoom(markerStore.groups)) {
+  if (group == nullptr || !makeRoomForMany(markerStore.groups)) {
     freeGroup(group);
     return nullptr;
   }
@@ -65,7 +65,7 @@ MarkerGroup *groupToRead(BlockReader &reader) {
 Marker *markerToRead(MarkerGroup *group) {
   if (group == nullptr) return nullptr;
   Marker *marker = createMarker();
-  if (marker == nullptr || !makeRoom(group->markers)) {
+  if (marker == nullptr || !makeRoomForMany(group->markers)) {
     freeMarker(marker);
     return nullptr;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "markers/allocation.h"
 #include "markers/marker_store.h"
@@ -49,6 +50,21 @@ TEST_F(PointerArrayTest, GrowsByTenWhenFull) {
     EXPECT_EQ(array.count, static_cast<uint32_t>(c.items));
     EXPECT_EQ(array.capacity, c.capacity) << c.items << " items";
   }
+}
+
+TEST_F(PointerArrayTest, BulkGrowthDoubles) {
+  std::vector<int> capacities;
+  release(array);
+  init(array, 0, 10, 20);
+  for (int index = 0; index < 64; ++index) {
+    ASSERT_TRUE(makeRoomForMany(array));
+    append(array, record(index));
+    if (capacities.empty() || capacities.back() != array.capacity) {
+      capacities.push_back(array.capacity);
+    }
+  }
+  EXPECT_EQ(capacities, (std::vector<int>{10, 20, 40, 80}));
+  EXPECT_EQ(array.items[63], record(63));
 }
 
 TEST_F(PointerArrayTest, ShrinksBySlackOnceBelowThreshold) {
