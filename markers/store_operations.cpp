@@ -1,11 +1,10 @@
 // The store's group operations: the current group, adding, deleting,
 // moving markers between groups and clearing.
 //
-// The store must always hold at least one group.  Where the spec'd order of
-// work would free the last group before its replacement exists, the
-// replacement is allocated first; when it cannot be, the old group is kept
-// and emptied instead, so an allocation failure never leaves the store
-// without a group.
+// The store must always hold at least one group.  Where the last group
+// gives way to a fresh "Default" one, the fresh group is allocated first;
+// when it cannot be, the old group is kept and emptied instead, so an
+// allocation failure never leaves the store without a group.
 #include <algorithm>
 #include <string_view>
 
