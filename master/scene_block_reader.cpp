@@ -114,7 +114,7 @@ void readMarkerLine(Marker &marker, const char *line) {
   }
 }
 
-void readLine(BlockReader &reader, const char *line) {
+void handleLine(BlockReader &reader, const char *line) {
   if (line[0] == '}') {
     --reader.depth;
   } else if (reader.depth == 1) {
@@ -146,7 +146,7 @@ const char *loadInstance(void *, const LoadState *state) {
   if (version == nullptr) return versionMissingText;
   if (readInteger(version) != 1) return unsupportedVersionText;
   BlockReader reader;
-  while (reader.depth > 0 && readBlockLine(*state, line)) readLine(reader, line);
+  while (reader.depth > 0 && readBlockLine(*state, line)) handleLine(reader, line);
   showLoadedGroup();
   return nullptr;
 }
