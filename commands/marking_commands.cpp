@@ -1,0 +1,73 @@
+// Marking the current time (with or without a hot-key slot) and removing
+// the marker that stands there.
+#include "commands/command_context.h"
+#include "commands/command_servers.h"
+#include "commands/panel_sync.h"
+#include "markers/marker_store.h"
+#include "markers/server_names.h"
+#include "panel/panel_state.h"
+
+namespace tallymarker {
+
+namespace {
+
+// Reuses the marker standing exactly at `time`, giving it `key` unless key
+// is 0, or inserts a new enabled one; returns its index, -1 when a new
+// marker could not be added.
+int32_t markAt(MarkerGroup &group, double time, int32_t key) {
+  if (Marker *marker = findMarkerAtTime(group, time)) {
+    if (key != 0) marker->key = key;
+    return indexOf(group.markers, marker);
+  }
+  Marker *marker = createMarker();
+  if (marker != nullptr) {
+    marker->key = key;
+    marker->enabled = 1;
+    marker->time = time;
+  }
+  return insertMarker(group, marker);
+}
+
+// The body of "Mark Frame" (key 0) and "Mark Frame As Key N".  The first
+// mark adds the master handler, so that the scene keeps the markers.
+int32_t markCurrentTime(int32_t key, int32_t version, GlobalLookup lookup, void *localRecord) {
+  if (version != GENERIC_COMMAND_VERSION) return ACTIVATION_BAD_VERSION;
+  CommandContext context{};
+  if (!readCommandContext(lookup, localRecord, context)) return ACTIVATION_OK;
+  double time = context.interfaceInfo->currentTime;
+  if (markerStore.InstanceCount == 0)
+    evaluateFormatted(context, "ApplyServer %s %s", masterHandlerClass, masterServerName);
+  MarkerGroup &group = current(markerStore);
+  if (key > 0) clearKey(group, key);
+  group.selectedIndex = markAt(group, time, key);
+  showSelection(group.selectedIndex);
+  return ACTIVATION_OK;
+}
+
+}  // namespace
+
+int32_t markFrame(int32_t version, GlobalLookup lookup, void *localRecord, void *) {
+  return markCurrentTime(0, version, lookup, localRecord);
+}
+
+int32_t markFrameAsKey(int32_t key, int32_t version, GlobalLookup lookup, void *localRecord) {
+  return markCurrentTime(key, version, lookup, localRecord);
+}
+
+// Removes the first marker standing exactly at the current time; the
+// group's selection is left as it was.
+int32_t unmarkFrame(int32_t version, GlobalLookup lookup, void *localRecord, void *) {
+  if (version != GENERIC_COMMAND_VERSION) return ACTIVATION_BAD_VERSION;
+  if (markerStore.InstanceCount == 0) return ACTIVATION_OK;
+  CommandContext context{};
+  if (!readCommandContext(lookup, localRecord, context)) return ACTIVATION_OK;
+  MarkerGroup &group = current(markerStore);
+  if (group.markers.count == 0) return ACTIVATION_OK;
+  Marker *marker = findMarkerAtTime(group, context.interfaceInfo->currentTime);
+  if (marker == nullptr) return ACTIVATION_OK;
+  removeMarker(group, marker);
+  if (PanelState *state = activePanelState) markerListEvent(state->markerListControl, refreshOnly);
+  return ACTIVATION_OK;
+}
+
+}  // namespace tallymarker
