@@ -58,7 +58,8 @@ Rect DialogBox::button(const Rect &screen, size_t index) const {
   const Rect box = frame(screen);
   const int count = static_cast<int>(buttons.size());
   const int rowWidth = count * buttonWidth + (count - 1) * padding;
-  const int x = box.x + (box.width - rowWidth) / 2 + static_cast<int>(index) * (buttonWidth + padding);
+  const int x =
+      box.x + (box.width - rowWidth) / 2 + static_cast<int>(index) * (buttonWidth + padding);
   return {x, box.bottom() - padding - buttonHeight, buttonWidth, buttonHeight};
 }
 

@@ -49,8 +49,8 @@ bool writeLayout(const ScreenDump &dump, const std::string &path) {
       << dump.timeline.previewFirst << ' ' << dump.timeline.previewLast << '\n';
   out << "prompt " << rectText(dump.layout.commandLine) << '\n';
   for (const PanelFrame &frame : openPanelFrames(dump.toolkit, dump.layout.desktop)) {
-    out << "panel \"" << dump.toolkit.title(frame.panel) << "\" " << rectText(frame.content)
-        << " title " << rectText(frame.titleBar) << " close " << rectText(frame.closeBox) << '\n';
+    out << "panel " << rectText(frame.content) << " title " << rectText(frame.titleBar) << " close "
+        << rectText(frame.closeBox) << " \"" << dump.toolkit.title(frame.panel) << "\"\n";
     writeControls(out, dump.toolkit, frame.panel);
   }
   return static_cast<bool>(out);

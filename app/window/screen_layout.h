@@ -21,7 +21,7 @@ constexpr int commandLineHeight = 24;
 constexpr int logLines = 6;
 constexpr int logHeight = logLines * 15 + 8;
 
-constexpr ScreenLayout screenLayout(int width, int height) {
+inline ScreenLayout screenLayout(int width, int height) {
   const int desktopHeight = height - timelineHeight - commandLineHeight - logHeight;
   ScreenLayout layout;
   layout.desktop = {0, 0, width, desktopHeight};

@@ -47,22 +47,29 @@ std::string rangeText(const char *name, int first, int last, int step) {
          "  step " + std::to_string(step);
 }
 
+// Whether the frame gets a label: multiples of `every`, and the ends of the
+// range when no label stands close to them.
+bool labelled(int frame, int every, const Timeline &timeline) {
+  const auto offset = [every](int value) { return ((value % every) + every) % every; };
+  if (offset(frame) == 0) return true;
+  if (frame == timeline.previewFirst) return every - offset(frame) > every / 2;
+  if (frame == timeline.previewLast) return offset(frame) > every / 2;
+  return false;
+}
+
 void drawTicks(tallytoolkit::Painter &painter, const Rect &track, const Timeline &timeline) {
   auto &font = tallytoolkit::Font::shared();
   const int every = labelEvery(track, timeline);
   const bool minor = static_cast<double>(track.width) / span(timeline) >= 4;
-  const int first = timeline.previewFirst;
-  for (int frame = first; frame <= timeline.previewLast; ++frame) {
-    const bool labelled = (frame - first) % every == 0 || frame == timeline.previewLast;
-    if (!labelled && !minor) continue;
+  for (int frame = timeline.previewFirst; frame <= timeline.previewLast; ++frame) {
+    const bool label = labelled(frame, every, timeline);
+    if (!label && !minor) continue;
     const int x = static_cast<int>(std::lround(xOfFrame(track, timeline, frame)));
-    const int length = labelled ? 8 : 4;
+    const int length = label ? 8 : 4;
     painter.line(x, track.bottom() - length, x, track.bottom() - 1, look::dark);
-    if (!labelled || (frame == timeline.previewLast && (frame - first) % every != 0 &&
-                      (frame - first) % every < every / 2))
-      continue;
-    const std::string label = std::to_string(frame);
-    font.draw(painter, label, x - font.measure(label) / 2, track.y + 1, look::dark);
+    if (!label) continue;
+    const std::string text = std::to_string(frame);
+    font.draw(painter, text, x - font.measure(text) / 2, track.y + 1, look::dark);
   }
 }
 

@@ -1,0 +1,102 @@
+#include "app/window/window_command.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/window/default_keymap.h"
+#include "app/window/keymap.h"
+#include "app/window/window_front_end.h"
+#include "app/window/window_options.h"
+#include "host/host.h"
+#include "panel/panel_services.h"
+#include "toolkit/toolkit.h"
+
+namespace layouthost {
+
+namespace {
+
+constexpr int windowWidth = 1280;
+constexpr int windowHeight = 800;
+
+bool hasDisplay() {
+  const char *x11 = std::getenv("DISPLAY");
+  const char *wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+std::optional<Keymap> loadKeymap(const std::string &path) {
+  if (path.empty()) return readKeymap(defaultKeymapText());
+  std::ifstream file(path);
+  if (!file) {
+    std::cerr << "layout-host window: cannot read the keymap " << path << '\n';
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  Keymap keymap = readKeymap(text.str());
+  for (const auto &problem : keymap.problems)
+    std::cerr << "layout-host window: " << path << " " << problem << " (skipped)\n";
+  return keymap;
+}
+
+// The toolkit, the host with the toolkit's services and the module, the
+// scene, and the window on them.
+int openWindow(const WindowOptions &options, Keymap keymap) {
+  const ScreenLayout layout = screenLayout(windowWidth, windowHeight);
+  tallytoolkit::Toolkit toolkit(layout.desktop.width, layout.desktop.height);
+  tallyhost::Host host;
+  host.registerGlobal(PANEL_SERVICES_GLOBAL, toolkit.services());
+  host.onLog = [](const std::string &line) { std::cout << "    | " << line << std::endl; };
+  std::string error;
+  if (!host.loadModule(options.modulePath, error)) {
+    std::cerr << "layout-host window: the module was not loaded: " << error << '\n';
+    return 1;
+  }
+  if (!options.scenePath.empty() && !host.loadScene(options.scenePath, error)) {
+    std::cerr << "layout-host window: the scene was not loaded: " << error << '\n';
+    return 1;
+  }
+  WindowFrontEnd window(host, toolkit, std::move(keymap), layout, options.dumpPath);
+  if (!window.open(error)) {
+    std::cerr << "layout-host window: cannot open the window: " << error << '\n';
+    return 1;
+  }
+  window.sceneSaved();
+  window.run();
+  return 0;
+}
+
+}  // namespace
+
+int runWindow(const std::vector<std::string> &arguments, const std::string &defaultModulePath) {
+  std::string error;
+  auto options = readWindowOptions(arguments, error);
+  if (!options) {
+    std::cerr << "layout-host window: " << error << "\n\n" << windowUsage;
+    return 2;
+  }
+  if (options->help) {
+    std::cout << windowUsage;
+    return 0;
+  }
+  if (options->modulePath.empty()) options->modulePath = defaultModulePath;
+  auto keymap = loadKeymap(options->keysPath);
+  if (!keymap) return 2;
+  if (!hasDisplay()) {
+    std::cerr << "layout-host window: no display to open the window on (DISPLAY is not set)\n";
+    return 1;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::cerr << "layout-host window: cannot open the display: " << SDL_GetError() << '\n';
+    return 1;
+  }
+  const int status = openWindow(*options, std::move(*keymap));
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace layouthost

@@ -1,0 +1,101 @@
+// The window that stands in for Layout's screen: the module's panels float
+// on the desktop, with the timeline strip, the command prompt and the host's
+// log beneath.  SDL's mouse, wheel, text and key events become the toolkit's
+// driver calls and the host's commands; the About panel and the host's
+// dialogs run modally inside it.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/window/command_prompt.h"
+#include "app/window/dialog_box.h"
+#include "app/window/keymap.h"
+#include "app/window/panel_frames.h"
+#include "app/window/saved_markers.h"
+#include "app/window/screen_layout.h"
+#include "host/host.h"
+#include "toolkit/toolkit.h"
+
+namespace layouthost {
+
+class WindowFrontEnd {
+ public:
+  WindowFrontEnd(tallyhost::Host &host, tallytoolkit::Toolkit &toolkit, Keymap keymap,
+                 ScreenLayout layout, std::string dumpPath);
+  ~WindowFrontEnd();
+  WindowFrontEnd(const WindowFrontEnd &) = delete;
+  WindowFrontEnd &operator=(const WindowFrontEnd &) = delete;
+
+  bool open(std::string &error);
+  // Takes what the masters would save now as what the scene file holds.
+  void sceneSaved() { saved_.remember(host_); }
+  // Runs until the window is closed.
+  void run();
+
+ private:
+  enum class Focus { screen, prompt, panel };
+  enum class Drag { none, panelContent, panelTitle, slider };
+
+  // The event loop, shared by the window, modal panels and dialogs.
+  void runUntil(const std::function<bool()> &done);
+  void handle(const SDL_Event &event);
+  void render();
+  void updateTitle();
+
+  void mousePress(int x, int y);
+  void mouseMove(int x, int y);
+  void mouseRelease(int x, int y);
+  void mouseWheel(int steps);
+  void keyDown(const SDL_Keysym &key);
+  void keyUp(const SDL_Keysym &key);
+  void textTyped(const std::string &text);
+  void promptKey(const SDL_Keysym &key);
+  void screenKey(const SDL_Keysym &key);
+
+  void runCommandText(const std::string &text);
+  void setFrame(double frame);
+  void focusPanel(PanelId panel);
+  PanelId keyboardPanel();
+  bool eligible(PanelId panel) const;
+
+  void askToClose();
+  int ask(const std::string &title, const std::string &text, std::vector<std::string> buttons);
+  void runModalPanel(PanelId panel);
+  void dumpScreen();
+
+  tallyhost::Host &host_;
+  tallytoolkit::Toolkit &toolkit_;
+  Keymap keymap_;
+  ScreenLayout layout_;
+  std::string dumpPath_;
+
+  SDL_Window *window_ = nullptr;
+  tallytoolkit::Canvas frame_;
+  CommandPrompt prompt_;
+  SavedMarkers saved_;
+
+  Focus focus_ = Focus::screen;
+  PanelId focused_ = nullptr;
+  PanelId modalPanel_ = nullptr;
+  DialogBox *dialog_ = nullptr;
+  int dialogAnswer_ = -1;
+
+  Drag drag_ = Drag::none;
+  PanelId dragged_ = nullptr;
+  int dragOffsetX_ = 0;
+  int dragOffsetY_ = 0;
+  int pointerX_ = 0;
+  int pointerY_ = 0;
+  std::vector<std::pair<SDL_Scancode, int>> typedKeys_;  // key held -> code sent
+  SDL_Scancode typingKey_ = SDL_SCANCODE_UNKNOWN;        // its text is still to come
+
+  bool closeAsked_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace layouthost

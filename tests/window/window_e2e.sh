@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# End to end: `layout-host window` under Xvfb, driven only by real X input.
+# Marks frames with keys, works the marker panel with clicks, keys and its
+# resize grip, saves the scene from the command line and checks the saved
+# markers and groups; compares screenshots with the window's own pictures;
+# closes with unsaved changes and answers the question.
+#
+#   window_e2e.sh LAYOUT_HOST MODULE SOURCE_DIR WORK_DIR
+set -uo pipefail
+program=$1 module=$2 source=$3
+WORK=$4
+rm -rf "$WORK" && mkdir -p "$WORK"
+. "$source/tests/window/x_session.sh"
+
+tools=(Xvfb xdotool import compare)
+for tool in "${tools[@]}"; do
+  command -v "$tool" >/dev/null 2>&1 && continue
+  "$source/tools/install-packages" >"$WORK/install.log" 2>&1 || true
+  break
+done
+need_tools "${tools[@]}"
+trap stop_all EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- window output"
+  tail -40 "$WORK/window.out"
+  exit 1
+}
+
+cat >"$WORK/start.lws" <<'SCENE'
+LWSC
+3
+
+FirstFrame 1
+LastFrame 48
+FrameStep 1
+PreviewFirstFrame 1
+PreviewLastFrame 48
+PreviewFrameStep 1
+CurrentFrame 1
+FramesPerSecond 24
+SCENE
+
+start_xvfb
+start_window "$program" window --module "$module" --scene "$WORK/start.lws"
+compare_with_screenshot start
+
+read -r track_x track_y track_w track_h first last < <(layout_line track)
+read -r prompt_x prompt_y prompt_w prompt_h < <(layout_line prompt)
+PROMPT_X=$((prompt_x + prompt_w / 3)) PROMPT_Y=$((prompt_y + prompt_h / 2))
+slider_x() { echo $((track_x + ($1 - first) * (track_w - 1) / (last - first))); }
+slider_y=$((track_y + track_h / 2))
+
+# Frame 12 from the command line, marked with the keymap's m.
+command_line "GoToFrame 12"
+keys m
+# Frame 36 by dragging the frame slider, marked as key 3.
+drag "$(slider_x 12)" "$slider_y" "$(slider_x 36)" "$slider_y"
+keys shift+3
+grep -q "| RX-D_MarkFrameAs3" "$WORK/window.out" || fail "shift+3 did not mark the frame"
+
+# The marker panel, by its key.
+keys p
+dump_screen
+read -r panel_x panel_y panel_w panel_h < <(layout_line panel)
+[ -n "${panel_x:-}" ] || fail "p opened no panel"
+read -r list_x list_y list_w list_h < <(control_geometry 5)
+row_y() { echo $((panel_y + list_y + 2 + 18 + $1 * 15 + 7)); }
+# Select the first marker (frame 12), give it key 5 and a name.
+click_at $((panel_x + list_x + list_w / 2)) "$(row_y 0)"
+keys ctrl+F5
+keys n
+type_text "Take 2"
+keys Return
+# A new group, named through the Group field (Tab).
+keys asterisk Tab
+type_text "Second"
+keys Return
+
+# Frame 30 marked in the new group, from the screen's keys.
+click_at 900 40
+command_line "GoToFrame 30"
+keys m
+
+# Three more list rows by dragging the grip 45 pixels down.
+dump_screen
+read -r panel_x panel_y panel_w panel_h < <(layout_line panel)
+read -r _ _ _ rows_before < <(control_geometry 5)
+drag $((panel_x + panel_w - 6)) $((panel_y + panel_h - 6)) \
+  $((panel_x + panel_w - 6)) $((panel_y + panel_h + 39))
+dump_screen
+read -r _ _ _ rows_after < <(control_geometry 5)
+[ -n "${rows_after:-}" ] || fail "the panel did not come back after the resize"
+[ $((rows_after - rows_before)) -eq 45 ] ||
+  fail "the list grew from $rows_before to $rows_after pixels, not by three rows"
+compare_with_screenshot panel
+
+command_line "SaveSceneAs $WORK/saved.lws"
+[ -f "$WORK/saved.lws" ] || fail "SaveSceneAs wrote no scene"
+
+block() { sed -n '/^TallyMarker 1 {$/,/^}$/p' "$1"; }
+cat >"$WORK/expected.block" <<'BLOCK'
+TallyMarker 1 {
+  Group {
+    Name Default
+    Marker {
+      Name Take 2
+      Key 5
+      Time 0.5
+      Enabled
+    }
+    Marker {
+      Key 3
+      Time 1.5
+      Enabled
+    }
+  }
+  Group {
+    Name Second
+    Marker {
+      Time 1.25
+      Enabled
+    }
+  }
+  CurrentGroup 1
+}
+BLOCK
+block "$WORK/saved.lws" >"$WORK/saved.block"
+diff -u "$WORK/expected.block" "$WORK/saved.block" || fail "the saved markers are not the ones made"
+
+# The saved scene loads back with the same markers.
+command_line "LoadScene $WORK/saved.lws"
+command_line "SaveSceneAs $WORK/reloaded.lws"
+block "$WORK/reloaded.lws" | diff -u "$WORK/expected.block" - || fail "the reloaded markers differ"
+
+# An unsaved change: closing asks; No keeps the window, Yes closes it.
+keys u
+kill -TERM "$WINDOW_PID"
+settle
+compare_with_screenshot question
+kill -0 "$WINDOW_PID" 2>/dev/null || fail "the window closed without asking"
+keys n
+kill -0 "$WINDOW_PID" 2>/dev/null || fail "No closed the window"
+kill -TERM "$WINDOW_PID"
+settle
+keys y
+for _ in $(seq 40); do kill -0 "$WINDOW_PID" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$WINDOW_PID" 2>/dev/null && fail "Yes did not close the window"
+wait "$WINDOW_PID"
+status=$?
+WINDOW_PID=""
+[ "$status" -eq 0 ] || fail "the window program ended with status $status"
+echo "PASS: the window was driven by X input and saved the markers made"
