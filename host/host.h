@@ -81,6 +81,9 @@ class Host {
   const char *serverName(const std::string &className, int index) const;  // from 1
 
   // The log: every evaluated text, every dialog and its answer, every refusal.
+  // Lines: the text as evaluated; `Refused "TEXT": REASON`; `Error: TEXT`;
+  // `Question "TITLE": TEXT -> Yes`, `-> No`, or `-> No (no answer queued)`.
+  // A dialog's second line follows its text after " / ".
   const std::vector<std::string> &log() const;
   void logLine(const std::string &line);
   std::function<void(const std::string &line)> onLog;  // also told each new line

@@ -37,6 +37,7 @@ TEST_P(LoaderRefusal, NamesTheFileAndTheReason) {
   EXPECT_NE(error.find(path), std::string::npos) << error;
   EXPECT_NE(error.find(refusal.reason), std::string::npos) << error;
   EXPECT_EQ(host.module(), nullptr);
+  if (refusal.file.empty()) std::filesystem::remove(path);
 }
 
 INSTANTIATE_TEST_SUITE_P(
