@@ -66,8 +66,8 @@ std::optional<SceneDocument> SceneDocument::parse(const std::string &bytes, std:
     error = lineError(0, "not a scene file (the first line is not LWSC)");
     return {};
   }
-  if (lines.size() < 2 || !parseWholeNumber(trimmed(lines[1].text)) ||
-      *parseWholeNumber(trimmed(lines[1].text)) < 0) {
+  const auto version = lines.size() < 2 ? std::nullopt : parseWholeNumber(trimmed(lines[1].text));
+  if (!version || *version < 0) {
     error = lineError(1, "the scene format version is missing or not a whole number");
     return {};
   }

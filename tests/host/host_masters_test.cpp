@@ -1,5 +1,6 @@
 // Master handlers in the scene: applying and removing them, their events,
 // instance updates, and a list that changes while the host walks it.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <fstream>
 
 #include "host/host.h"
+#include "module/instance_update.h"
 
 namespace {
 
@@ -106,6 +108,25 @@ TEST_F(Masters, AnUpdateAskedDuringAnEventFollowsIt) {
   EXPECT_EQ(logSinceMark(),
             (std::vector<std::string>{"Error: event 2 of #1", "Error: event done of #1",
                                       "Error: event 3 of #1", "Error: event done of #1"}));
+}
+
+TEST_F(Masters, AnUpdateAskedOutsideAHostCallWaitsForDelivery) {
+  loadMasters({"keep"});
+  void *library = dlopen(masterModule.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(library, nullptr);
+  const auto firstInstance = reinterpret_cast<void *(*)()>(dlsym(library, "fixtureFirstInstance"));
+  ASSERT_NE(firstInstance, nullptr);
+  const auto update =
+      reinterpret_cast<InstanceUpdate>(host.globalLookup()(INSTANCE_UPDATE_GLOBAL, 0));
+  EXPECT_EQ(update("MasterHandler", firstInstance()), 1);
+  EXPECT_EQ(host.log().size(), mark) << "nothing is delivered while the asker runs";
+  host.deliverUpdates();
+  EXPECT_EQ(logSinceMark(),
+            (std::vector<std::string>{"Error: event 3 of #1", "Error: event done of #1"}));
+  update("MasterHandler", firstInstance());
+  ASSERT_TRUE(host.evaluate("GoToFrame 3"));
+  EXPECT_EQ(host.log()[host.log().size() - 3], "Error: event 3 of #1") << "delivered first";
+  dlclose(library);
 }
 
 TEST_F(Masters, UpdatesOnlyForInstancesInTheScene) {
