@@ -41,7 +41,7 @@ void paintPanel(PanelRecord &panel, int32_t mode) {
       Control &control = *panel.controls[i];
       if (control.drawState != DrawState::hidden) control.paint(painter);
     }
-    if (panel.alive) paintMenu(painter, panel);
+    if (panel.alive) paintMenu(painter, panel, 0, 0);
   }
   panel.painting = false;
 }

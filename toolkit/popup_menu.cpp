@@ -3,7 +3,6 @@
 #include "panel/key_codes.h"
 #include "toolkit/control_look.h"
 #include "toolkit/font.h"
-#include "toolkit/panel_layout.h"
 #include "toolkit/panel_paint.h"
 #include "toolkit/panel_record.h"
 #include "toolkit/rich_text.h"
@@ -41,12 +40,7 @@ Rect menuArea(const PanelRecord &panel) {
     widest = std::max(widest, measureRichText(owner->itemText(item)));
   }
   const int width = std::max(anchor.width, widest + itemInset + 10);
-  const int height = count * lineHeight + 2 * menuFrame;
-  int top = anchor.bottom();
-  if (top + height > panelHeight(panel)) {
-    top = anchor.y - height >= 0 ? anchor.y - height : std::max(0, panelHeight(panel) - height);
-  }
-  return {anchor.x, top, width, height};
+  return {anchor.x, anchor.bottom(), width, count * lineHeight + 2 * menuFrame};
 }
 
 int menuItemAt(const PanelRecord &panel, int x, int y) {
@@ -83,10 +77,12 @@ void menuKey(PanelRecord &panel, int key) {
   markDirty(panel);
 }
 
-void paintMenu(Painter &painter, const PanelRecord &panel) {
+void paintMenu(Painter &painter, const PanelRecord &panel, int left, int top) {
   const Control *owner = panel.menu.owner;
   if (!owner) return;
-  const Rect area = menuArea(panel);
+  Rect area = menuArea(panel);
+  area.x += left;
+  area.y += top;
   raisedFrame(painter, area, look::menu);
   const std::optional<double> chosen = owner->number();
   for (int item = 0; item < owner->itemCount(); ++item) {

@@ -1,5 +1,7 @@
-// The item menu that a click on a popup opens over the panel: it lists the
-// popup's items with the chosen one marked, and a click on an item chooses it.
+// The item menu that a click on a popup opens below it: it lists the popup's
+// items with the chosen one marked, and a click on an item chooses it.  Like
+// a desktop menu it may reach beyond the panel's edges: the panel's picture
+// shows the part within the panel, the screen picture all of it.
 #pragma once
 
 #include "toolkit/geometry.h"
@@ -20,6 +22,7 @@ int menuItemAt(const PanelRecord &panel, int x, int y);
 void chooseFromMenu(PanelRecord &panel, int item);
 // Up, Down, Return and Esc while the menu is open.
 void menuKey(PanelRecord &panel, int key);
-void paintMenu(Painter &painter, const PanelRecord &panel);
+// Paints the open menu with the panel's top-left corner at (left, top).
+void paintMenu(Painter &painter, const PanelRecord &panel, int left, int top);
 
 }  // namespace tallytoolkit

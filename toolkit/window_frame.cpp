@@ -3,6 +3,7 @@
 #include "toolkit/control_look.h"
 #include "toolkit/font.h"
 #include "toolkit/panel_record.h"
+#include "toolkit/popup_menu.h"
 
 namespace tallytoolkit {
 
@@ -64,6 +65,7 @@ void paintWindow(Painter &screen, const PanelRecord &panel) {
                    panel.canvas.pixels[static_cast<size_t>(row * panel.canvas.width + column)]);
     }
   }
+  paintMenu(screen, panel, left, top);
 }
 
 }  // namespace tallytoolkit

@@ -1,0 +1,127 @@
+// The drawing table, the palette, and the order in which a panel is painted.
+#include <set>
+
+#include "tests/toolkit/toolkit_test_panel.h"
+
+namespace {
+
+uint32_t pixel(const tallytoolkit::Canvas &canvas, int x, int y) {
+  return canvas.pixels[static_cast<size_t>(y * canvas.width + x)];
+}
+
+uint32_t opaque(int red, int green, int blue) {
+  return 0xFF000000u | static_cast<uint32_t>(red << 16 | green << 8 | blue);
+}
+
+class Drawing : public ToolkitTest {
+ protected:
+  Drawing() {
+    setPanelNumber(PANEL_ATTR_WIDTH, 200);
+    setPanelNumber(PANEL_ATTR_HEIGHT, 100);
+  }
+  const DrawFuncs &draw = *services->drawFuncs;
+};
+
+TEST_F(Drawing, BoxesAndPixelsLandInTheCanvasClippedToIt) {
+  open();
+  draw.fillBoxRGB(panel, 10, 20, 30, 190, 90, 50, 50);
+  draw.putPixelRGB(panel, 300, 400, 500, 5, 6);
+  draw.putPixelRGB(panel, 1, 1, 1, -1, 500);
+  const tallytoolkit::Canvas picture = toolkit.panelPicture(panel);
+  EXPECT_EQ(pixel(picture, 199, 99), opaque(10, 20, 30));
+  EXPECT_EQ(pixel(picture, 190, 90), opaque(10, 20, 30));
+  EXPECT_NE(pixel(picture, 189, 90), opaque(10, 20, 30));
+  EXPECT_EQ(pixel(picture, 5, 6), opaque(255, 255, 255));
+}
+
+TEST_F(Drawing, LinesTakePaletteColoursThatStandOutFromTheBackground) {
+  open();
+  const uint32_t background = pixel(toolkit.panelPicture(panel), 50, 50);
+  const int32_t codes[] = {PALETTE_BLACK, PALETTE_SHADOW, PALETTE_YELLOW, PALETTE_HIGHLIGHT};
+  std::vector<uint32_t> seen;
+  for (int i = 0; i < 4; ++i) {
+    draw.strokeLine(panel, codes[i], 10, 10 + i * 5, 100, 10 + i * 5);
+    seen.push_back(pixel(toolkit.panelPicture(panel), 50, 10 + i * 5));
+    EXPECT_NE(seen.back(), background) << i;
+  }
+  EXPECT_EQ(seen[0], opaque(0, 0, 0));
+  EXPECT_EQ(std::set<uint32_t>(seen.begin(), seen.end()).size(), 4u);
+  // A 45-degree line from its first to its last point.
+  draw.strokeLine(panel, PALETTE_BLACK, 182, 98, 198, 82);
+  const tallytoolkit::Canvas picture = toolkit.panelPicture(panel);
+  for (int step = 0; step <= 16; ++step) {
+    EXPECT_EQ(pixel(picture, 182 + step, 98 - step), opaque(0, 0, 0)) << step;
+  }
+}
+
+TEST_F(Drawing, TextIsAntialiasedAndMeasured) {
+  open();
+  const int32_t short_ = draw.measureText(panel, "Tally");
+  const int32_t long_ = draw.measureText(panel, "Tally Marker");
+  EXPECT_GT(short_, 15);
+  EXPECT_GT(long_, short_);
+  draw.writeText(panel, "Tally Marker", PALETTE_BLACK, 10, 40);
+  const tallytoolkit::Canvas picture = toolkit.panelPicture(panel);
+  std::set<uint32_t> colours;
+  int inked = 0;
+  for (int y = 40; y < 55; ++y) {
+    for (int x = 10; x < 10 + long_; ++x) {
+      colours.insert(pixel(picture, x, y));
+      inked += pixel(picture, x, y) == opaque(0, 0, 0);
+    }
+  }
+  EXPECT_GT(inked, 10);
+  EXPECT_GT(colours.size(), 4u);  // shades between ink and background
+  for (int x = 0; x < 200; ++x) {
+    EXPECT_EQ(pixel(picture, x, 38), pixel(picture, 0, 0)) << "above the line at " << x;
+  }
+}
+
+// Fills the whole panel red.
+void paintRed(PanelId panel, void *userData, int32_t) {
+  static_cast<const DrawFuncs *>(userData)->fillBoxRGB(panel, 255, 0, 0, 0, 0, 1000, 1000);
+  ToolkitTest::record({"draw"});
+}
+
+TEST_F(Drawing, ThePanelDrawsOverTheBackgroundAndUnderTheControls) {
+  PanelControl *button = add("ButtonControl", buttonDescriptor(60), "Button");
+  services->setPanelAttr(panel, PANEL_ATTR_USER_DATA, const_cast<DrawFuncs *>(&draw));
+  setPanelCallback(PANEL_ATTR_DRAW, paintRed);
+  open();
+  EXPECT_EQ(only("draw").size(), 1u);
+  const tallytoolkit::Canvas picture = toolkit.panelPicture(panel);
+  EXPECT_EQ(pixel(picture, 150, 80), opaque(255, 0, 0));
+  const int insideButton = get(button, CONTROL_ATTR_X) + 30;
+  EXPECT_NE(pixel(picture, insideButton, get(button, CONTROL_ATTR_Y) + 6), opaque(255, 0, 0));
+  services->drawPanel(panel, DRAW_REFRESH);
+  button->draw(button, DRAW_REFRESH);
+  EXPECT_EQ(only("draw").size(), 3u);  // every redraw
+}
+
+TEST_F(Drawing, TheScreenShowsOpenPanelsAsWindowsAtTheirPlaces) {
+  setPanelNumber(PANEL_ATTR_X, 100);
+  setPanelNumber(PANEL_ATTR_Y, 50);
+  open();
+  draw.fillBoxRGB(panel, 0, 255, 0, 0, 0, 200, 100);
+  const tallytoolkit::Canvas screen = toolkit.screenPicture();
+  EXPECT_EQ(screen.width, 800);
+  EXPECT_EQ(screen.height, 600);
+  const uint32_t desktop = pixel(screen, 5, 5);
+  EXPECT_EQ(pixel(screen, 99, 60), desktop);
+  EXPECT_NE(pixel(screen, 100, 60), desktop);             // the window frame
+  EXPECT_EQ(pixel(screen, 150, 120), opaque(0, 255, 0));  // below the title bar
+  services->closePanel(panel);
+  EXPECT_EQ(pixel(toolkit.screenPicture(), 150, 120), desktop);
+}
+
+TEST_F(Drawing, PicturesWriteAsPngFiles) {
+  open();
+  std::string error;
+  const std::string path = std::string(TALLYMARKER_BINARY_DIR) + "/toolkit_drawing_test.png";
+  EXPECT_TRUE(toolkit.writePng(toolkit.panelPicture(panel), path, error)) << error;
+  EXPECT_FALSE(toolkit.writePng(tallytoolkit::Canvas{}, path, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(toolkit.writePng(toolkit.panelPicture(panel), "/no/such/dir/x.png", error));
+}
+
+}  // namespace
