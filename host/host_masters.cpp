@@ -1,42 +1,6 @@
-#include <algorithm>
-#include <cstring>
-
 #include "host/host_state.h"
 
 namespace tallyhost {
-
-namespace {
-
-// Instance updates that keep asking for more are delivered over this many
-// rounds at a time; the rest wait for the next host call.
-constexpr int maxUpdateRounds = 16;
-
-void writeLineForModule(void *writeData, const char *text, int32_t length) {
-  auto *lines = static_cast<std::vector<std::string> *>(writeData);
-  if (text == nullptr || length < 0) length = 0;
-  std::string line(text ? text : "", strnlen(text ? text : "", static_cast<std::size_t>(length)));
-  // A line break inside a line would split the block in the file.
-  std::replace(line.begin(), line.end(), '\n', ' ');
-  std::replace(line.begin(), line.end(), '\r', ' ');
-  lines->push_back(std::move(line));
-}
-
-struct BlockReader {
-  const std::vector<SceneLine> *lines;
-  std::size_t next = 0;
-};
-
-int32_t readLineForModule(void *readData, char *buffer, int32_t size) {
-  auto *reader = static_cast<BlockReader *>(readData);
-  if (reader->next >= reader->lines->size() || buffer == nullptr || size < 1) return -1;
-  const std::string &line = (*reader->lines)[reader->next++].text;
-  const std::size_t length = std::min(line.size(), static_cast<std::size_t>(size - 1));
-  line.copy(buffer, length);
-  buffer[length] = '\0';
-  return static_cast<int32_t>(length);
-}
-
-}  // namespace
 
 MasterPtr Host::State::applyMaster(const std::string &serverName, std::string &reason) {
   const ServerEntry *server = findServer("MasterHandler", serverName);
@@ -100,58 +64,6 @@ void Host::State::eventToAll(int32_t eventCode, void *eventData) {
   const std::vector<MasterPtr> snapshot = masters;
   ModuleCall call(*this);
   for (const MasterPtr &master : snapshot) sendEvent(master, eventCode, eventData);
-}
-
-void Host::State::deliverUpdates() {
-  if (delivering || callDepth > 0) return;
-  delivering = true;
-  for (int round = 0; round < maxUpdateRounds && !pendingUpdates.empty(); ++round) {
-    std::vector<std::weak_ptr<MasterInstance>> batch;
-    batch.swap(pendingUpdates);
-    for (const auto &waiting : batch)
-      if (const MasterPtr master = waiting.lock()) sendEvent(master, MASTER_EVENT_UPDATE, nullptr);
-  }
-  delivering = false;
-}
-
-std::vector<std::string> Host::State::saveBlock(const MasterPtr &master) {
-  std::vector<std::string> lines;
-  if (master->funcs.saveInstance == nullptr) return lines;
-  const SaveState state{SCENE_IO_TEXT, &lines, writeLineForModule};
-  const char *error = nullptr;
-  {
-    ModuleCall call(*this);
-    error = master->funcs.saveInstance(master->instance, &state);
-  }
-  if (error) owner.showError(error);
-  return lines;
-}
-
-bool Host::State::loadBlock(const MasterPtr &master, const std::vector<SceneLine> &body) {
-  if (master->funcs.loadInstance == nullptr) return true;
-  BlockReader reader{&body};
-  const LoadState state{SCENE_IO_TEXT, &reader, readLineForModule};
-  const char *error = nullptr;
-  {
-    ModuleCall call(*this);
-    error = master->funcs.loadInstance(master->instance, &state);
-  }
-  if (error) owner.showError(error);
-  return error == nullptr;
-}
-
-bool Host::requestInstanceUpdate(const std::string &className, void *instance) {
-  if (className != "MasterHandler") return false;
-  auto &masters = state_->masters;
-  const auto found = std::find_if(masters.begin(), masters.end(), [&](const MasterPtr &master) {
-    return master->instance == instance;
-  });
-  if (found == masters.end()) return false;
-  auto &pending = state_->pendingUpdates;
-  const bool queued = std::any_of(pending.begin(), pending.end(),
-                                  [&](const auto &waiting) { return waiting.lock() == *found; });
-  if (!queued) pending.push_back(*found);
-  return true;
 }
 
 const char *Host::serverName(const std::string &className, int index) const {

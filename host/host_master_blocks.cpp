@@ -1,0 +1,65 @@
+// A master's block in the scene file, read and written through the load and
+// save states.
+#include <algorithm>
+#include <cstring>
+
+#include "host/host_state.h"
+
+namespace tallyhost {
+
+namespace {
+
+void writeLineForModule(void *writeData, const char *text, int32_t length) {
+  auto *lines = static_cast<std::vector<std::string> *>(writeData);
+  if (text == nullptr || length < 0) length = 0;
+  std::string line(text ? text : "", strnlen(text ? text : "", static_cast<std::size_t>(length)));
+  // A line break inside a line would split the block in the file.
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  std::replace(line.begin(), line.end(), '\r', ' ');
+  lines->push_back(std::move(line));
+}
+
+struct BlockReader {
+  const std::vector<SceneLine> *lines;
+  std::size_t next = 0;
+};
+
+int32_t readLineForModule(void *readData, char *buffer, int32_t size) {
+  auto *reader = static_cast<BlockReader *>(readData);
+  if (reader->next >= reader->lines->size() || buffer == nullptr || size < 1) return -1;
+  const std::string &line = (*reader->lines)[reader->next++].text;
+  const std::size_t length = std::min(line.size(), static_cast<std::size_t>(size - 1));
+  line.copy(buffer, length);
+  buffer[length] = '\0';
+  return static_cast<int32_t>(length);
+}
+
+}  // namespace
+
+std::vector<std::string> Host::State::saveBlock(const MasterPtr &master) {
+  std::vector<std::string> lines;
+  if (master->funcs.saveInstance == nullptr) return lines;
+  const SaveState state{SCENE_IO_TEXT, &lines, writeLineForModule};
+  const char *error = nullptr;
+  {
+    ModuleCall call(*this);
+    error = master->funcs.saveInstance(master->instance, &state);
+  }
+  if (error) owner.showError(error);
+  return lines;
+}
+
+bool Host::State::loadBlock(const MasterPtr &master, const std::vector<SceneLine> &body) {
+  if (master->funcs.loadInstance == nullptr) return true;
+  BlockReader reader{&body};
+  const LoadState state{SCENE_IO_TEXT, &reader, readLineForModule};
+  const char *error = nullptr;
+  {
+    ModuleCall call(*this);
+    error = master->funcs.loadInstance(master->instance, &state);
+  }
+  if (error) owner.showError(error);
+  return error == nullptr;
+}
+
+}  // namespace tallyhost
