@@ -1,6 +1,7 @@
 #include "app/window/sdl_key_codes.h"
 
 #include "panel/key_codes.h"
+#include "toolkit/edit_field.h"
 
 namespace layouthost {
 
@@ -26,10 +27,16 @@ int toolkitKeyCode(SDL_Keycode key) {
       return KEY_RETURN;
     case SDLK_ESCAPE:
       return KEY_ESCAPE;
-    case SDLK_SPACE:
-      return KEY_SPACE;
     case SDLK_BACKSPACE:
-      return 8;
+      return tallytoolkit::keyBackspace;
+    case SDLK_LEFT:
+      return tallytoolkit::keyLeft;
+    case SDLK_RIGHT:
+      return tallytoolkit::keyRight;
+    case SDLK_HOME:
+      return tallytoolkit::keyHome;
+    case SDLK_END:
+      return tallytoolkit::keyEnd;
     default:
       return 0;
   }
@@ -37,7 +44,7 @@ int toolkitKeyCode(SDL_Keycode key) {
 
 int chordCharacter(SDL_Keycode key, bool shift) {
   if (key >= SDLK_a && key <= SDLK_z) return static_cast<int>(shift ? key - 32 : key);
-  if (key > SDLK_SPACE && key < 127) return static_cast<int>(key);
+  if (key >= SDLK_SPACE && key < 127) return static_cast<int>(key);
   return 0;
 }
 

@@ -7,7 +7,8 @@
 
 namespace layouthost {
 
-// The code of a key that types no text (F1, Up, Shift, Return...); 0 if none.
+// The code of a key that types no text (F1, Up, Shift, Return...); 0 if none,
+// as for Space, which types its code.
 int toolkitKeyCode(SDL_Keycode key);
 
 // The character code of a printable key pressed with Ctrl or Alt, which SDL

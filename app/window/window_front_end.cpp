@@ -9,7 +9,7 @@
 #include "app/window/screen_dump.h"
 #include "app/window/sdl_key_codes.h"
 #include "app/window/timeline_strip.h"
-#include "toolkit/edit_field.h"
+#include "toolkit/font.h"
 #include "toolkit/palette.h"
 
 namespace layouthost {
@@ -141,6 +141,7 @@ void WindowFrontEnd::render() {
   drawTimeline(painter, layout_.timeline, timeline);
   prompt_.draw(painter, layout_.commandLine, focus_ == Focus::prompt && dialog_ == nullptr);
   drawLog(painter, layout_.log, host_.log());
+  drawKeyboardOwner(painter);
   if (dialog_ != nullptr) dialog_->draw(painter, layout_.desktop);
 
   SDL_Surface *target = SDL_GetWindowSurface(window_);
@@ -153,6 +154,21 @@ void WindowFrontEnd::render() {
   }
   if (source != nullptr) SDL_FreeSurface(source);
   updateTitle();
+}
+
+// Who takes the keys now, at the right of the log.
+void WindowFrontEnd::drawKeyboardOwner(tallytoolkit::Painter &painter) {
+  std::string owner = "Keys: the screen (keymap)";
+  if (dialog_ != nullptr) {
+    owner = "Keys: the dialog";
+  } else if (focus_ == Focus::prompt && modalPanel_ == nullptr) {
+    owner = "Keys: the command line";
+  } else if (PanelId panel = keyboardPanel()) {
+    owner = "Keys: panel \"" + toolkit_.title(panel) + "\"";
+  }
+  auto &font = tallytoolkit::Font::shared();
+  font.draw(painter, owner, layout_.log.right() - font.measure(owner) - 10, layout_.log.y + 4,
+            tallytoolkit::look::shadow);
 }
 
 void WindowFrontEnd::updateTitle() {
@@ -311,7 +327,7 @@ void WindowFrontEnd::textTyped(const std::string &text) {
   PanelId panel = keyboardPanel();
   if (panel == nullptr || text.empty()) return;
   const auto character = static_cast<unsigned char>(text[0]);
-  if (text.size() == 1 && character > 32 && character < 127) {
+  if (text.size() == 1 && character >= 32 && character < 127) {
     typedKeys_.emplace_back(typingKey_, character);
     typingKey_ = SDL_SCANCODE_UNKNOWN;
     toolkit_.keyDown(panel, character);

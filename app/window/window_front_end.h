@@ -45,6 +45,7 @@ class WindowFrontEnd {
   void runUntil(const std::function<bool()> &done);
   void handle(const SDL_Event &event);
   void render();
+  void drawKeyboardOwner(tallytoolkit::Painter &painter);
   void updateTitle();
 
   void mousePress(int x, int y);

@@ -46,8 +46,8 @@ start_xvfb
 start_window "$program" window --module "$module" --scene "$WORK/start.lws"
 compare_with_screenshot start
 
-read -r track_x track_y track_w track_h first last < <(layout_line track)
-read -r prompt_x prompt_y prompt_w prompt_h < <(layout_line prompt)
+read -r track_x track_y track_w track_h first last _ < <(layout_line track)
+read -r prompt_x prompt_y prompt_w prompt_h _ < <(layout_line prompt)
 PROMPT_X=$((prompt_x + prompt_w / 3)) PROMPT_Y=$((prompt_y + prompt_h / 2))
 slider_x() { echo $((track_x + ($1 - first) * (track_w - 1) / (last - first))); }
 slider_y=$((track_y + track_h / 2))
@@ -63,14 +63,14 @@ grep -q "| RX-D_MarkFrameAs3" "$WORK/window.out" || fail "shift+3 did not mark t
 # The marker panel, by its key.
 keys p
 dump_screen
-read -r panel_x panel_y panel_w panel_h < <(layout_line panel)
+read -r panel_x panel_y panel_w panel_h _ < <(layout_line panel)
 [ -n "${panel_x:-}" ] || fail "p opened no panel"
-read -r list_x list_y list_w list_h < <(control_geometry 5)
+read -r list_x list_y list_w list_h _ < <(control_geometry 5)
 row_y() { echo $((panel_y + list_y + 2 + 18 + $1 * 15 + 7)); }
-# Select the first marker (frame 12), give it key 5 and a name.
+# Select the first marker (frame 12), give it key 5, and in Modify mode a name.
 click_at $((panel_x + list_x + list_w / 2)) "$(row_y 0)"
 keys ctrl+F5
-keys n
+keys m n
 type_text "Take 2"
 keys Return
 # A new group, named through the Group field (Tab).
@@ -85,7 +85,7 @@ keys m
 
 # Three more list rows by dragging the grip 45 pixels down.
 dump_screen
-read -r panel_x panel_y panel_w panel_h < <(layout_line panel)
+read -r panel_x panel_y panel_w panel_h _ < <(layout_line panel)
 read -r _ _ _ rows_before < <(control_geometry 5)
 drag $((panel_x + panel_w - 6)) $((panel_y + panel_h - 6)) \
   $((panel_x + panel_w - 6)) $((panel_y + panel_h + 39))
