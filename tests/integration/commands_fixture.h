@@ -1,0 +1,97 @@
+// A loaded module driven by its Layout commands, with helpers that set the
+// scene up, run a command and read what it evaluated, and read the markers
+// back from the block the master would save.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/module_host.h"
+
+using Texts = std::vector<std::string>;
+
+class CommandTest : public ::testing::Test {
+ protected:
+  ModuleHost mh;
+
+  void SetUp() override { ASSERT_TRUE(mh.loaded); }
+
+  void setFps(double fps) { mh.host.sceneInfo().framesPerSecond = fps; }
+  void at(double seconds) { mh.host.setCurrentTime(seconds); }
+
+  // Runs a command as Layout's command line does; the texts it evaluated.
+  Texts textsOf(const std::string &command) {
+    const std::size_t since = mh.mark();
+    mh.run(command);
+    Texts lines = mh.logSince(since);
+    if (lines.empty() || lines.front() != command) {
+      ADD_FAILURE() << command << " was not evaluated first";
+      return lines;
+    }
+    lines.erase(lines.begin());
+    return lines;
+  }
+
+  void applyMaster() {
+    mh.run("ApplyServer MasterHandler RX-D_TallyMarker");
+    ASSERT_EQ(mh.masterCount(), 1);
+  }
+
+  // Loads a scene whose master carries this block.
+  void loadBlock(const Texts &block) {
+    const std::string path = ::testing::TempDir() + "commands_block.lws";
+    {
+      std::ofstream file(path);
+      file << "LWSC\n3\n\nFramesPerSecond " << mh.host.sceneInfo().framesPerSecond
+           << "\nPlugin MasterHandler 1 RX-D_TallyMarker\n";
+      for (const std::string &line : block) file << line << "\n";
+      file << "EndPlugin\n";
+    }
+    std::string error;
+    ASSERT_TRUE(mh.host.loadScene(path, error)) << error;
+    ASSERT_EQ(mh.masterCount(), 1);
+  }
+
+  // A block of one group with markers given as their inner lines.
+  static Texts oneGroup(const std::vector<Texts> &markers) {
+    Texts block = {"TallyMarker 1 {", "  Group {", "    Name Default"};
+    for (const Texts &marker : markers) {
+      block.push_back("    Marker {");
+      for (const std::string &line : marker) block.push_back("      " + line);
+      block.push_back("    }");
+    }
+    block.insert(block.end(), {"  }", "  CurrentGroup 0", "}"});
+    return block;
+  }
+
+  Texts block() { return mh.masterCount() > 0 ? mh.host.masterBlock(0) : Texts{}; }
+
+  // One text per marker of every group: its inner lines joined by "|".
+  Texts markers() {
+    Texts summaries;
+    std::string current;
+    bool inMarker = false;
+    for (const std::string &line : block()) {
+      const std::string text = line.substr(line.find_first_not_of(' '));
+      if (text == "Marker {") {
+        inMarker = true;
+        current.clear();
+      } else if (inMarker && text == "}") {
+        summaries.push_back(current);
+        inMarker = false;
+      } else if (inMarker) {
+        current += (current.empty() ? "" : "|") + text;
+      }
+    }
+    return summaries;
+  }
+
+  std::string currentGroupLine() {
+    for (const std::string &line : block())
+      if (line.rfind("  CurrentGroup ", 0) == 0) return line.substr(2);
+    return "";
+  }
+};
