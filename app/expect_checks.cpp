@@ -88,7 +88,7 @@ Outcome checkLog(ScriptRunner &runner, const Arguments &arguments) {
       return {};
     }
   }
-  return mismatch("a log line containing " + quoteWord(arguments[0]),
+  return mismatch("a log line containing " + quoteWord(arguments[0], true),
                   logFrom(log, runner.logCursor));
 }
 
@@ -96,7 +96,7 @@ Outcome checkNoLog(ScriptRunner &runner, const Arguments &arguments) {
   const auto &log = runner.host.log();
   for (size_t at = runner.logCursor; at < log.size(); ++at) {
     if (log[at].find(arguments[0]) != std::string::npos)
-      return mismatch("no log line containing " + quoteWord(arguments[0]),
+      return mismatch("no log line containing " + quoteWord(arguments[0], true),
                       "log line " + std::to_string(at + 1) + ": " + log[at]);
   }
   return {};
@@ -119,21 +119,21 @@ bool hasMaster(ScriptRunner &runner) {
 }
 
 Outcome checkDescribe(ScriptRunner &runner, const Arguments &arguments) {
-  std::string expected = "a description containing " + quoteWord(arguments[0]);
+  std::string expected = "a description containing " + quoteWord(arguments[0], true);
   if (!hasMaster(runner)) return mismatch(expected, "no master in the scene");
   std::string description = runner.host.describeMaster(0);
   if (description.find(arguments[0]) != std::string::npos) return {};
-  return mismatch(expected, quoteWord(description));
+  return mismatch(expected, quoteWord(description, true));
 }
 
 std::string blockText(const std::vector<std::string> &block) {
   std::string text = "a block of " + std::to_string(block.size()) + " lines:";
-  for (const auto &line : block) text += "\n    " + quoteWord(line);
+  for (const auto &line : block) text += "\n    " + quoteWord(line, true);
   return text;
 }
 
 Outcome checkBlock(ScriptRunner &runner, const Arguments &arguments) {
-  std::string expected = "a block line " + quoteWord(arguments[0]);
+  std::string expected = "a block line " + quoteWord(arguments[0], true);
   if (!hasMaster(runner)) return mismatch(expected, "no master in the scene");
   auto block = runner.host.masterBlock(0);
   if (std::find(block.begin(), block.end(), arguments[0]) != block.end()) return {};
@@ -156,7 +156,7 @@ Outcome checkValue(ScriptRunner &runner, const Arguments &arguments) {
   return onActingPanel(runner, [&](PanelId panel) {
     auto value = runner.toolkit.numberValue(panel, arguments[0]);
     if (!value) return failure("no control \"" + arguments[0] + "\" with a number value");
-    return checkNumber(quoteWord(arguments[0]), *value, numberAt(arguments, 1));
+    return checkNumber(quoteWord(arguments[0], true), *value, numberAt(arguments, 1));
   });
 }
 
@@ -164,14 +164,15 @@ Outcome checkText(ScriptRunner &runner, const Arguments &arguments) {
   return onActingPanel(runner, [&](PanelId panel) {
     auto value = runner.toolkit.textValue(panel, arguments[0]);
     if (!value) return failure("no control \"" + arguments[0] + "\" with a text value");
-    return compare(quoteWord(arguments[0]), quoteWord(arguments[1]), quoteWord(*value));
+    return compare(quoteWord(arguments[0], true), quoteWord(arguments[1], true),
+                   quoteWord(*value, true));
   });
 }
 
 Outcome checkOpen(ScriptRunner &runner, const Arguments &arguments) {
   PanelId panel = runner.toolkit.findPanel(arguments[0]);
   std::string found = panel && runner.toolkit.isOpen(panel) ? "1" : "0";
-  std::string what = "open " + quoteWord(arguments[0]);
+  std::string what = "open " + quoteWord(arguments[0], true);
   if (found == arguments[1]) return {};
   return mismatch(what + " " + arguments[1],
                   what + " " + found + (panel ? "" : " (no such panel)"));

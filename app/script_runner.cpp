@@ -4,6 +4,17 @@
 
 namespace layouthost {
 
+namespace {
+
+// A comment as the echo shows it: without its '#' and the blank after it.
+std::string_view narration(std::string_view comment) {
+  comment.remove_prefix(1);
+  if (comment.starts_with(' ')) comment.remove_prefix(1);
+  return comment;
+}
+
+}  // namespace
+
 ScriptRunner::ScriptRunner(tallyhost::Host &hostToUse, tallytoolkit::Toolkit &toolkitToUse,
                            const Script &script, RunSettings settings, std::ostream &out,
                            std::ostream &errors)
@@ -40,7 +51,7 @@ void ScriptRunner::runModal(PanelId panel) {
 void ScriptRunner::runLine(const ScriptLine &line) {
   switch (line.kind) {
     case ScriptLine::Kind::Comment:
-      if (settings_.echo && line.text.size() > 1) out_ << line.text.substr(1) << '\n';
+      if (settings_.echo && !line.text.empty()) out_ << narration(line.text) << '\n';
       return;
     case ScriptLine::Kind::Command:
       if (settings_.echo) out_ << "> " << line.text << '\n';

@@ -55,8 +55,8 @@ std::optional<std::vector<std::string>> splitWords(std::string_view line, std::s
   }
 }
 
-std::string quoteWord(std::string_view word) {
-  bool plain = !word.empty() && word.find_first_of(" \t\"\\") == std::string_view::npos;
+std::string quoteWord(std::string_view word, bool always) {
+  bool plain = !always && !word.empty() && word.find_first_of(" \t\"\\") == std::string_view::npos;
   if (plain) return std::string(word);
   std::string quoted = "\"";
   for (char c : word) {

@@ -13,7 +13,7 @@ namespace layouthost {
 std::optional<std::vector<std::string>> splitWords(std::string_view line, std::string &error);
 
 // A word as a script would write it: quoted when it is empty or holds
-// blanks, quotes or backslashes.
-std::string quoteWord(std::string_view word);
+// blanks, quotes or backslashes, or always.
+std::string quoteWord(std::string_view word, bool always = false);
 
 }  // namespace layouthost

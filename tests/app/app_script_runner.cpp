@@ -2,9 +2,11 @@
 // the checks and their failures, and the modal loop.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "app/script_runner.h"
+#include "panel/key_codes.h"
 #include "panel/panel_services.h"
 
 using namespace layouthost;
@@ -141,6 +143,119 @@ TEST_F(Run, AFailureInsideAModalPanelEndsItAndTheRun) {
   EXPECT_FALSE(runner->run());
   EXPECT_EQ(host.currentFrame(), 0);
   EXPECT_NE(errors.str().find("line 1: @expect open"), std::string::npos) << errors.str();
+}
+
+// A panel of a button, an edit field and a popup, recording what reaches it.
+struct Recorded {
+  int clicks = 0;
+  std::vector<int> keys;  // key downs as codes, key ups as negative codes
+};
+
+void onClick(PanelControl *, void *data) {
+  ++static_cast<Recorded *>(data)->clicks;
+}
+void onKeyDown(PanelId, void *data, int32_t key) {
+  static_cast<Recorded *>(data)->keys.push_back(key);
+}
+void onKeyUp(PanelId, void *data, int32_t key) {
+  static_cast<Recorded *>(data)->keys.push_back(-key);
+}
+
+struct PanelRun : Run {
+  Recorded recorded;
+  PanelId panel = nullptr;
+  PanelControl *button = nullptr;
+  const char *items[4] = {"Red", "Green", "Blue", nullptr};
+
+  void SetUp() override {
+    PanelServices *services = toolkit.services();
+    panel = services->createPanel("Tester", services);
+    ControlDescriptor descriptor{};
+    descriptor.kind = DESCRIPTOR_BUTTON;
+    descriptor.words.button.width = 60;
+    button = services->addControl(panel, "ButtonControl", &descriptor, "Go");
+    setCallback(button);
+    descriptor = {};
+    descriptor.kind = DESCRIPTOR_EDIT;
+    descriptor.words.edit.widthInCharacters = 12;
+    services->addControl(panel, "EditControl", &descriptor, "Name");
+    descriptor = {};
+    descriptor.kind = DESCRIPTOR_CHOICE;
+    descriptor.words.choice.items = items;
+    descriptor.words.choice.width = 80;
+    services->addControl(panel, "PopupControl", &descriptor, "Colour");
+    services->setPanelAttr(panel, PANEL_ATTR_USER_DATA, &recorded);
+    services->setPanelAttr(panel, PANEL_ATTR_KEY_DOWN, reinterpret_cast<void *>(&onKeyDown));
+    services->setPanelAttr(panel, PANEL_ATTR_KEY_UP, reinterpret_cast<void *>(&onKeyUp));
+    services->openPanel(panel, PANEL_FLAG_KEYS);
+  }
+
+  void setCallback(PanelControl *control) {
+    ControlValue value{};
+    value.kind = VALUE_POINTER;
+    value.value.pointer = &recorded;
+    control->set(control, CONTROL_ATTR_USER_DATA, &value);
+    value.kind = VALUE_CALLBACK;
+    value.value.callback = &onClick;
+    control->set(control, CONTROL_ATTR_EVENT, &value);
+  }
+
+  int attribute(PanelControl *control, int32_t number) {
+    ControlValue value{};
+    value.kind = VALUE_INTEGER;
+    control->get(control, number, &value);
+    return value.value.integer;
+  }
+
+  // "X Y" of the button's middle, in panel coordinates.
+  std::string buttonMiddle() {
+    int x = attribute(button, CONTROL_ATTR_X) + attribute(button, CONTROL_ATTR_WIDTH) / 2;
+    int y = attribute(button, CONTROL_ATTR_Y) + attribute(button, CONTROL_ATTR_HEIGHT) / 2;
+    return std::to_string(x) + " " + std::to_string(y);
+  }
+};
+
+TEST_F(PanelRun, ClicksByLabelAndByPosition) {
+  std::string at = buttonMiddle();
+  EXPECT_TRUE(run("@click \"Go\"\n@click " + at + "\n@press " + at + "\n@move " + at +
+                  "\n@release " + at + "\n"))
+      << errors.str();
+  EXPECT_EQ(recorded.clicks, 3);
+  EXPECT_FALSE(run("@click \"Stop\"\n"));
+  EXPECT_NE(errors.str().find("no control \"Stop\" on the panel \"Tester\""), std::string::npos)
+      << errors.str();
+}
+
+TEST_F(PanelRun, KeysComeWithTheirModifiersAroundThem) {
+  ASSERT_TRUE(run("@key m\n@key ctrl+shift+F3\n@key Return\n")) << errors.str();
+  const std::vector<int> expected{'m',           -'m',       KEY_CTRL,  KEY_SHIFT,  KEY_F1 + 2,
+                                  -(KEY_F1 + 2), -KEY_SHIFT, -KEY_CTRL, KEY_RETURN, -KEY_RETURN};
+  EXPECT_EQ(recorded.keys, expected);
+}
+
+TEST_F(PanelRun, FieldsAndPopupsAndTheirChecks) {
+  EXPECT_TRUE(
+      run("@type \"Name\" \"Take 2\"\n@expect text \"Name\" \"Take 2\"\n"
+          "@choose \"Colour\" 2\n@expect value \"Colour\" 2\n"
+          "@expect open \"Tester\" 1\n"))
+      << errors.str();
+  EXPECT_FALSE(run("@expect text \"Name\" \"Take 3\"\n"));
+  EXPECT_NE(errors.str().find("expected: \"Name\" \"Take 3\"\n  found:    \"Name\" \"Take 2\""),
+            std::string::npos)
+      << errors.str();
+  EXPECT_FALSE(run("@expect value \"Colour\" 1\n"));
+}
+
+TEST_F(PanelRun, PicturesGoToTheOutputFolder) {
+  std::filesystem::remove_all("/tmp/app-out");
+  ASSERT_TRUE(run("@picture shots/panel.png\n@screen screen.png\n")) << errors.str();
+  EXPECT_TRUE(std::filesystem::exists("/tmp/app-out/shots/panel.png"));
+  EXPECT_TRUE(std::filesystem::exists("/tmp/app-out/screen.png"));
+}
+
+TEST_F(PanelRun, TheCloseBoxClosesTheActingPanel) {
+  EXPECT_TRUE(run("@panel \"Tester\"\n@close\n@expect open \"Tester\" 0\n")) << errors.str();
+  EXPECT_FALSE(toolkit.isOpen(panel));
 }
 
 }  // namespace
