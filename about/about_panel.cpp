@@ -113,6 +113,10 @@ void addKeyList(AboutPanel &record, const Layout &layout) {
   placeBelow(record.tabControl, keys, 7);
   setControlAttrInt(keys, CONTROL_ATTR_X, logoWidth + 10);
   setControlAttrInt(keys, CONTROL_ATTR_Y, getControlAttrInt(keys, CONTROL_ATTR_Y));
+  // Narrowed to end at the panel's right edge, where its scroll bar stays in sight.
+  const int32_t room = layout.contentWidth - (logoWidth + 10);
+  if (getControlAttrInt(keys, CONTROL_ATTR_WIDTH) > room)
+    setControlAttrInt(keys, CONTROL_ATTR_WIDTH, room);
   keys->draw(keys, DRAW_GHOST);
   keys->draw(keys, DRAW_ERASE);
   setControlPointer(keys, CONTROL_ATTR_USER_DATA, &record);
