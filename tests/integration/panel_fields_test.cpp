@@ -36,8 +36,8 @@ TEST_F(PanelFieldsTest, KeyIsTakenFromOtherMarkersOfTheGroupOnly) {
   choose("Key", 5);
   clickRow(2, 100);
   choose("Key", 5);
-  EXPECT_EQ(markerSummaries(),
-            (std::vector<std::string>{"Time 1|Enabled", "Time 1.5|Enabled", "Key 5|Time 3|Enabled"}));
+  EXPECT_EQ(markerSummaries(), (std::vector<std::string>{"Time 1|Enabled", "Time 1.5|Enabled",
+                                                         "Key 5|Time 3|Enabled"}));
   choose("#4", 2);  // a second group, with its own key 5
   addMarkerAt(4.0);
   choose("Key", 5);
@@ -69,7 +69,7 @@ TEST_F(PanelFieldsTest, EnableSetsTheFlag) {
 
 TEST_F(PanelFieldsTest, InGroupMovesTheMarkerAndSelectsTheRowAbove) {
   clickRow(2, 100);
-  choose("#4", 3);  // Create Group; the list shows the new group
+  choose("#4", 2);  // Create Group; the list shows the new group
   choose("#4", 0);
   EXPECT_EQ(value("Markers"), 2);
   choose("In Group", 1);
@@ -80,18 +80,27 @@ TEST_F(PanelFieldsTest, InGroupMovesTheMarkerAndSelectsTheRowAbove) {
   EXPECT_EQ(value("Markers"), -1);  // the other group's selection is left alone
 }
 
-TEST_F(PanelFieldsTest, WithoutASelectionTheFieldsAreClearedAndInert) {
-  choose("#4", 3);  // a new empty group
+TEST_F(PanelFieldsTest, WithoutASelectionTheFieldsAreClearedGhostedAndInert) {
+  choose("#4", 2);  // Create Group: a new empty group
   EXPECT_EQ(mh.toolkit.textValue(panel, "Name"), "");
   EXPECT_DOUBLE_EQ(*mh.toolkit.numberValue(panel, "When"), 0.0);
   EXPECT_EQ(value("Key"), 0);
   EXPECT_EQ(value("Enable"), 0);
+  for (const char *label : {"Name", "Key", "When", "Enable", "In Group"}) {
+    EXPECT_EQ(mh.toolkit.drawState(panel, label), "ghosted") << label;
+  }
   const std::vector<std::string> before = block();
-  type("Name", "Lost");
-  choose("Key", 3);
-  type("When", "10");
-  click("Enable");
+  key('n');  // the keys still reach the fields, whose handlers find no marker
+  mh.toolkit.typeText(panel, "Lost");
+  key(KEY_RETURN);
+  key('t');
+  mh.toolkit.typeText(panel, "10");
+  key(KEY_RETURN);
+  key(KEY_F1 + 2, KEY_CTRL);
+  key(KEY_SPACE);
   EXPECT_EQ(block(), before);
+  choose("#4", 0);
+  EXPECT_EQ(mh.toolkit.drawState(panel, "Name"), "shown");
 }
 
 }  // namespace

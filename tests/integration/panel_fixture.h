@@ -48,11 +48,9 @@ class PanelTest : public ::testing::Test {
   int32_t x(const std::string &label) const { return controlAttr(label, CONTROL_ATTR_X); }
   int32_t y(const std::string &label) const { return controlAttr(label, CONTROL_ATTR_Y); }
   int32_t width(const std::string &label) const { return controlAttr(label, CONTROL_ATTR_WIDTH); }
-  int32_t height(const std::string &label) const {
-    return controlAttr(label, CONTROL_ATTR_HEIGHT);
-  }
+  int32_t height(const std::string &label) const { return controlAttr(label, CONTROL_ATTR_HEIGHT); }
 
-  int32_t panelAttr(int32_t attribute) const {
+  int32_t panelAttr(int32_t attribute) {
     int32_t result = 0;
     mh.toolkit.services()->getPanelAttr(panel, attribute, &result);
     return result;

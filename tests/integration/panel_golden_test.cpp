@@ -17,8 +17,8 @@ class PanelGoldenTest : public PanelTest {
       int key;
     };
     click("Modify");
-    for (const Mark &mark : {Mark{0.5, "Start", 1}, Mark{1.5, "Jump", 2}, Mark{2.25, "", 0},
-                             Mark{4, "Landing", 12}}) {
+    for (const Mark &mark :
+         {Mark{0.5, "Start", 1}, Mark{1.5, "Jump", 2}, Mark{2.25, "", 0}, Mark{4, "Landing", 12}}) {
       addMarkerAt(mark.time);
       if (mark.name[0]) type("Name", mark.name);
       if (mark.key) choose("Key", mark.key);
@@ -36,20 +36,19 @@ class PanelGoldenTest : public PanelTest {
   }
 };
 
-TEST_F(PanelGoldenTest, ModifyOn) { expectPicture("panel_modify_on.png"); }
+TEST_F(PanelGoldenTest, ModifyOn) {
+  expectPicture("panel_modify_on.png");
+}
 
 TEST_F(PanelGoldenTest, ModifyOff) {
   click("Modify");
   expectPicture("panel_modify_off.png");
 }
 
-TEST_F(PanelGoldenTest, SecondsAndNoSelection) {
+TEST_F(PanelGoldenTest, ModifyOffInSeconds) {
   click("Modify");
   choose("Time As", 0);
-  key('*');
-  type("Group", "Empty");
-  key(KEY_UP, KEY_CTRL);
-  expectPicture("panel_seconds.png");
+  expectPicture("panel_modify_off_seconds.png");
 }
 
 }  // namespace

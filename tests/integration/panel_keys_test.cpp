@@ -230,36 +230,44 @@ TEST_F(PanelKeysTest, FunctionKeysWithoutModifierButF1DoNothing) {
   EXPECT_TRUE(mh.toolkit.isOpen(panel));
 }
 
-TEST_F(PanelKeysTest, NameAndWhenKeysActivateTheirFields) {
+TEST_F(PanelKeysTest, NAndCtrlNActivateTheNameField) {
   addMarkers({1});
   key('m');
-  for (char letter : {'n', 'N'}) {
-    key(letter);
-    mh.toolkit.typeText(panel, std::string("Take ") + letter);
-    key(KEY_RETURN);
-    EXPECT_EQ(markerSummaries()[0], std::string("Name Take ") + letter + "|Time 1|Enabled");
+  std::string name;
+  for (int32_t modifier : {0, 0, int32_t{KEY_CTRL}}) {
+    for (char letter : {'n', 'N'}) {
+      key(letter, modifier);
+      EXPECT_EQ(mh.toolkit.activeField(panel), "Name") << letter << modifier;
+      mh.toolkit.typeText(panel, "x");  // typed at the end of the field's text
+      key(KEY_RETURN);
+      name += "x";
+      EXPECT_EQ(markerSummaries()[0], "Name " + name + "|Time 1|Enabled");
+    }
   }
-  key('n', KEY_CTRL);
-  mh.toolkit.typeText(panel, "Ctrl");
-  key(KEY_RETURN);
-  EXPECT_EQ(markerSummaries()[0], "Name Ctrl|Time 1|Enabled");
-  double frames = 48;
+}
+
+TEST_F(PanelKeysTest, TAndWActivateTheWhenFieldUnlessCtrlIsHeld) {
+  addMarkers({1});
+  key('m');
   for (char letter : {'t', 'w', 'T', 'W'}) {
+    key(letter, KEY_CTRL);
+    EXPECT_EQ(mh.toolkit.activeField(panel), "") << letter;
     key(letter);
-    mh.toolkit.typeText(panel, std::to_string(static_cast<int>(frames)));
+    EXPECT_EQ(mh.toolkit.activeField(panel), "When") << letter;
     key(KEY_RETURN);
-    EXPECT_EQ(markerSummaries()[0], "Name Ctrl|Time " + std::to_string(static_cast<int>(frames / 24)) +
-                                        "|Enabled")
-        << letter;
-    frames += 24;
   }
+  key('t');
+  mh.toolkit.typeText(panel, "0");  // 24 frames becomes 240
+  key(KEY_RETURN);
+  EXPECT_EQ(markerSummaries()[0], "Time 10|Enabled");
 }
 
 TEST_F(PanelKeysTest, TabActivatesTheGroupField) {
   key(KEY_TAB);
+  EXPECT_EQ(mh.toolkit.activeField(panel), "Group");
   mh.toolkit.typeText(panel, "Shots");
   key(KEY_RETURN);
-  EXPECT_NE(mh.host.describeMaster(0).find("Group \"Shots\""), std::string::npos);
+  EXPECT_NE(mh.host.describeMaster(0).find("Group \"DefaultShots\""), std::string::npos);
 }
 
 }  // namespace

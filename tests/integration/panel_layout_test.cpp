@@ -19,8 +19,8 @@ TEST_F(PanelLayoutTest, FreshPanelShowsFramesModifyOffAndElevenRows) {
 }
 
 TEST_F(PanelLayoutTest, ControlsAreAddedInOrder) {
-  const char *labels[] = {"Hide Disabled", "Time As", "Group", "",      "Markers",
-                          "Modify",        "Add",     "Remove", "About", "Name",
+  const char *labels[] = {"Hide Disabled", "Time As", "Group",  "",        "Markers",
+                          "Modify",        "Add",     "Remove", "About",   "Name",
                           "Key",           "When",    "Enable", "In Group"};
   for (int i = 0; i < 14; ++i) {
     if (labels[i][0] == '\0') continue;

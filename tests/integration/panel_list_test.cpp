@@ -41,8 +41,7 @@ struct RemoveCase {
   int selectedAfter;
 };
 
-class PanelRemoveTest : public PanelListTest,
-                        public ::testing::WithParamInterface<RemoveCase> {};
+class PanelRemoveTest : public PanelListTest, public ::testing::WithParamInterface<RemoveCase> {};
 
 TEST_P(PanelRemoveTest, RemoveSelectsTheRowAbove) {
   addMarkers({1, 2, 3, 4, 5});

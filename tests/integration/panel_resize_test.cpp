@@ -91,6 +91,7 @@ TEST_F(PanelResizeTest, TheCornerTestIsStrict) {
 }
 
 TEST_F(PanelResizeTest, TheDraggedHeightStopsAtTheMinimum) {
+  const int row = rowHeight();
   for (int modify : {0, 1}) {
     SCOPED_TRACE(modify);
     if (value("Modify") != modify) click("Modify");
@@ -102,7 +103,7 @@ TEST_F(PanelResizeTest, TheDraggedHeightStopsAtTheMinimum) {
     mh.toolkit.mouseRelease(panel, w - 5, 120 - 5);
     findPanelAgain();
     EXPECT_EQ(value("Modify"), modify);
-    const int rows = (height("Markers") - listHeight11) / rowHeight() + 11;
+    const int rows = (height("Markers") - listHeight11) / row + 11;
     EXPECT_EQ(rows, 2);
     dragCorner(9 * 15);
   }
