@@ -54,10 +54,10 @@ namespace tallytoolkit {
 
 void popupFace(Painter &painter, const Rect &area, std::string_view text, bool ghosted) {
   raisedFrame(painter, area, look::buttonFace);
-  const int arrowX = area.right() - 8;
+  const int arrowX = area.right() - 7;
   {
     ClipScope clip(painter, {area.x + 2, area.y, area.width - 15, area.height});
-    drawControlText(painter, text, area.x + 5, textTop(area), look::text, ghosted);
+    drawControlText(painter, text, area.x + 4, textTop(area), look::text, ghosted);
   }
   if (area.width > 16) {
     painter.fill({arrowX - 6, area.y + 3, 1, area.height - 6}, look::shadow);

@@ -12,6 +12,12 @@ constexpr int cellInset = 3;
 constexpr int maximumColumns = 64;
 constexpr int minimumThumb = 10;
 
+// The last column reaches to the list's right edge.
+int cellWidth(const std::vector<int> &columns, size_t column, int left, const Rect &inner) {
+  if (column + 1 == columns.size()) return std::max(columns[column], inner.right() - left);
+  return columns[column];
+}
+
 }  // namespace
 
 MultiList::MultiList(PanelRecord &panel, std::string label, const ControlDescriptor &descriptor)
@@ -143,10 +149,8 @@ void MultiList::paintTitles(Painter &painter, const Rect &inner,
   raisedFrame(painter, titles, look::header);
   int left = inner.x;
   for (size_t column = 0; column < columns.size(); ++column) {
-    const int columnWidth = columns[column];
-    raisedFrame(painter,
-                {left, titles.y, std::min(columnWidth, inner.right() - left), titles.height},
-                look::header);
+    const int columnWidth = cellWidth(columns, column, left, inner);
+    raisedFrame(painter, {left, titles.y, columnWidth, titles.height}, look::header);
     ClipScope clip(painter, {left + 1, titles.y, columnWidth - 2, titles.height});
     drawControlText(painter, cell(-1, static_cast<int>(column)), left + cellInset, textTop(titles),
                     look::text, ghosted());
@@ -164,7 +168,7 @@ void MultiList::paintRow(Painter &painter, const Rect &inner, const std::vector<
   const Colour colour = selected && !ghosted() ? look::selectionText : look::text;
   int left = inner.x;
   for (size_t column = 0; column < columns.size(); ++column) {
-    const int columnWidth = columns[column];
+    const int columnWidth = cellWidth(columns, column, left, inner);
     ClipScope clip(painter, {left, line.y, columnWidth - 1, line.height});
     drawControlText(painter, cell(row, static_cast<int>(column)), left + cellInset, line.y, colour,
                     ghosted() && !selected);
