@@ -81,7 +81,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &argu
 
 std::string usageText() {
   std::string text =
-      "layout-host: the TallyMarker module in a stand-in Layout, without a display.\n"
+      "layout-host: the TallyMarker module in a stand-in Layout.\n"
       "\n"
       "  layout-host demo [--out DIR] [--module PATH]\n"
       "      run the bundled demo script on the bundled scene; the scene, the pictures\n"
@@ -93,6 +93,8 @@ std::string usageText() {
       "      read a script and report its malformed lines, without running it\n"
       "  layout-host servers [--module PATH]\n"
       "      list the module's servers\n"
+      "  layout-host window [--scene FILE] [--keys FILE] [--module PATH]\n"
+      "      the module in a desktop window (needs a display)\n"
       "\n"
       "The module defaults to module/TallyMarker.p of the build the program is in.\n"
       "Relative paths that lines write go to --out (default: the current folder);\n"
