@@ -1,7 +1,8 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "host/host_state.h"
 
@@ -18,7 +19,7 @@ bool readFile(const std::string &path, std::string &bytes) {
 
 // Written beside the file first, so that a failed write leaves the old one.
 bool writeFile(const std::string &path, const std::string &bytes) {
-  const std::string temporary = path + ".saving";
+  const std::string temporary = path + ".saving-" + std::to_string(::getpid());
   {
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
