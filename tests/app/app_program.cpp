@@ -90,6 +90,9 @@ TEST_F(Program, APassingScriptExitsZero) {
   EXPECT_EQ(result.status, 0) << result.out << result.err;
   EXPECT_TRUE(contains(result.out, "t.tlh: passed, 2 checks")) << result.out;
   EXPECT_TRUE(contains(result.out, "| GoToFrame 60")) << result.out;  // the log, as it grows
+  Result check = run("check t.tlh");
+  EXPECT_EQ(check.status, 0) << check.err;
+  EXPECT_TRUE(contains(check.out, "t.tlh: 4 lines, all readable")) << check.out;
 }
 
 TEST_F(Program, AFailedCheckExitsOneNamingTheLine) {
