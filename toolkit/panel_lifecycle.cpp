@@ -14,6 +14,7 @@ void forgetInput(PanelRecord &panel) {
   panel.menu = {};
   panel.pressTarget = PressTarget::none;
   panel.pressedControl = nullptr;
+  if (panel.core.activePanel == &panel) panel.core.activePanel = nullptr;
 }
 
 }  // namespace
@@ -26,7 +27,14 @@ void openPanelRecord(PanelRecord &panel, int32_t flags) {
   panel.isOpen = true;
   panel.stackingOrder = ++panel.core.openSequence;
   if (panel.openCallback) panel.openCallback(&panel, panel.userData);
+  if (panel.alive && panel.isOpen) activatePanel(panel);
   if (panel.alive && panel.isOpen) paintPanel(panel, DRAW_RENDER);
+}
+
+void activatePanel(PanelRecord &panel) {
+  if (!panel.isOpen || panel.core.activePanel == &panel) return;
+  panel.core.activePanel = &panel;
+  if (panel.activateCallback) panel.activateCallback(&panel, panel.userData);
 }
 
 void closePanelRecord(PanelRecord &panel) {

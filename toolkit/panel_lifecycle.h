@@ -8,8 +8,12 @@ struct PanelRecord;
 namespace tallytoolkit {
 
 // Opens the panel (placing it if it has no position), runs its open
-// callback and paints it.  An open panel only takes the new flags.
+// callback, makes it the active panel and paints it.  An open panel only
+// takes the new flags.
 void openPanelRecord(PanelRecord &panel, int32_t flags);
+// Makes an open panel the active one: the one whose input comes next.  A
+// panel that was not active already is told by its activate callback.
+void activatePanel(PanelRecord &panel);
 // Leaves its edit field and menu, closes it and runs its close callback.
 void closePanelRecord(PanelRecord &panel);
 // Closes without callbacks and frees the panel, or, while a toolkit call

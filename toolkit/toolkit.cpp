@@ -28,7 +28,8 @@ bool drive(PanelId handle, Action action) {
   PanelRecord *panel = livePanel(handle);
   if (!panel) return false;
   BusyScope busy(panel->core);
-  const bool done = action(*panel);
+  activatePanel(*panel);
+  const bool done = panel->alive && action(*panel);
   if (panel->alive && panel->isOpen) repaintIfDirty(*panel);
   return done;
 }

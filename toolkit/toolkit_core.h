@@ -28,6 +28,7 @@ struct ToolkitCore {
   std::vector<std::unique_ptr<PanelRecord>> graveyard;  // destroyed during a callback
   int busy = 0;                                         // toolkit calls under way
   long openSequence = 0;                                // stacking order of open panels
+  PanelRecord *activePanel = nullptr;                   // the one that had input last
 };
 
 // The core whose services table this is; null if none.

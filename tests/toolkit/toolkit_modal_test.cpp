@@ -24,6 +24,22 @@ TEST_F(Panels, OpenAndCloseRunTheirCallbacks) {
   EXPECT_EQ(events[3].what, "close");
 }
 
+TEST_F(Panels, APanelIsActivatedWhenItOpensAndWhenInputComesBackToIt) {
+  setPanelCallback(PANEL_ATTR_ACTIVATE, onActivate);
+  services->openPanel(panel, PANEL_FLAG_KEYS);
+  EXPECT_EQ(only("activate").size(), 1u);
+  toolkit.keyDown(panel, 'a');  // already active
+  EXPECT_EQ(only("activate").size(), 1u);
+  PanelId other = services->createPanel("Other", services);
+  services->openPanel(other, PANEL_FLAG_KEYS);
+  toolkit.keyDown(other, 'b');
+  toolkit.keyDown(panel, 'c');
+  EXPECT_EQ(only("activate").size(), 2u);
+  services->closePanel(panel);
+  services->openPanel(panel, 0);
+  EXPECT_EQ(only("activate").size(), 3u);
+}
+
 TEST_F(Panels, TheModalLoopRunsUntilThePanelCloses) {
   PanelControl *button = add("ButtonControl", buttonDescriptor(50), "Close");
   ControlValue callback{};

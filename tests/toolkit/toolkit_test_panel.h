@@ -44,6 +44,7 @@ class ToolkitTest : public ::testing::Test {
   }
   static void onOpen(PanelId, void *) { record({"open"}); }
   static void onClose(PanelId, void *) { record({"close"}); }
+  static void onActivate(PanelId, void *) { record({"activate"}); }
 
   static ControlDescriptor descriptor(int32_t kind) {
     ControlDescriptor made{};
