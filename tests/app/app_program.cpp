@@ -2,6 +2,7 @@
 // statuses and what it prints.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,9 +28,12 @@ std::string readAll(const fs::path &path) {
 struct Program : ::testing::Test {
   fs::path folder;
 
+  void TearDown() override { fs::remove_all(folder); }
+
   void SetUp() override {
     const auto *test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::path(::testing::TempDir()) / (std::string("app_program_") + test->name());
+    folder = fs::path(::testing::TempDir()) /
+             ("app_program_" + std::to_string(getpid()) + "_" + test->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
   }

@@ -1,8 +1,10 @@
 // The runner on a host and toolkit with no module loaded: the scene lines,
 // the checks and their failures, and the modal loop.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/script_runner.h"
@@ -12,6 +14,12 @@
 using namespace layouthost;
 
 namespace {
+
+// Folders of this process alone, so that parallel runs do not meet.
+const std::filesystem::path outFolder =
+    std::filesystem::path(::testing::TempDir()) / ("app_runner_out_" + std::to_string(getpid()));
+const std::filesystem::path inFolder =
+    std::filesystem::path(::testing::TempDir()) / ("app_runner_in_" + std::to_string(getpid()));
 
 struct Run : ::testing::Test {
   tallytoolkit::Toolkit toolkit;
@@ -26,8 +34,8 @@ struct Run : ::testing::Test {
     auto parsed = parseScript("t.tlh", text, parseErrors);
     ASSERT_TRUE(parsed) << parseErrors.front().reason;
     script = std::move(*parsed);
-    runner = std::make_unique<ScriptRunner>(
-        host, toolkit, script, RunSettings{"/tmp/app-out", "/tmp/app-in", false}, out, errors);
+    runner = std::make_unique<ScriptRunner>(host, toolkit, script,
+                                            RunSettings{outFolder, inFolder, false}, out, errors);
   }
   bool run(const std::string &text) {
     prepare(text);
@@ -104,9 +112,17 @@ TEST_F(Run, ASceneThatCannotBeLoadedFailsTheLine) {
 
 TEST_F(Run, RelativePathsResolveAgainstTheFolders) {
   prepare("");
-  EXPECT_EQ(runner->outputPath("a/b.png"), "/tmp/app-out/a/b.png");
+  EXPECT_EQ(runner->outputPath("a/b.png"), outFolder / "a/b.png");
   EXPECT_EQ(runner->outputPath("/x/b.png"), "/x/b.png");
-  EXPECT_EQ(runner->inputPath("nowhere.lws"), "/tmp/app-in/nowhere.lws");
+  EXPECT_EQ(runner->inputPath("nowhere.lws"), inFolder / "nowhere.lws");
+  // A file that is only in the output folder is read from there.
+  std::ofstream(outFolder / "saved.lws") << "LWSC\n";
+  EXPECT_EQ(runner->inputPath("saved.lws"), outFolder / "saved.lws");
+  std::filesystem::create_directories(inFolder);
+  std::ofstream(inFolder / "saved.lws") << "LWSC\n";
+  EXPECT_EQ(runner->inputPath("saved.lws"), inFolder / "saved.lws");
+  std::filesystem::remove_all(outFolder);
+  std::filesystem::remove_all(inFolder);
 }
 
 PanelId openDialog(tallytoolkit::Toolkit &toolkit) {
@@ -247,10 +263,11 @@ TEST_F(PanelRun, FieldsAndPopupsAndTheirChecks) {
 }
 
 TEST_F(PanelRun, PicturesGoToTheOutputFolder) {
-  std::filesystem::remove_all("/tmp/app-out");
+  std::filesystem::remove_all(outFolder);
   ASSERT_TRUE(run("@picture shots/panel.png\n@screen screen.png\n")) << errors.str();
-  EXPECT_TRUE(std::filesystem::exists("/tmp/app-out/shots/panel.png"));
-  EXPECT_TRUE(std::filesystem::exists("/tmp/app-out/screen.png"));
+  EXPECT_TRUE(std::filesystem::exists(outFolder / "shots/panel.png"));
+  EXPECT_TRUE(std::filesystem::exists(outFolder / "screen.png"));
+  std::filesystem::remove_all(outFolder);
 }
 
 TEST_F(PanelRun, TheCloseBoxClosesTheActingPanel) {
