@@ -1,7 +1,6 @@
-#include <cstdio>
-
 #include "about/about_panel.h"
 #include "about/build_date.h"
+#include "about/date_text.h"
 
 namespace tallymarker {
 
@@ -42,12 +41,9 @@ const char *aboutLines[23] = {
     nullptr,
 };
 
-// "Dec 22 2026": the month's abbreviation, the day in two places, the year.
 void buildAboutLines() {
-  static const char *const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  std::snprintf(buildDate, sizeof buildDate, "%s %2d %d", months[TALLYMARKER_BUILD_MONTH - 1],
-                TALLYMARKER_BUILD_DAY, TALLYMARKER_BUILD_YEAR);
+  formatDate(buildDate, sizeof buildDate, TALLYMARKER_BUILD_YEAR, TALLYMARKER_BUILD_MONTH,
+             TALLYMARKER_BUILD_DAY);
   aboutLines[buildDateLine] = buildDate;
 }
 

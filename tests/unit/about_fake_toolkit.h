@@ -59,8 +59,10 @@ class FakeToolkit {
       ++current_->pixels;
     };
     draw_.strokeLine = [](PanelId, int32_t, int32_t, int32_t, int32_t, int32_t) {};
-    draw_.fillBoxRGB = [](PanelId, int32_t r, int32_t g, int32_t b, int32_t x, int32_t y,
-                          int32_t w, int32_t h) { current_->boxes.push_back({r, g, b, x, y, w, h}); };
+    draw_.fillBoxRGB = [](PanelId, int32_t r, int32_t g, int32_t b, int32_t x, int32_t y, int32_t w,
+                          int32_t h) {
+      current_->boxes.push_back({r, g, b, x, y, w, h});
+    };
     draw_.measureText = [](PanelId, const char *text) { return current_->measure(text); };
     draw_.writeText = [](PanelId, const char *text, int32_t colour, int32_t x, int32_t y) {
       current_->texts.push_back({text, colour, x, y});
@@ -85,7 +87,9 @@ class FakeToolkit {
       panel->open = false;
       return 0;
     };
-    services_.drawPanel = [](PanelId panel, int32_t mode) { panel->drawPanelModes.push_back(mode); };
+    services_.drawPanel = [](PanelId panel, int32_t mode) {
+      panel->drawPanelModes.push_back(mode);
+    };
     services_.closePanel = [](PanelId panel) { panel->open = false; };
     services_.getPanelAttr = [](PanelId panel, int32_t attribute, int32_t *value) {
       *value = panel->numbers[attribute];
@@ -171,12 +175,15 @@ class FakeToolkit {
     control->kind = kind;
     control->label = label;
     control->descriptor = descriptor;
-    control->numbers[CONTROL_ATTR_HEIGHT] =
-        control->kind == "TabChoiceControl" ? tabRowHeight : 15 * descriptor.words.multiList.visibleRows;
+    control->numbers[CONTROL_ATTR_HEIGHT] = control->kind == "TabChoiceControl"
+                                                ? tabRowHeight
+                                                : 15 * descriptor.words.multiList.visibleRows;
     control->numbers[CONTROL_ATTR_WIDTH] =
         control->kind == "MultiListBoxControl" ? descriptor.words.multiList.width : 0;
     control->record.toolkitData = control.get();
-    control->record.draw = [](PanelControl *self, int32_t mode) { of(self).drawModes.push_back(mode); };
+    control->record.draw = [](PanelControl *self, int32_t mode) {
+      of(self).drawModes.push_back(mode);
+    };
     control->record.get = [](PanelControl *self, int32_t attribute, ControlValue *value) {
       value->value.integer = of(self).numbers[attribute];
     };

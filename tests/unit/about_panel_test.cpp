@@ -1,11 +1,12 @@
 // The About panel's layout, drawing, keys and tabs against a stand-in toolkit
 // whose text widths, line height and tab row height the tests choose.
+#include "about/about_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "about/about_panel.h"
 #include "about_fake_toolkit.h"
 #include "markers/allocation.h"
 #include "panel/key_codes.h"
@@ -100,16 +101,17 @@ TEST_F(AboutPanelTest, LinesAreCentredAndDividersSpanTheTextArea) {
   for (size_t strip = 0; strip < strips.size(); ++strip) {
     const BoxCall &box = toolkit.boxes[strip];
     const BoxCall &want = strips[strip];
-    EXPECT_EQ((std::vector<int32_t>{box.red, box.green, box.blue, box.x, box.y, box.width, box.height}),
-              (std::vector<int32_t>{want.red, want.green, want.blue, want.x, want.y, want.width,
-                                    want.height}))
+    EXPECT_EQ(
+        (std::vector<int32_t>{box.red, box.green, box.blue, box.x, box.y, box.width, box.height}),
+        (std::vector<int32_t>{want.red, want.green, want.blue, want.x, want.y, want.width,
+                              want.height}))
         << "strip " << strip;
   }
 }
 
 TEST_F(AboutPanelTest, TokensAreRecognisedInAnyCase) {
   const char *const lines[] = {"<hdiv>", "<Yellow>", "<vTaB>", "yellow", "<black>",
-                               "black", "<HDIV >", "<BLUE>", nullptr};
+                               "black",  "<HDIV >",  "<BLUE>", nullptr};
   build(lines);
   EXPECT_EQ(about.textTop, (200 - (20 + 15 + 15 + 15 + 15 + 15) - 4) / 2);
   toolkit.paint(about.panel);
@@ -231,8 +233,8 @@ TEST_F(AboutPanelTest, RunCentresOverTheParentOrTheScreen) {
   const char *const lines[] = {"odd", nullptr};
   toolkit.widths = {{"odd", 301}};  // a panel 421 wide and 240 high
   PanelRecord parent;
-  parent.numbers = {{PANEL_ATTR_X, 100}, {PANEL_ATTR_Y, 50}, {PANEL_ATTR_WIDTH, 241},
-                    {PANEL_ATTR_HEIGHT, 301}};
+  parent.numbers = {
+      {PANEL_ATTR_X, 100}, {PANEL_ATTR_Y, 50}, {PANEL_ATTR_WIDTH, 241}, {PANEL_ATTR_HEIGHT, 301}};
   toolkit.metrics.screenWidth = 1025;
   toolkit.metrics.screenHeight = 769;
   for (const Centring &centring : {Centring{"parent", true, 100 + (120 - 210), 50 + (150 - 120)},
@@ -327,10 +329,10 @@ TEST(AboutKeyList, CellTexts) {
   record.keyPairs = twoPairs;
   record.ready = 1;
   keyRowCount(&record);
-  for (const Cell &cell : {Cell{-1, 0, "Key(s)"}, Cell{-1, 1, "Command"}, Cell{0, 0, "Esc"},
-                           Cell{0, 1, "Close Panel"}, Cell{1, 0, "F1"}, Cell{1, 1, "About/Keys"},
-                           Cell{2, 0, ""}, Cell{2, 1, ""}, Cell{-2, 0, ""}, Cell{1, 2, ""},
-                           Cell{0, -1, ""}}) {
+  for (const Cell &cell :
+       {Cell{-1, 0, "Key(s)"}, Cell{-1, 1, "Command"}, Cell{0, 0, "Esc"}, Cell{0, 1, "Close Panel"},
+        Cell{1, 0, "F1"}, Cell{1, 1, "About/Keys"}, Cell{2, 0, ""}, Cell{2, 1, ""}, Cell{-2, 0, ""},
+        Cell{1, 2, ""}, Cell{0, -1, ""}}) {
     EXPECT_STREQ(keyCellText(&record, cell.row, cell.column), cell.text)
         << cell.row << ", " << cell.column;
   }
