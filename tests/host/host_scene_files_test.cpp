@@ -134,6 +134,7 @@ const std::string sceneWithMasters =
     "\n"
     "  EndPlugin\n"
     "EndPlugin\n"
+    "PluginEnabled 1\n"
     "Plugin MasterHandler 2 Someone_Elses_Master\n"
     "  kept { as it is\n"
     "EndPlugin\n"
@@ -150,6 +151,7 @@ TEST_F(SceneFiles, MastersLoadTheirOwnBlocksAndSaveThemBack) {
   EXPECT_EQ(host.describeMaster(1), "Fixture #2 with 0 lines");
   EXPECT_EQ(saved(), sceneWithMasters);
   EXPECT_EQ(roundTrip(withCrlf(sceneWithMasters)), withCrlf(sceneWithMasters));
+  EXPECT_EQ(host.masterBlock(0), (std::vector<std::string>{"{ unbalanced", "", "  EndPlugin"}));
 }
 
 TEST_F(SceneFiles, ARemovedMasterLeavesTheFileAndTheRestAreRenumbered) {
