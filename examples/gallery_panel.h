@@ -239,10 +239,20 @@ inline void scrolled(tallytoolkit::Toolkit &toolkit, Gallery &gallery) {
   toolkit.click(gallery.panel, "Time As");  // leaves its item menu open
 }
 
+// Every control ghosted, as a module greys out what does not apply.
+inline void ghosted(tallytoolkit::Toolkit &toolkit, Gallery &gallery) {
+  for (int number = 1;; ++number) {
+    PanelControl *control = toolkit.findControl(gallery.panel, "#" + std::to_string(number));
+    if (!control) break;
+    control->draw(control, DRAW_GHOST);
+  }
+}
+
 inline const Scene scenes[] = {
     {"initial", asBuilt},
     {"edited", edited},
     {"scrolled", scrolled},
+    {"ghosted", ghosted},
 };
 
 }  // namespace tallygallery

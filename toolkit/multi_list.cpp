@@ -165,7 +165,9 @@ void MultiList::paintRow(Painter &painter, const Rect &inner, const std::vector<
                   listRowHeight};
   const bool selected = row == value_;
   if (selected) painter.fill(line, ghosted() ? look::ghostSelection : look::selection);
-  const Colour colour = selected && !ghosted() ? look::selectionText : look::text;
+  // A ghosted selection shows light grey on grey, without the emboss.
+  const Colour colour =
+      selected ? (ghosted() ? look::ghostEmboss : look::selectionText) : look::text;
   int left = inner.x;
   for (size_t column = 0; column < columns.size(); ++column) {
     const int columnWidth = cellWidth(columns, column, left, inner);
