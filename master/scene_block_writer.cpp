@@ -1,4 +1,5 @@
 // Writes the whole store into the scene as the master's block of lines.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -20,6 +21,8 @@ void writeText(const SaveState &state, const char *text) {
 
 // A name line is written whole, however long the name.  Only when the
 // memory for a long line cannot be had is the name cut to the line buffer.
+// A line break in a name is written as a blank, so that a name can never
+// end its line and start lines of its own in the scene file.
 void writeName(const SaveState &state, const char *prefix, const char *name) {
   std::size_t prefixLength = std::strlen(prefix);
   std::size_t length = prefixLength + std::strlen(name);
@@ -31,6 +34,8 @@ void writeName(const SaveState &state, const char *prefix, const char *name) {
   }
   std::memcpy(line, prefix, prefixLength);
   std::memcpy(line + prefixLength, name, length - prefixLength);
+  std::replace_if(
+      line + prefixLength, line + length, [](char c) { return c == '\n' || c == '\r'; }, ' ');
   state.writeLine(state.writeData, line, static_cast<int32_t>(length));
   if (line != local) freeMemory(line);
 }

@@ -90,5 +90,11 @@ TEST_F(SceneBlockWriterTest, LongNamesAreWrittenWhole) {
   testing::expectStoreSound();  // the long line's buffer went back
 }
 
+TEST_F(SceneBlockWriterTest, LineBreaksInNamesAreWrittenAsBlanks) {
+  replaceText(current(markerStore).name, "two\n  }\r\nlines");
+  EXPECT_EQ(saveBlock().at(2), "    Name two   }  lines");
+  EXPECT_STREQ(current(markerStore).name, "two\n  }\r\nlines");  // the store keeps its text
+}
+
 }  // namespace
 }  // namespace tallymarker
