@@ -1,6 +1,22 @@
 // The stand-in panel toolkit: real panels and controls drawn in software
 // into RGBA canvases, driven by one driver API (tests, scripts and the window
 // alike), and written to PNG.  It serves the "LWPanelServices" table.
+//
+// Layout: a control's box (attributes 0 to 3) holds its label at the left,
+// in a gutter as wide as the label's text plus 6, then its body; the body
+// starts 2 pixels below the box's top and leaves 7 pixels at the right and
+// 3 at the bottom free.  One-line controls are 20 high; a list is 27 + 15
+// per visible row.  A new control goes 2 pixels below the previous one's box
+// at x 4.  A click's position (attributes 10 and 11) is measured from the
+// top-left corner of the control's body (a list's frame).
+//
+// Painting: the background, then the panel's draw callback, then the
+// controls in the order they were added, so the module draws over the
+// background and under the controls.  A panel repaints when it opens, at
+// drawPanel and a control's draw, and after each driver input that changed it.
+//
+// Key codes are those of panel/key_codes.h, printable keys as their
+// character; edit fields also take those of toolkit/extra_keys.h.
 #pragma once
 
 #include <cstdint>

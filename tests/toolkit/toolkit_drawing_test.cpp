@@ -114,6 +114,28 @@ TEST_F(Drawing, TheScreenShowsOpenPanelsAsWindowsAtTheirPlaces) {
   EXPECT_EQ(pixel(toolkit.screenPicture(), 150, 120), desktop);
 }
 
+TEST_F(Drawing, TheLastOpenedPanelLiesOnTop) {
+  PanelId other = services->createPanel("Other", services);
+  int32_t width = 200;
+  int32_t height = 100;
+  services->setPanelAttr(other, PANEL_ATTR_WIDTH, &width);
+  services->setPanelAttr(other, PANEL_ATTR_HEIGHT, &height);
+  for (PanelId each : {panel, other}) {
+    int32_t place = 100;
+    services->setPanelAttr(each, PANEL_ATTR_X, &place);
+    services->setPanelAttr(each, PANEL_ATTR_Y, &place);
+    services->openPanel(each, 0);
+  }
+  draw.fillBoxRGB(panel, 255, 0, 0, 0, 0, 200, 100);
+  draw.fillBoxRGB(other, 0, 0, 255, 0, 0, 200, 100);
+  const uint32_t blue = opaque(0, 0, 255);
+  EXPECT_EQ(pixel(toolkit.screenPicture(), 110, 130), blue);
+  services->closePanel(panel);
+  services->openPanel(panel, 0);
+  draw.fillBoxRGB(panel, 255, 0, 0, 0, 0, 200, 100);
+  EXPECT_EQ(pixel(toolkit.screenPicture(), 110, 130), opaque(255, 0, 0));
+}
+
 TEST_F(Drawing, PicturesWriteAsPngFiles) {
   open();
   std::string error;
