@@ -1,0 +1,249 @@
+// The About panel of the built module, opened from the marker panel and
+// driven through the toolkit while it runs modally.
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "tests/integration/about_fixture.h"
+
+namespace {
+
+const char *const aboutTitle = "About TallyMarker";
+
+// The About text's lines as drawn, without the date line, which the build sets.
+const std::vector<std::string> textLines{
+    "Tally Marker",
+    "Frame Marking Tools for Lightwave 3D",
+    "Released under the MIT licence",
+    "Documentation: README.md in the TallyMarker repository",
+    "tallymarker@users.invalid",
+    "TallyMarker,",
+    "JumpToRenderFirstFrame, JumpToRenderLastFrame,",
+    "JumpToPreviewFirstFrame, JumpToPreviewLastFrame,",
+    "NextFrameByRenderStep, PreviousFrameByRenderStep,",
+    "NextFrameByPreviewStep, PreviousFrameByPreviewStep,",
+    "SetRenderRangeToPreviewRange, SetPreviewRangeToRenderRange,",
+    "JumpToNextMarker, JumpToPreviousMarker,",
+    "JumpToNextMarkerGroup, JumpToPreviousMarkerGroup,",
+    "MarkFrame, UnmarkFrame, MarkFrameAs??, JumpToMarker??,",
+    "TallyMarkerProperties",
+};
+
+// The build's date as about/build_date.cmake stamped it for this build.
+std::string stampedBuildDate() {
+  std::ifstream header(std::string(TALLYMARKER_BINARY_DIR) + "/about/generated/about/build_date.h");
+  std::stringstream text;
+  text << header.rdbuf();
+  std::smatch found;
+  const std::string all = text.str();
+  if (!std::regex_search(all, found,
+                         std::regex("YEAR (\\d+)\\s+#define TALLYMARKER_BUILD_MONTH (\\d+)\\s+"
+                                    "#define TALLYMARKER_BUILD_DAY (\\d+)")))
+    return "no stamped date";
+  static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  char date[32];
+  std::snprintf(date, sizeof date, "%s %2d %s", months[std::stoi(found[2]) - 1],
+                std::stoi(found[3]), found[1].str().c_str());
+  return date;
+}
+
+TEST_F(AboutTest, TheAboutButtonAndF1OpenItCentredOverTheMarkerPanel) {
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "F1" : "About button");
+    const int32_t markerX = panelAttr(markerPanel, PANEL_ATTR_X);
+    const int32_t markerY = panelAttr(markerPanel, PANEL_ATTR_Y);
+    const int32_t markerWidth = panelAttr(markerPanel, PANEL_ATTR_WIDTH);
+    const int32_t markerHeight = panelAttr(markerPanel, PANEL_ATTR_HEIGHT);
+    withAbout(
+        [&](PanelId about) {
+          EXPECT_EQ(mh.toolkit.title(about), aboutTitle);
+          EXPECT_TRUE(mh.toolkit.isOpen(about));
+          const int32_t width = panelAttr(about, PANEL_ATTR_WIDTH);
+          const int32_t height = panelAttr(about, PANEL_ATTR_HEIGHT);
+          EXPECT_EQ(panelAttr(about, PANEL_ATTR_X), markerX + (markerWidth / 2 - width / 2));
+          EXPECT_EQ(panelAttr(about, PANEL_ATTR_Y), markerY + (markerHeight / 2 - height / 2));
+        },
+        byKey);
+    EXPECT_EQ(mh.toolkit.findPanel(aboutTitle), nullptr) << "destroyed once closed";
+    EXPECT_TRUE(mh.toolkit.isOpen(markerPanel));
+  }
+}
+
+TEST_F(AboutTest, LayoutFollowsTheLineHeightAndTheTabRow) {
+  withAbout([&](PanelId about) {
+    const int32_t lh = lineHeight();
+    PanelControl *tabs = mh.toolkit.findControl(about, "#1");
+    ASSERT_NE(tabs, nullptr);
+    const int32_t tabHeight = controlAttr(tabs, CONTROL_ATTR_HEIGHT);
+    // The toolkit's figures, on which the numbers below rest.
+    EXPECT_EQ(lh, 15);
+    EXPECT_EQ(tabHeight, 20);
+
+    const int32_t textHeight = 16 * lh + lh + 3 * (lh + 5);  // 315
+    const int32_t content = tabHeight + textHeight;           // 335
+    EXPECT_EQ(panelAttr(about, PANEL_ATTR_HEIGHT), content + 40);
+    int32_t widest = 0;
+    for (const std::string &line : textLines) widest = std::max(widest, measure(about, line));
+    EXPECT_EQ(panelAttr(about, PANEL_ATTR_WIDTH), 100 + widest + 20);
+
+    const AddedControl *list = addedKind("MultiListBoxControl");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->label, "Keys");
+    EXPECT_EQ(list->descriptor.words.multiList.visibleRows, (content - 3 * lh - tabHeight) / lh);
+    EXPECT_EQ(list->descriptor.words.multiList.visibleRows, 18);
+    // 19 rows in 18 places: the list scrolls by one row at most.
+    mh.toolkit.choose(about, "#1", 1);
+    mh.toolkit.scroll(about, "Keys", 100);
+    EXPECT_EQ(mh.toolkit.firstVisibleRow(about, "Keys"), 1);
+    const int32_t listX = controlAttr(list->control, CONTROL_ATTR_X);
+    EXPECT_EQ(listX, 110);
+    EXPECT_LE(listX + controlAttr(list->control, CONTROL_ATTR_WIDTH),
+              panelAttr(about, PANEL_ATTR_WIDTH));
+  });
+}
+
+TEST_F(AboutTest, TextIsCentredBelowTheTabRowWithDividersAcrossIt) {
+  withAbout([&](PanelId about) {
+    redraw(about);
+    const int32_t lh = lineHeight();
+    const int32_t width = panelAttr(about, PANEL_ATTR_WIDTH);
+    const int32_t areaWidth = width - 120;
+    std::vector<std::string> drawn;
+    for (const DrawnText &text : texts) drawn.push_back(text.text);
+    std::vector<std::string> expected = textLines;
+    expected.insert(expected.begin() + 2, stampedBuildDate());
+    ASSERT_EQ(drawn, expected);
+
+    // Where each line goes: one line height each, a divider's height more
+    // after "<HDIV>", an empty line after the title.
+    const std::vector<int32_t> extraBefore{0, lh, lh + 5, 0, lh + 5, 0, lh + 5};
+    int32_t y = 20 + 10;
+    for (size_t line = 0; line < texts.size(); ++line) {
+      if (line > 0) y += lh;
+      if (line < extraBefore.size()) y += extraBefore[line];
+      const DrawnText &text = texts[line];
+      EXPECT_EQ(text.y, y) << text.text;
+      EXPECT_EQ(text.x, 110 + (areaWidth / 2 - measure(about, text.text) / 2)) << text.text;
+      EXPECT_EQ(text.colour, line == 0 ? PALETTE_YELLOW : PALETTE_BLACK) << text.text;
+    }
+
+    std::vector<int32_t> blackLines;
+    for (const DrawnBox &box : boxes) {
+      if (box.red != 0) continue;
+      EXPECT_EQ(box.x, 120);
+      EXPECT_EQ(box.width, areaWidth - 20);
+      EXPECT_EQ(box.height, 1);
+      blackLines.push_back(box.y);
+    }
+    // 8 pixels below the y the text had reached at each "<HDIV>".
+    const int32_t first = 30 + lh + lh + lh;
+    const int32_t second = first + lh + 5 + 2 * lh;
+    const int32_t third = second + lh + 5 + 2 * lh;
+    EXPECT_EQ(blackLines, (std::vector<int32_t>{first + 8, second + 8, third + 8}));
+    EXPECT_EQ(pixels, 100 * 200);
+  });
+}
+
+TEST_F(AboutTest, ReturnClosesItAndEscDoesNot) {
+  bool openAfterEsc = false;
+  withAbout([&](PanelId about) {
+    press(about, KEY_ESCAPE);
+    press(about, 'q');
+    openAfterEsc = mh.toolkit.isOpen(about);
+    press(about, KEY_RETURN);
+    EXPECT_FALSE(mh.toolkit.isOpen(about));
+  });
+  EXPECT_TRUE(openAfterEsc);
+  EXPECT_TRUE(mh.toolkit.isOpen(markerPanel)) << "the marker panel goes on";
+  EXPECT_TRUE(mh.toolkit.click(markerPanel, "Modify"));
+  EXPECT_EQ(mh.toolkit.numberValue(markerPanel, "Modify"), 1.0);
+}
+
+TEST_F(AboutTest, TheClosedAboutPanelLeavesTheMarkerPanelsKeysAlone) {
+  withAbout([&](PanelId about) { press(about, KEY_RETURN); });
+  press(markerPanel, 'm');
+  EXPECT_EQ(mh.toolkit.numberValue(markerPanel, "Modify"), 1.0);
+}
+
+TEST_F(AboutTest, KeyListTitlesRowsAndTheRowPastTheEnd) {
+  withAbout([&](PanelId about) {
+    const AddedControl *list = addedKind("MultiListBoxControl");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(mh.toolkit.findControl(about, "Keys"), list->control);
+    const auto &words = list->descriptor.words.multiList;
+    void *record = controlUserData(list->control);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(words.rowCount(record), 19);
+    const std::vector<std::vector<std::string>> cells{
+        {"-1", "Key(s)", "Command"},
+        {"0", "Esc", "Close Panel"},
+        {"10", "Shift-F1 to Shift-F12", "Go To Marker At Key 1-12"},
+        {"18", "F1", "About/Keys"},
+        {"19", "", ""},
+    };
+    for (const auto &cell : cells) {
+      const int32_t row = std::stoi(cell[0]);
+      EXPECT_STREQ(words.cellText(record, row, 0), cell[1].c_str()) << row;
+      EXPECT_STREQ(words.cellText(record, row, 1), cell[2].c_str()) << row;
+    }
+    EXPECT_EQ(words.columnWidth(record, 0), 100);
+    EXPECT_EQ(words.columnWidth(record, 1), controlAttr(list->control, CONTROL_ATTR_WIDTH) - 140);
+    EXPECT_EQ(words.columnWidth(record, 2), 0);
+  });
+}
+
+TEST_F(AboutTest, TabsSwitchBetweenTheTextAndTheKeyList) {
+  withAbout([&](PanelId about) {
+    EXPECT_EQ(mh.toolkit.drawState(about, "Keys"), "hidden");
+    ASSERT_TRUE(mh.toolkit.choose(about, "#1", 1));
+    EXPECT_EQ(mh.toolkit.drawState(about, "Keys"), "shown");
+    redraw(about);
+    EXPECT_TRUE(texts.empty()) << "no text on the Keys tab";
+    EXPECT_EQ(pixels, 100 * 200) << "the logo stays";
+
+    ASSERT_TRUE(mh.toolkit.choose(about, "#1", 0));
+    EXPECT_EQ(mh.toolkit.drawState(about, "Keys"), "hidden");
+    redraw(about);
+    EXPECT_EQ(texts.size(), textLines.size() + 1);
+  });
+}
+
+// The logo's 60,000 bytes as the checked-in data file holds them.
+std::vector<uint8_t> logoBytes() {
+  std::ifstream file(std::string(TALLYMARKER_SOURCE_DIR) + "/about/logo_data.cpp");
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string all = text.str();
+  std::vector<uint8_t> bytes;
+  const std::regex hexByte("0x([0-9a-f]{2}),");
+  for (auto it = std::sregex_iterator(all.begin(), all.end(), hexByte); it != std::sregex_iterator();
+       ++it)
+    bytes.push_back(static_cast<uint8_t>(std::stoi((*it)[1], nullptr, 16)));
+  return bytes;
+}
+
+uint32_t opaque(const std::vector<uint8_t> &bytes, size_t pixel) {
+  return 0xFF000000u | uint32_t{bytes[pixel * 3]} << 16 | uint32_t{bytes[pixel * 3 + 1]} << 8 |
+         bytes[pixel * 3 + 2];
+}
+
+TEST_F(AboutTest, TheLogoIsDrawnFromItsChunksAtThreeThree) {
+  const std::vector<uint8_t> bytes = logoBytes();
+  ASSERT_EQ(bytes.size(), 60000u);
+  withAbout([&](PanelId about) {
+    const tallytoolkit::Canvas picture = mh.toolkit.panelPicture(about);
+    auto at = [&](int x, int y) { return picture.pixels[static_cast<size_t>(y * picture.width + x)]; };
+    // Column 30 of row 27 takes red and green from chunk 0, blue from chunk 1.
+    EXPECT_EQ(at(3 + 30, 3 + 27), opaque(bytes, 2730));
+    EXPECT_EQ(at(3 + 99, 3 + 199), opaque(bytes, 19999)) << "the last three bytes of chunk 7";
+    long wrong = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 100; ++x)
+        if (at(3 + x, 3 + y) != opaque(bytes, static_cast<size_t>(y * 100 + x))) ++wrong;
+    EXPECT_EQ(wrong, 0);
+  });
+}
+
+}  // namespace
