@@ -28,9 +28,12 @@ class PanelGoldenTest : public PanelTest {
   }
 
   void expectPicture(const std::string &name) {
+    expectPicture(name, mh.toolkit.panelPicture(panel));
+  }
+
+  void expectPicture(const std::string &name, const tallytoolkit::Canvas &picture) {
     const tallytoolkit::PictureMatch match = tallytoolkit::compareWithReference(
-        mh.toolkit.panelPicture(panel),
-        std::string(TALLYMARKER_SOURCE_DIR) + "/tests/golden/" + name,
+        picture, std::string(TALLYMARKER_SOURCE_DIR) + "/tests/golden/" + name,
         std::string(TALLYMARKER_BINARY_DIR) + "/tests");
     EXPECT_TRUE(match.matches) << match.message;
   }
@@ -49,6 +52,20 @@ TEST_F(PanelGoldenTest, ModifyOffInSeconds) {
   click("Modify");
   choose("Time As", 0);
   expectPicture("panel_modify_off_seconds.png");
+}
+
+// The open menus, which reach past the panel: on the screen picture.
+TEST_F(PanelGoldenTest, GroupPopupMenuListsGroupsSeparatorCreateAndDelete) {
+  key('*');
+  click("#4");
+  expectPicture("panel_group_menu.png", mh.toolkit.screenPicture());
+}
+
+TEST_F(PanelGoldenTest, InGroupMenuListsTheGroups) {
+  key('*');
+  key(KEY_UP, KEY_CTRL);
+  click("In Group");
+  expectPicture("panel_in_group_menu.png", mh.toolkit.screenPicture());
 }
 
 }  // namespace
