@@ -33,7 +33,6 @@ class EditField : public Control {
   // Leaves the field with the text it had before.
   void revert();
   bool changed() const { return editing_ != before_; }
-  const std::string &editText() const { return editing_; }
 
  protected:
   // After the module set the value: an active field starts over from it.
