@@ -50,7 +50,8 @@ const char *inGroupName(void *, int32_t index) {
 
 void groupPopupEvent(PanelControl *control, void *) {
   const PanelState *state = activePanelState;
-  if (!state) return;
+  // Without the popup (no panel) there is no choice to read: the current group stays.
+  if (!state || !control) return;
   const int32_t choice = getControlInt(control);
   const int32_t groups = groupCount();
   if (choice == groups + 2) {
@@ -68,6 +69,7 @@ void groupPopupEvent(PanelControl *control, void *) {
 }
 
 void groupNameEvent(PanelControl *control, void *) {
+  if (!control) return;
   char text[512];
   getControlText(control, text, sizeof text);
   replaceText(current(markerStore).name, text);

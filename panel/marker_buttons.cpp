@@ -16,7 +16,7 @@ void addMarkerEvent(PanelControl *, void *) {
 
 void removeMarkerEvent(PanelControl *, void *) {
   const PanelState *state = activePanelState;
-  if (!state) return;
+  if (!state || !state->markerListControl) return;
   MarkerGroup &group = current(markerStore);
   const int32_t row = getControlInt(state->markerListControl);
   if (row < 0 || static_cast<uint32_t>(row) >= group.markers.count) return;

@@ -13,15 +13,16 @@ Marker *selectedMarker(const PanelState &state, int32_t &row) {
   return markerAt(group, static_cast<uint32_t>(row));
 }
 
-Marker *selectedMarker(const PanelState *state) {
+// The selected marker for a handler of `control`; null without either.
+Marker *selectedMarker(const PanelState *state, PanelControl *control) {
   int32_t row = -1;
-  return state ? selectedMarker(*state, row) : nullptr;
+  return state && control ? selectedMarker(*state, row) : nullptr;
 }
 
 }  // namespace
 
 void markerNameEvent(PanelControl *control, void *) {
-  Marker *marker = selectedMarker(activePanelState);
+  Marker *marker = selectedMarker(activePanelState, control);
   if (!marker) return;
   char text[512];
   getControlText(control, text, sizeof text);
@@ -30,7 +31,7 @@ void markerNameEvent(PanelControl *control, void *) {
 }
 
 void markerKeyEvent(PanelControl *control, void *) {
-  Marker *marker = selectedMarker(activePanelState);
+  Marker *marker = selectedMarker(activePanelState, control);
   if (!marker) return;
   const int32_t key = getControlInt(control);
   if (key != 0) clearKey(current(markerStore), key);
@@ -40,7 +41,7 @@ void markerKeyEvent(PanelControl *control, void *) {
 
 void markerWhenEvent(PanelControl *control, void *) {
   const PanelState *state = activePanelState;
-  Marker *marker = selectedMarker(state);
+  Marker *marker = selectedMarker(state, control);
   if (!marker) return;
   double when = getControlNumber(control);
   if (getControlInt(state->timeAsControl) == 1) when /= framesPerSecond(*state);
@@ -51,7 +52,7 @@ void markerWhenEvent(PanelControl *control, void *) {
 }
 
 void markerEnableEvent(PanelControl *control, void *) {
-  Marker *marker = selectedMarker(activePanelState);
+  Marker *marker = selectedMarker(activePanelState, control);
   if (!marker) return;
   marker->enabled = getControlInt(control) != 0 ? 1 : 0;
   refreshMarkerList();
@@ -60,7 +61,7 @@ void markerEnableEvent(PanelControl *control, void *) {
 void markerGroupEvent(PanelControl *control, void *) {
   const PanelState *state = activePanelState;
   int32_t row = -1;
-  if (!state || !selectedMarker(*state, row)) return;
+  if (!state || !control || !selectedMarker(*state, row)) return;
   const int32_t target = getControlInt(control);
   if (target < 0 || static_cast<uint32_t>(target) >= markerStore.groups.count) return;
   moveMarker(markerStore, row, *groupAt(markerStore, static_cast<uint32_t>(target)));

@@ -66,7 +66,8 @@ void drawMarkerFields(const PanelState &state, int32_t mode) {
 
 void markerListEvent(PanelControl *control, void *userData) {
   const PanelState *state = activePanelState;
-  if (!state) return;
+  // Without the control (no panel) there is no row to read: the store stays as it is.
+  if (!state || !control) return;
   const bool isClick = userData == nullptr;
   const int32_t row = getControlInt(control);
   const int32_t modify = getControlInt(state->modifyControl);

@@ -31,18 +31,24 @@ TEST_F(PanelFailureTest, ShowsTheErrorOnceAndOpensNothing) {
   EXPECT_TRUE(mh.toolkit.panels().empty());
 }
 
+// The commands bring the panel up to date after each change; without a panel
+// that must leave the store exactly as the command made it.
 TEST_F(PanelFailureTest, CommandsAndTheSceneGoOnWithoutThePanel) {
+  std::string error;
+  ASSERT_TRUE(mh.host.loadScene(TALLYMARKER_SOURCE_DIR "/examples/default.lws", error)) << error;
   mh.run("RX-D_TallyMarkerProperties");
-  mh.host.setCurrentTime(1.0);
-  mh.run("RX-D_MarkFrameAs3");
-  mh.host.setCurrentTime(2.0);
-  mh.run("RX-D_MarkFrame");
-  mh.run("RX-D_JumpToNextGroup");
-  mh.run("RX-D_UnmarkFrame");
+  ASSERT_TRUE(mh.toolkit.panels().empty());
+  mh.run("RX-D_JumpToNextMarkerGroup");
+  EXPECT_NE(mh.host.describeMaster(0).find("Group \"Lip sync\""), std::string::npos);
+  mh.host.setCurrentTime(3.0);
+  mh.run("RX-D_MarkFrameAs5");
   mh.host.setCurrentTime(0.0);
-  mh.run("RX-D_JumpToMarker3");
-  EXPECT_EQ(markerSummaries(), std::vector<std::string>{"Key 3|Time 1|Enabled"});
-  EXPECT_DOUBLE_EQ(mh.host.interfaceInfo().currentTime, 1.0);
+  mh.run("RX-D_JumpToMarker5");
+  EXPECT_DOUBLE_EQ(mh.host.interfaceInfo().currentTime, 3.0);
+  mh.run("RX-D_UnmarkFrame");
+  EXPECT_EQ(markersPerGroup(), (std::vector<int>{3, 3}));
+  mh.run("RX-D_JumpToPreviousMarkerGroup");
+  EXPECT_NE(mh.host.describeMaster(0).find("Group \"Blocking\""), std::string::npos);
   mh.run("RemoveServer MasterHandler 1");
   EXPECT_EQ(mh.masterCount(), 0);
   EXPECT_TRUE(mh.host.unreleasedGlobals().empty());
