@@ -100,8 +100,9 @@ void addKeyList(AboutPanel &record, const Layout &layout) {
   ControlDescriptor list{};
   list.kind = DESCRIPTOR_MULTI_LIST;
   list.words.multiList.width = layout.contentWidth - logoWidth;
-  list.words.multiList.visibleRows =
-      (layout.contentHeight - 3 * layout.lineHeight - tabHeight) / layout.lineHeight;
+  if (layout.lineHeight > 0)
+    list.words.multiList.visibleRows =
+        (layout.contentHeight - 3 * layout.lineHeight - tabHeight) / layout.lineHeight;
   list.words.multiList.firstRow = 0;
   list.words.multiList.rowCount = keyRowCount;
   list.words.multiList.cellText = keyCellText;

@@ -148,6 +148,15 @@ TEST_F(AboutPanelTest, TheAboutTextWithTheKeysTab) {
   }
 }
 
+TEST_F(AboutPanelTest, AToolkitWithoutALineHeightGetsAListWithoutRows) {
+  toolkit.metrics.lineHeight = 0;
+  const char *const lines[] = {"text", nullptr};
+  build(lines, twoPairs);
+  FakeControl *list = toolkit.find("MultiListBoxControl");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->descriptor.words.multiList.visibleRows, 0);
+}
+
 TEST_F(AboutPanelTest, WithoutKeysTheAboutTextStartsAtTheTop) {
   buildAboutLines();
   build(aboutLines);
