@@ -49,12 +49,14 @@ Pixel readPixel(ChunkReader &reader, int32_t format, const uint8_t *palette) {
       const uint8_t green = reader.next();
       return {red, green, reader.next(), true};
     }
-    default: {
+    case 3: {
       const uint8_t red = reader.next();
       const uint8_t green = reader.next();
       const uint8_t blue = reader.next();
       return {red, green, blue, reader.next() != 0};
     }
+    default:
+      return {0, 0, 0, false};
   }
 }
 
