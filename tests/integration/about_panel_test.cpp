@@ -82,7 +82,7 @@ TEST_F(AboutTest, LayoutFollowsTheLineHeightAndTheTabRow) {
     EXPECT_EQ(tabHeight, 20);
 
     const int32_t textHeight = 16 * lh + lh + 3 * (lh + 5);  // 315
-    const int32_t content = tabHeight + textHeight;           // 335
+    const int32_t content = tabHeight + textHeight;          // 335
     EXPECT_EQ(panelAttr(about, PANEL_ATTR_HEIGHT), content + 40);
     int32_t widest = 0;
     for (const std::string &line : textLines) widest = std::max(widest, measure(about, line));
@@ -218,8 +218,8 @@ std::vector<uint8_t> logoBytes() {
   const std::string all = text.str();
   std::vector<uint8_t> bytes;
   const std::regex hexByte("0x([0-9a-f]{2}),");
-  for (auto it = std::sregex_iterator(all.begin(), all.end(), hexByte); it != std::sregex_iterator();
-       ++it)
+  for (auto it = std::sregex_iterator(all.begin(), all.end(), hexByte);
+       it != std::sregex_iterator(); ++it)
     bytes.push_back(static_cast<uint8_t>(std::stoi((*it)[1], nullptr, 16)));
   return bytes;
 }
@@ -234,7 +234,9 @@ TEST_F(AboutTest, TheLogoIsDrawnFromItsChunksAtThreeThree) {
   ASSERT_EQ(bytes.size(), 60000u);
   withAbout([&](PanelId about) {
     const tallytoolkit::Canvas picture = mh.toolkit.panelPicture(about);
-    auto at = [&](int x, int y) { return picture.pixels[static_cast<size_t>(y * picture.width + x)]; };
+    auto at = [&](int x, int y) {
+      return picture.pixels[static_cast<size_t>(y * picture.width + x)];
+    };
     // Column 30 of row 27 takes red and green from chunk 0, blue from chunk 1.
     EXPECT_EQ(at(3 + 30, 3 + 27), opaque(bytes, 2730));
     EXPECT_EQ(at(3 + 99, 3 + 199), opaque(bytes, 19999)) << "the last three bytes of chunk 7";
