@@ -3,6 +3,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -22,7 +23,7 @@ inline std::string sceneWithMarkers(long count) {
                             ("tallymarker_bench_" + std::to_string(count) + ".lws"))
                                .string();
   if (std::filesystem::exists(path)) return path;
-  const std::string partial = path + ".partial";
+  const std::string partial = path + "." + std::to_string(getpid());
   {
     std::ofstream file(partial);
     file << "LWSC\n3\n\nFramesPerSecond " << framesPerSecond

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,6 +15,15 @@
 #include "tests/support/module_host.h"
 
 using Texts = std::vector<std::string>;
+
+// A file name of this test alone, also when tests run side by side.
+inline std::string uniquePath(const std::string &stem) {
+  const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(test->test_suite_name()) + "_" + test->name();
+  for (char &letter : name)
+    if (!std::isalnum(static_cast<unsigned char>(letter))) letter = '_';
+  return ::testing::TempDir() + stem + "_" + name + "_" + std::to_string(getpid()) + ".lws";
+}
 
 class CommandTest : public ::testing::Test {
  protected:
@@ -42,7 +54,7 @@ class CommandTest : public ::testing::Test {
 
   // Loads a scene whose master carries this block.
   void loadBlock(const Texts &block) {
-    const std::string path = ::testing::TempDir() + "commands_block.lws";
+    const std::string path = uniquePath("commands_block");
     {
       std::ofstream file(path);
       file << "LWSC\n3\n\nFramesPerSecond " << mh.host.sceneInfo().framesPerSecond
@@ -51,7 +63,9 @@ class CommandTest : public ::testing::Test {
       file << "EndPlugin\n";
     }
     std::string error;
-    ASSERT_TRUE(mh.host.loadScene(path, error)) << error;
+    const bool loaded = mh.host.loadScene(path, error);
+    std::remove(path.c_str());
+    ASSERT_TRUE(loaded) << error;
     ASSERT_EQ(mh.masterCount(), 1);
   }
 

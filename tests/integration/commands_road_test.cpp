@@ -3,15 +3,13 @@
 // marker again in a fresh host that loads it.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "tests/support/module_host.h"
+#include "tests/integration/commands_fixture.h"
 
 namespace {
-
-using Texts = std::vector<std::string>;
 
 Texts textsOf(ModuleHost &mh, const std::string &command) {
   const std::size_t since = mh.mark();
@@ -26,7 +24,7 @@ void atFrame(ModuleHost &mh, double frame) {
 }
 
 TEST(MarkerRoad, MarkJumpSaveAndLoadInAFreshHost) {
-  const std::string path = ::testing::TempDir() + "commands_road.lws";
+  const std::string path = uniquePath("commands_road");
   Texts saved;
   {
     ModuleHost mh;
@@ -59,7 +57,9 @@ TEST(MarkerRoad, MarkJumpSaveAndLoadInAFreshHost) {
   ASSERT_TRUE(fresh.loaded);
   EXPECT_EQ(fresh.masterCount(), 0);
   std::string error;
-  ASSERT_TRUE(fresh.host.loadScene(path, error)) << error;
+  const bool loaded = fresh.host.loadScene(path, error);
+  std::remove(path.c_str());
+  ASSERT_TRUE(loaded) << error;
   ASSERT_EQ(fresh.masterCount(), 1);
   EXPECT_EQ(fresh.host.sceneInfo().framesPerSecond, 24);
   EXPECT_EQ(fresh.host.masterBlock(0), saved);
