@@ -1,5 +1,6 @@
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "markers/marker_store.h"
 #include "panel/panel_state.h"
@@ -91,24 +92,25 @@ void addControls(PanelState &state) {
                              customPopupDescriptor(140, inGroupCount, inGroupName), "In Group");
 }
 
-void setPanelCallback(const PanelState &state, int32_t attribute, void *callback) {
-  state.panelServices->setPanelAttr(state.panel, attribute, callback);
-}
-
 template <typename Callback>
 void *asValue(Callback callback) {
   return reinterpret_cast<void *>(callback);
 }
 
 void setPanelCallbacks(const PanelState &state) {
-  setPanelCallback(state, PANEL_ATTR_CLOSE, asValue(&panelClosed));
-  setPanelCallback(state, PANEL_ATTR_OPEN, asValue(&panelOpened));
-  setPanelCallback(state, PANEL_ATTR_DRAW, asValue(&panelDraw));
-  setPanelCallback(state, PANEL_ATTR_MOUSE_BUTTON, asValue(&panelMouse));
-  setPanelCallback(state, PANEL_ATTR_MOUSE_MOVE, asValue(&panelMouse));
-  setPanelCallback(state, PANEL_ATTR_KEY_DOWN, asValue(&panelKeyDown));
-  setPanelCallback(state, PANEL_ATTR_KEY_UP, asValue(&panelKeyUp));
-  setPanelCallback(state, PANEL_ATTR_ACTIVATE, asValue(&panelActivated));
+  const std::pair<int32_t, void *> callbacks[] = {
+      {PANEL_ATTR_CLOSE, asValue(&panelClosed)},
+      {PANEL_ATTR_OPEN, asValue(&panelOpened)},
+      {PANEL_ATTR_DRAW, asValue(&panelDraw)},
+      {PANEL_ATTR_MOUSE_BUTTON, asValue(&panelMouse)},
+      {PANEL_ATTR_MOUSE_MOVE, asValue(&panelMouse)},
+      {PANEL_ATTR_KEY_DOWN, asValue(&panelKeyDown)},
+      {PANEL_ATTR_KEY_UP, asValue(&panelKeyUp)},
+      {PANEL_ATTR_ACTIVATE, asValue(&panelActivated)},
+  };
+  for (const auto &[attribute, callback] : callbacks) {
+    state.panelServices->setPanelAttr(state.panel, attribute, callback);
+  }
 }
 
 void setHandler(PanelControl *control, ControlEventCallback handler) {
@@ -124,19 +126,16 @@ void setHandler(PanelControl *control, ControlEventCallback handler) {
 }
 
 void setHandlers(const PanelState &state) {
-  setHandler(state.timeAsControl, timeAsEvent);
-  setHandler(state.groupControl, groupPopupEvent);
-  setHandler(state.groupNameControl, groupNameEvent);
-  setHandler(state.markerListControl, markerListEvent);
-  setHandler(state.aboutControl, aboutEvent);
-  setHandler(state.modifyControl, modifyEvent);
-  setHandler(state.addMarkerControl, addMarkerEvent);
-  setHandler(state.removeControl, removeMarkerEvent);
-  setHandler(state.nameControl, markerNameEvent);
-  setHandler(state.keyControl, markerKeyEvent);
-  setHandler(state.whenControl, markerWhenEvent);
-  setHandler(state.enableControl, markerEnableEvent);
-  setHandler(state.inGroupControl, markerGroupEvent);
+  const std::pair<PanelControl *, ControlEventCallback> handlers[] = {
+      {state.timeAsControl, timeAsEvent},       {state.groupControl, groupPopupEvent},
+      {state.groupNameControl, groupNameEvent}, {state.markerListControl, markerListEvent},
+      {state.aboutControl, aboutEvent},         {state.modifyControl, modifyEvent},
+      {state.addMarkerControl, addMarkerEvent}, {state.removeControl, removeMarkerEvent},
+      {state.nameControl, markerNameEvent},     {state.keyControl, markerKeyEvent},
+      {state.whenControl, markerWhenEvent},     {state.enableControl, markerEnableEvent},
+      {state.inGroupControl, markerGroupEvent},
+  };
+  for (const auto &[control, handler] : handlers) setHandler(control, handler);
 }
 
 }  // namespace
