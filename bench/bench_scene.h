@@ -54,6 +54,15 @@ inline bool loadScene(tallyhost::Host &host, const std::string &path, benchmark:
   return false;
 }
 
+// A host whose scene holds one group of state.range(0) markers; null, with
+// the benchmark skipped, when the module or the scene does not load.
+inline std::unique_ptr<tallyhost::Host> hostWithGroup(benchmark::State &state) {
+  auto host = loadedHost(state);
+  if (!loadScene(*host, sceneWithMarkers(state.range(0)), state)) return nullptr;
+  state.SetComplexityN(state.range(0));
+  return host;
+}
+
 // The group sizes every benchmark runs with.
 inline void groupSizes(benchmark::internal::Benchmark *benchmark) {
   benchmark->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);

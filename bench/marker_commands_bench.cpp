@@ -9,9 +9,9 @@ namespace {
 // One mark between two markers in the middle of the group; the unmark that
 // restores the group is not timed.
 void markIntoGroup(benchmark::State &state) {
-  auto host = bench::loadedHost(state);
+  auto host = bench::hostWithGroup(state);
+  if (!host) return;
   const long count = state.range(0);
-  if (!bench::loadScene(*host, bench::sceneWithMarkers(count), state)) return;
   host->setCurrentTime(static_cast<double>(count / 2) + 0.5);
   for (auto _ : state) {
     host->runCommand("RX-D_MarkFrame");
@@ -19,16 +19,15 @@ void markIntoGroup(benchmark::State &state) {
     host->runCommand("RX-D_UnmarkFrame");
     state.ResumeTiming();
   }
-  state.SetComplexityN(count);
 }
 BENCHMARK(markIntoGroup)->Apply(bench::groupSizes)->Complexity(benchmark::oN);
 
 // Unmarking the marker in the middle of the group; the mark that puts it
 // back is not timed.
 void unmarkInGroup(benchmark::State &state) {
-  auto host = bench::loadedHost(state);
+  auto host = bench::hostWithGroup(state);
+  if (!host) return;
   const long count = state.range(0);
-  if (!bench::loadScene(*host, bench::sceneWithMarkers(count), state)) return;
   host->setCurrentTime(static_cast<double>(count / 2) + 0.5);
   host->runCommand("RX-D_MarkFrame");
   for (auto _ : state) {
@@ -37,15 +36,14 @@ void unmarkInGroup(benchmark::State &state) {
     host->runCommand("RX-D_MarkFrame");
     state.ResumeTiming();
   }
-  state.SetComplexityN(count);
 }
 BENCHMARK(unmarkInGroup)->Apply(bench::groupSizes)->Complexity(benchmark::oN);
 
 // Next and previous marker in turn, from the middle of the group.
 void jumpToNeighbours(benchmark::State &state) {
-  auto host = bench::loadedHost(state);
+  auto host = bench::hostWithGroup(state);
+  if (!host) return;
   const long count = state.range(0);
-  if (!bench::loadScene(*host, bench::sceneWithMarkers(count), state)) return;
   host->setCurrentTime(static_cast<double>(count / 2));
   host->runCommand("RX-D_MarkFrame");  // selects the marker there
   for (auto _ : state) {
@@ -53,17 +51,14 @@ void jumpToNeighbours(benchmark::State &state) {
     host->runCommand("RX-D_JumpToPreviousMarker");
   }
   state.SetItemsProcessed(2 * state.iterations());
-  state.SetComplexityN(count);
 }
 BENCHMARK(jumpToNeighbours)->Apply(bench::groupSizes)->Complexity(benchmark::o1);
 
 // The jump to a slot whose marker is the last of the group.
 void jumpToKey(benchmark::State &state) {
-  auto host = bench::loadedHost(state);
-  const long count = state.range(0);
-  if (!bench::loadScene(*host, bench::sceneWithMarkers(count), state)) return;
+  auto host = bench::hostWithGroup(state);
+  if (!host) return;
   for (auto _ : state) host->runCommand("RX-D_JumpToMarker1");
-  state.SetComplexityN(count);
 }
 BENCHMARK(jumpToKey)->Apply(bench::groupSizes)->Complexity(benchmark::oN);
 

@@ -7,9 +7,9 @@
 namespace {
 
 void saveScene(benchmark::State &state) {
-  auto host = bench::loadedHost(state);
+  auto host = bench::hostWithGroup(state);
+  if (!host) return;
   const long count = state.range(0);
-  if (!bench::loadScene(*host, bench::sceneWithMarkers(count), state)) return;
   const std::string path =
       (std::filesystem::temp_directory_path() / "tallymarker_bench_saved.lws").string();
   std::string error;
@@ -17,7 +17,6 @@ void saveScene(benchmark::State &state) {
     if (!host->saveSceneAs(path, error)) state.SkipWithError(error.c_str());
   }
   state.SetItemsProcessed(count * state.iterations());
-  state.SetComplexityN(count);
 }
 BENCHMARK(saveScene)->Apply(bench::groupSizes)->Complexity(benchmark::oN);
 

@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "markers/marker_store.h"
+
 namespace tallymarker {
 
 bool readCommandContext(GlobalLookup lookup, void *localRecord, CommandContext &context) {
@@ -14,6 +16,10 @@ bool readCommandContext(GlobalLookup lookup, void *localRecord, CommandContext &
   context.interfaceInfo =
       static_cast<InterfaceInfo *>(lookup(INTERFACE_INFO_GLOBAL, GLOBAL_USE_TRANSIENT));
   return context.sceneInfo != nullptr && context.interfaceInfo != nullptr;
+}
+
+bool readMarkerCommandContext(GlobalLookup lookup, void *localRecord, CommandContext &context) {
+  return markerStore.InstanceCount > 0 && readCommandContext(lookup, localRecord, context);
 }
 
 void evaluateFormatted(const CommandContext &context, const char *format, ...) {

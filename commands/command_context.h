@@ -25,6 +25,10 @@ struct CommandContext {
 // scene or interface record.
 bool readCommandContext(GlobalLookup lookup, void *localRecord, CommandContext &context);
 
+// As readCommandContext, and false before a master instance exists: every
+// marker command but marking does nothing then.
+bool readMarkerCommandContext(GlobalLookup lookup, void *localRecord, CommandContext &context);
+
 // Formats one Layout command text and hands it to the host.
 void evaluateFormatted(const CommandContext &context, const char *format, ...)
     __attribute__((format(printf, 2, 3)));

@@ -41,9 +41,8 @@ enum class Direction { next, previous };
 int32_t jumpToNeighbour(Direction direction, int32_t version, GlobalLookup lookup,
                         void *localRecord) {
   if (version != GENERIC_COMMAND_VERSION) return ACTIVATION_BAD_VERSION;
-  if (markerStore.InstanceCount == 0) return ACTIVATION_OK;
   CommandContext context{};
-  if (!readCommandContext(lookup, localRecord, context)) return ACTIVATION_OK;
+  if (!readMarkerCommandContext(lookup, localRecord, context)) return ACTIVATION_OK;
   MarkerGroup &group = current(markerStore);
   int64_t selected = group.selectedIndex < 0 ? -1 : group.selectedIndex;
   int64_t last = int64_t{group.markers.count} - 1;
@@ -61,9 +60,8 @@ int32_t jumpToNeighbour(Direction direction, int32_t version, GlobalLookup looku
 // The jump comes first, then the selection; a disabled marker is found too.
 int32_t jumpToMarkerAtKey(int32_t key, int32_t version, GlobalLookup lookup, void *localRecord) {
   if (version != GENERIC_COMMAND_VERSION) return ACTIVATION_BAD_VERSION;
-  if (markerStore.InstanceCount == 0) return ACTIVATION_OK;
   CommandContext context{};
-  if (!readCommandContext(lookup, localRecord, context)) return ACTIVATION_OK;
+  if (!readMarkerCommandContext(lookup, localRecord, context)) return ACTIVATION_OK;
   MarkerGroup &group = current(markerStore);
   if (group.markers.count == 0) return ACTIVATION_OK;
   Marker *marker = findMarkerWithKey(group, key);

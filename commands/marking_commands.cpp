@@ -58,9 +58,8 @@ int32_t markFrameAsKey(int32_t key, int32_t version, GlobalLookup lookup, void *
 // group's selection is left as it was.
 int32_t unmarkFrame(int32_t version, GlobalLookup lookup, void *localRecord, void *) {
   if (version != GENERIC_COMMAND_VERSION) return ACTIVATION_BAD_VERSION;
-  if (markerStore.InstanceCount == 0) return ACTIVATION_OK;
   CommandContext context{};
-  if (!readCommandContext(lookup, localRecord, context)) return ACTIVATION_OK;
+  if (!readMarkerCommandContext(lookup, localRecord, context)) return ACTIVATION_OK;
   MarkerGroup &group = current(markerStore);
   if (group.markers.count == 0) return ACTIVATION_OK;
   Marker *marker = findMarkerAtTime(group, context.interfaceInfo->currentTime);

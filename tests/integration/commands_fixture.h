@@ -1,6 +1,5 @@
 // A loaded module driven by its Layout commands, with helpers that set the
-// scene up, run a command and read what it evaluated, and read the markers
-// back from the block the master would save.
+// scene up, load a block, and run a command and read what it evaluated.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/module_host.h"
+#include "tests/integration/panel_fixture.h"
 
 using Texts = std::vector<std::string>;
 
@@ -25,10 +24,9 @@ inline std::string uniquePath(const std::string &stem) {
   return ::testing::TempDir() + stem + "_" + name + "_" + std::to_string(getpid()) + ".lws";
 }
 
-class CommandTest : public ::testing::Test {
+// The panel fixture's helpers without its panel: none is opened here.
+class CommandTest : public PanelTest {
  protected:
-  ModuleHost mh;
-
   void SetUp() override { ASSERT_TRUE(mh.loaded); }
 
   void setFps(double fps) { mh.host.sceneInfo().framesPerSecond = fps; }
@@ -79,28 +77,6 @@ class CommandTest : public ::testing::Test {
     }
     block.insert(block.end(), {"  }", "  CurrentGroup 0", "}"});
     return block;
-  }
-
-  Texts block() { return mh.masterCount() > 0 ? mh.host.masterBlock(0) : Texts{}; }
-
-  // One text per marker of every group: its inner lines joined by "|".
-  Texts markers() {
-    Texts summaries;
-    std::string current;
-    bool inMarker = false;
-    for (const std::string &line : block()) {
-      const std::string text = line.substr(line.find_first_not_of(' '));
-      if (text == "Marker {") {
-        inMarker = true;
-        current.clear();
-      } else if (inMarker && text == "}") {
-        summaries.push_back(current);
-        inMarker = false;
-      } else if (inMarker) {
-        current += (current.empty() ? "" : "|") + text;
-      }
-    }
-    return summaries;
   }
 
   std::string currentGroupLine() {

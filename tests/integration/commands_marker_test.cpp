@@ -10,7 +10,7 @@ TEST_F(MarkerCommands, MarkFrameAddsOneEnabledUnnamedMarkerAndSelectsIt) {
   applyMaster();
   at(2.0);
   EXPECT_EQ(textsOf("RX-D_MarkFrame"), Texts{});
-  EXPECT_EQ(markers(), Texts{"Time 2|Enabled"});
+  EXPECT_EQ(markerSummaries(), Texts{"Time 2|Enabled"});
   // Selected: there is no next marker to go to, and the previous search has
   // nothing below index 0.
   EXPECT_EQ(textsOf("RX-D_JumpToNextMarker"), Texts{});
@@ -21,11 +21,11 @@ TEST_F(MarkerCommands, MarkingWithoutAMasterAppliesItFirst) {
   at(1.0);
   EXPECT_EQ(textsOf("RX-D_MarkFrameAs7"), Texts{"ApplyServer MasterHandler RX-D_TallyMarker"});
   EXPECT_EQ(mh.masterCount(), 1);
-  EXPECT_EQ(markers(), Texts{"Key 7|Time 1|Enabled"});
+  EXPECT_EQ(markerSummaries(), Texts{"Key 7|Time 1|Enabled"});
   at(2.0);
   EXPECT_EQ(textsOf("RX-D_MarkFrame"), Texts{});
   EXPECT_EQ(mh.masterCount(), 1);
-  EXPECT_EQ(markers(), (Texts{"Key 7|Time 1|Enabled", "Time 2|Enabled"}));
+  EXPECT_EQ(markerSummaries(), (Texts{"Key 7|Time 1|Enabled", "Time 2|Enabled"}));
 }
 
 TEST_F(MarkerCommands, MarkingSortsByTimeAndSelectsTheNewMarker) {
@@ -35,7 +35,7 @@ TEST_F(MarkerCommands, MarkingSortsByTimeAndSelectsTheNewMarker) {
     at(seconds);
     mh.run("RX-D_MarkFrame");
   }
-  EXPECT_EQ(markers(), (Texts{"Time 1|Enabled", "Time 2|Enabled", "Time 3|Enabled"}));
+  EXPECT_EQ(markerSummaries(), (Texts{"Time 1|Enabled", "Time 2|Enabled", "Time 3|Enabled"}));
   EXPECT_EQ(textsOf("RX-D_JumpToNextMarker"), Texts{"GoToFrame 30"});
 }
 
@@ -44,10 +44,10 @@ TEST_F(MarkerCommands, MarkAsKeyTakesTheKeyFromOtherMarkersAndReusesTheMarkerThe
       {{"Name A", "Key 5", "Time 1", "Enabled"}, {"Name B", "Key 3", "Time 2", "Enabled"}}));
   at(1.0);
   EXPECT_EQ(textsOf("RX-D_MarkFrameAs3"), Texts{});
-  EXPECT_EQ(markers(), (Texts{"Name A|Key 3|Time 1|Enabled", "Name B|Time 2|Enabled"}));
+  EXPECT_EQ(markerSummaries(), (Texts{"Name A|Key 3|Time 1|Enabled", "Name B|Time 2|Enabled"}));
   // Without a key the marker there keeps its own.
   mh.run("RX-D_MarkFrame");
-  EXPECT_EQ(markers(), (Texts{"Name A|Key 3|Time 1|Enabled", "Name B|Time 2|Enabled"}));
+  EXPECT_EQ(markerSummaries(), (Texts{"Name A|Key 3|Time 1|Enabled", "Name B|Time 2|Enabled"}));
 }
 
 TEST_F(MarkerCommands, EveryKeySlotMarksAndJumps) {
@@ -70,16 +70,16 @@ TEST_F(MarkerCommands, UnmarkRemovesTheFirstOfTwoMarkersAtTheTime) {
                       {"Name C", "Time 3", "Enabled"}}));
   at(1.5);
   EXPECT_EQ(textsOf("RX-D_UnmarkFrame"), Texts{});
-  EXPECT_EQ(markers(), (Texts{"Name B|Time 1.5|Enabled", "Name C|Time 3|Enabled"}));
+  EXPECT_EQ(markerSummaries(), (Texts{"Name B|Time 1.5|Enabled", "Name C|Time 3|Enabled"}));
 }
 
 TEST_F(MarkerCommands, UnmarkNearAMarkerChangesNothing) {
   loadBlock(oneGroup({{"Time 1.5", "Enabled"}, {"Time 3", "Enabled"}}));
-  const Texts before = markers();
+  const Texts before = markerSummaries();
   for (double seconds : {1.4999, 1.5001, 3.0001}) {
     at(seconds);
     EXPECT_EQ(textsOf("RX-D_UnmarkFrame"), Texts{});
-    EXPECT_EQ(markers(), before) << seconds;
+    EXPECT_EQ(markerSummaries(), before) << seconds;
   }
 }
 
@@ -95,7 +95,7 @@ TEST_F(MarkerCommands, PreviousFromASelectionPastTheEndGoesToTheLastMarker) {
     at(second);
     mh.run("RX-D_UnmarkFrame");
   }
-  ASSERT_EQ(markers().size(), 3u);
+  ASSERT_EQ(markerSummaries().size(), 3u);
   EXPECT_EQ(textsOf("RX-D_JumpToNextMarker"), Texts{});
   EXPECT_EQ(textsOf("RX-D_JumpToPreviousMarker"), Texts{"GoToFrame 30"});
   EXPECT_EQ(textsOf("RX-D_JumpToPreviousMarker"), Texts{"GoToFrame 20"});
@@ -134,7 +134,7 @@ TEST_F(MarkerCommands, MarkingOnADisabledMarkerKeepsItDisabledAndSelectsIt) {
   loadBlock(oneGroup({{"Time 1", "Enabled"}, {"Key 4", "Time 2"}, {"Time 3", "Enabled"}}));
   at(2.0);
   EXPECT_EQ(textsOf("RX-D_MarkFrame"), Texts{});
-  EXPECT_EQ(markers(), (Texts{"Time 1|Enabled", "Key 4|Time 2", "Time 3|Enabled"}));
+  EXPECT_EQ(markerSummaries(), (Texts{"Time 1|Enabled", "Key 4|Time 2", "Time 3|Enabled"}));
   EXPECT_EQ(textsOf("RX-D_JumpToNextMarker"), Texts{"GoToFrame 30"});
   at(2.0);
   mh.run("RX-D_MarkFrame");
