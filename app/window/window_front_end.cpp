@@ -60,6 +60,9 @@ WindowFrontEnd::~WindowFrontEnd() {
 }
 
 bool WindowFrontEnd::open(std::string &error) {
+  // Frames go to the window as they are, with no GPU path that would make the
+  // window anew and change its colours.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow("layout-host", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                              layout_.width(), layout_.height(), SDL_WINDOW_SHOWN);
   if (window_ == nullptr) {

@@ -20,6 +20,7 @@ for tool in "${tools[@]}"; do
 done
 need_tools "${tools[@]}"
 trap stop_all EXIT
+trap 'exit 1' TERM INT
 
 fail() {
   echo "FAIL: $*"
@@ -73,6 +74,11 @@ keys ctrl+F5
 keys m n
 type_text "Take 2"
 keys Return
+# A double click on the second marker's row moves Layout to its frame.
+xdotool mousemove --window "$WINDOW_ID" $((panel_x + list_x + list_w / 2)) "$(row_y 1)" \
+  click --repeat 2 --delay 60 1
+settle
+grep -q "| GoToFrame 36" "$WORK/window.out" || fail "the double click did not go to frame 36"
 # A new group, named through the Group field (Tab).
 keys asterisk Tab
 type_text "Second"

@@ -32,7 +32,7 @@ start_window() {
   WINDOW_PID=$!
   WINDOW_ID=""
   for _ in $(seq 100); do
-    WINDOW_ID=$(xdotool search --name '^layout-host' 2>/dev/null | head -1 || true)
+    WINDOW_ID=$(timeout 5 xdotool search --onlyvisible --name '^layout-host' 2>/dev/null | head -1 || true)
     [ -n "$WINDOW_ID" ] && break
     kill -0 "$WINDOW_PID" 2>/dev/null || { echo "FAIL: the window program ended"; cat "$WORK/window.out"; exit 1; }
     sleep 0.1
@@ -118,7 +118,8 @@ command_line() {
 compare_with_screenshot() {
   local name=$1
   dump_screen
-  import -window "$WINDOW_ID" "$WORK/$name.shot.png"
+  timeout 20 import -window "$WINDOW_ID" "$WORK/$name.shot.png" ||
+    { echo "FAIL: no screenshot of the window"; xwininfo -root -tree | grep layout; exit 1; }
   cp "$WORK/dump.png" "$WORK/$name.dump.png"
   local differing
   differing=$(compare -metric AE "$WORK/$name.shot.png" "$WORK/$name.dump.png" null: 2>&1 || true)
