@@ -27,7 +27,10 @@ class PictureCompare : public ::testing::Test {
     fs::remove_all(directory);
     fs::create_directories(directory);
   }
-  const fs::path directory = fs::path(TALLYMARKER_BINARY_DIR) / "toolkit_picture_compare_test";
+  // One folder per test: ctest runs the tests of this file in parallel processes.
+  const fs::path directory =
+      fs::path(TALLYMARKER_BINARY_DIR) / "toolkit_picture_compare_test" /
+      ::testing::UnitTest::GetInstance()->current_test_info()->name();
   const std::string reference = (directory / "reference.png").string();
   const std::string output = (directory / "out").string();
 };
