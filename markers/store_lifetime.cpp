@@ -16,7 +16,9 @@ struct StoreLifetime {
   StoreLifetime &operator=(const StoreLifetime &) = delete;
 };
 
-StoreLifetime storeLifetime;
+// Built before every other static object of the module (the About text and
+// the server table come after it) and so torn down after them.
+__attribute__((init_priority(101))) StoreLifetime storeLifetime;
 
 }  // namespace
 

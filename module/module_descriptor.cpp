@@ -189,9 +189,8 @@ void *onStartup() {
 
 void onShutdown(void *) {}
 
-// Runs while the library loads, before the host reads the header.  The
-// store has a static lifetime of its own (markers/store_lifetime.cpp);
-// nothing here depends on it.
+// Runs while the library loads, before the host reads the header, and
+// after the store (markers/store_lifetime.cpp) has been built.
 struct ModuleStartup {
   ModuleStartup() {
     buildAboutLines();
@@ -199,7 +198,7 @@ struct ModuleStartup {
   }
 };
 
-ModuleStartup moduleStartup;
+__attribute__((init_priority(102))) ModuleStartup moduleStartup;
 
 }  // namespace
 
