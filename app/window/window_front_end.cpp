@@ -97,7 +97,8 @@ void WindowFrontEnd::runUntil(const std::function<bool()> &done) {
       drawn = SDL_GetTicks();
       dirty = false;
     }
-    if (!dumpPath_.empty() && dumpRequested()) dumpScreen();
+    if (!dumpPath_.empty() && dumpRequested()) dumpWanted_ = true;
+    if (dumpWanted_) dumpScreen(done);
   }
 }
 
@@ -304,21 +305,28 @@ void WindowFrontEnd::keyDown(const SDL_Keysym &key) {
       typingKey_ = key.scancode;
       return;
     }
-    typedKeys_.emplace_back(key.scancode, code);
-    toolkit_.keyDown(panel, code);
+    pressPanelKey(panel, key.scancode, code);
     return;
   }
   if (modalPanel_ == nullptr) screenKey(key);
 }
 
+void WindowFrontEnd::pressPanelKey(PanelId panel, SDL_Scancode scancode, int code) {
+  const bool held = std::any_of(heldKeys_.begin(), heldKeys_.end(), [&](const HeldKey &key) {
+    return key.scancode == scancode && key.panel == panel;
+  });
+  if (!held && scancode != SDL_SCANCODE_UNKNOWN) heldKeys_.push_back({scancode, code, panel});
+  toolkit_.keyDown(panel, code);
+}
+
 void WindowFrontEnd::keyUp(const SDL_Keysym &key) {
   if (dialog_ != nullptr) return;
-  auto sent = std::find_if(typedKeys_.begin(), typedKeys_.end(),
-                           [&](const auto &pair) { return pair.first == key.scancode; });
-  if (sent == typedKeys_.end()) return;
-  const int code = sent->second;
-  typedKeys_.erase(sent);
-  if (PanelId panel = keyboardPanel()) toolkit_.keyUp(panel, code);
+  auto held = std::find_if(heldKeys_.begin(), heldKeys_.end(),
+                           [&](const HeldKey &each) { return each.scancode == key.scancode; });
+  if (held == heldKeys_.end()) return;
+  const HeldKey released = *held;
+  heldKeys_.erase(held);
+  if (toolkit_.isOpen(released.panel)) toolkit_.keyUp(released.panel, released.code);
 }
 
 void WindowFrontEnd::textTyped(const std::string &text) {
@@ -331,9 +339,8 @@ void WindowFrontEnd::textTyped(const std::string &text) {
   if (panel == nullptr || text.empty()) return;
   const auto character = static_cast<unsigned char>(text[0]);
   if (text.size() == 1 && character >= 32 && character < 127) {
-    typedKeys_.emplace_back(typingKey_, character);
+    pressPanelKey(panel, typingKey_, character);
     typingKey_ = SDL_SCANCODE_UNKNOWN;
-    toolkit_.keyDown(panel, character);
     return;
   }
   toolkit_.typeText(panel, text);
@@ -449,7 +456,14 @@ void WindowFrontEnd::runModalPanel(PanelId panel) {
   focused_ = outerFocused;
 }
 
-void WindowFrontEnd::dumpScreen() {
+// The input that came before the request is taken in first, so that the
+// picture shows it.  A modal loop it starts makes the picture itself.
+void WindowFrontEnd::dumpScreen(const std::function<bool()> &done) {
+  SDL_Event event;
+  while (dumpWanted_ && !done() && SDL_PollEvent(&event) != 0) handle(event);
+  if (!dumpWanted_) return;
+  dumpWanted_ = false;
+  host_.deliverUpdates();
   render();
   const Timeline timeline = Timeline::of(host_.sceneInfo(), host_.interfaceInfo());
   std::string error;

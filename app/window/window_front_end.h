@@ -67,7 +67,7 @@ class WindowFrontEnd {
   void askToClose();
   int ask(const std::string &title, const std::string &text, std::vector<std::string> buttons);
   void runModalPanel(PanelId panel);
-  void dumpScreen();
+  void dumpScreen(const std::function<bool()> &done);
 
   tallyhost::Host &host_;
   tallytoolkit::Toolkit &toolkit_;
@@ -92,9 +92,17 @@ class WindowFrontEnd {
   int dragOffsetY_ = 0;
   int pointerX_ = 0;
   int pointerY_ = 0;
-  std::vector<std::pair<SDL_Scancode, int>> typedKeys_;  // key held -> code sent
-  SDL_Scancode typingKey_ = SDL_SCANCODE_UNKNOWN;        // its text is still to come
+  // Keys held down in a panel: the release goes where the press went.
+  struct HeldKey {
+    SDL_Scancode scancode;
+    int code;
+    PanelId panel;
+  };
+  void pressPanelKey(PanelId panel, SDL_Scancode scancode, int code);
+  std::vector<HeldKey> heldKeys_;
+  SDL_Scancode typingKey_ = SDL_SCANCODE_UNKNOWN;  // its text is still to come
 
+  bool dumpWanted_ = false;
   bool closeAsked_ = false;
   bool closing_ = false;
 };

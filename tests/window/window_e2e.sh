@@ -12,6 +12,18 @@ WORK=$4
 rm -rf "$WORK" && mkdir -p "$WORK"
 . "$source/tests/window/x_session.sh"
 
+# Without a display: one line that says so, and a non-zero status.  A keymap
+# given with --keys is read first; its bad lines are reported by number.
+printf 'm = RX-D_MarkFrame\nhyper+m = RX-D_UnmarkFrame\n' >"$WORK/keys.txt"
+env -u DISPLAY -u WAYLAND_DISPLAY "$program" window --module "$module" --keys "$WORK/keys.txt" \
+  >"$WORK/headless.out" 2>"$WORK/headless.err"
+headless_status=$?
+[ "$headless_status" -ne 0 ] || { echo "FAIL: the window without a display exited 0"; exit 1; }
+grep -q "keys.txt line 2: unknown key" "$WORK/headless.err" ||
+  { echo "FAIL: the bad keymap line was not reported"; cat "$WORK/headless.err"; exit 1; }
+[ "$(grep -vc "keys.txt line" "$WORK/headless.err")" -eq 1 ] && grep -q "no display" "$WORK/headless.err" ||
+  { echo "FAIL: no one-line message about the missing display"; cat "$WORK/headless.err"; exit 1; }
+
 tools=(Xvfb xdotool import compare)
 for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null 2>&1 && continue
@@ -59,7 +71,7 @@ keys m
 # Frame 36 by dragging the frame slider, marked as key 3.
 drag "$(slider_x 12)" "$slider_y" "$(slider_x 36)" "$slider_y"
 keys shift+3
-grep -q "| RX-D_MarkFrameAs3" "$WORK/window.out" || fail "shift+3 did not mark the frame"
+wait_for_log "RX-D_MarkFrameAs3" || fail "shift+3 did not mark the frame"
 
 # The marker panel, by its key.
 keys p
@@ -78,7 +90,7 @@ keys Return
 xdotool mousemove --window "$WINDOW_ID" $((panel_x + list_x + list_w / 2)) "$(row_y 1)" \
   click --repeat 2 --delay 60 1
 settle
-grep -q "| GoToFrame 36" "$WORK/window.out" || fail "the double click did not go to frame 36"
+wait_for_log "GoToFrame 36" || fail "the double click did not go to frame 36"
 # A new group, named through the Group field (Tab).
 keys asterisk Tab
 type_text "Second"
@@ -103,7 +115,7 @@ read -r _ _ _ rows_after < <(control_geometry 5)
 compare_with_screenshot panel
 
 command_line "SaveSceneAs $WORK/saved.lws"
-[ -f "$WORK/saved.lws" ] || fail "SaveSceneAs wrote no scene"
+wait_for_file "$WORK/saved.lws" || fail "SaveSceneAs wrote no scene"
 
 block() { sed -n '/^TallyMarker 1 {$/,/^}$/p' "$1"; }
 cat >"$WORK/expected.block" <<'BLOCK'
@@ -138,6 +150,7 @@ diff -u "$WORK/expected.block" "$WORK/saved.block" || fail "the saved markers ar
 # The saved scene loads back with the same markers.
 command_line "LoadScene $WORK/saved.lws"
 command_line "SaveSceneAs $WORK/reloaded.lws"
+wait_for_file "$WORK/reloaded.lws" || fail "the second SaveSceneAs wrote no scene"
 block "$WORK/reloaded.lws" | diff -u "$WORK/expected.block" - || fail "the reloaded markers differ"
 
 # An unsaved change: closing asks; No keeps the window, Yes closes it.

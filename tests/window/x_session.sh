@@ -96,6 +96,24 @@ drag() {
   settle
 }
 
+# Waits up to five seconds for the host's log to show a line with the text.
+wait_for_log() {
+  for _ in $(seq 100); do
+    grep -qF "| $1" "$WORK/window.out" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Waits up to five seconds for a file.
+wait_for_file() {
+  for _ in $(seq 100); do
+    [ -f "$1" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 keys() {
   xdotool key --delay 40 "$@"
   settle
