@@ -19,6 +19,7 @@ bool continuesCharacter(char c) {
 }  // namespace
 
 void CommandPrompt::insert(const std::string &typed) {
+  hint_.clear();
   text_.insert(cursor_, typed);
   cursor_ += typed.size();
 }
@@ -30,6 +31,7 @@ void CommandPrompt::backspace() {
 }
 
 void CommandPrompt::deleteForward() {
+  hint_.clear();
   size_t end = cursor_;
   if (end < text_.size()) ++end;
   while (end < text_.size() && continuesCharacter(text_[end])) ++end;
@@ -47,16 +49,22 @@ void CommandPrompt::right() {
 }
 
 void CommandPrompt::clear() {
+  hint_.clear();
   text_.clear();
   cursor_ = 0;
   recalled_ = history_.size();
 }
 
+void CommandPrompt::setText(const std::string &text) {
+  hint_.clear();
+  text_ = text;
+  cursor_ = text_.size();
+}
+
 void CommandPrompt::recall(int direction) {
   if (direction < 0 && recalled_ > 0) --recalled_;
   if (direction > 0 && recalled_ < history_.size()) ++recalled_;
-  text_ = recalled_ < history_.size() ? history_[recalled_] : std::string();
-  cursor_ = text_.size();
+  setText(recalled_ < history_.size() ? history_[recalled_] : std::string());
 }
 
 std::string CommandPrompt::take() {
@@ -83,7 +91,8 @@ void CommandPrompt::draw(tallytoolkit::Painter &painter, const Rect &area, bool 
               look::ghostText);
     return;
   }
-  font.draw(painter, text_, textX, top, look::text);
+  const int end = font.draw(painter, text_, textX, top, look::text);
+  if (!hint_.empty()) font.draw(painter, hint_, end + 16, top, look::ghostText);
   if (!focused) return;
   const int cursorX = textX + font.measure(std::string_view(text_).substr(0, cursor_));
   painter.line(cursorX, field.y + 3, cursorX, field.bottom() - 4, look::text);

@@ -21,6 +21,11 @@ class CommandPrompt {
   void home() { cursor_ = 0; }
   void end() { cursor_ = text_.size(); }
   void clear();
+  // Replaces the line, with the cursor at its end.
+  void setText(const std::string &text);
+  // A note shown after the text (the names a completion could still take)
+  // until the line changes.
+  void setHint(std::string hint) { hint_ = std::move(hint); }
   // Steps through the lines run before: older (-1) or newer (+1).
   void recall(int direction);
   // The line to run; it goes into the history and the line is emptied.
@@ -30,6 +35,7 @@ class CommandPrompt {
 
  private:
   std::string text_;
+  std::string hint_;
   size_t cursor_ = 0;  // a byte offset at a character boundary
   std::vector<std::string> history_;
   size_t recalled_ = 0;  // history_.size() when nothing is recalled

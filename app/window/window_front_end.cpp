@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/window/command_completion.h"
 #include "app/window/log_view.h"
 #include "app/window/screen_dump.h"
 #include "app/window/sdl_key_codes.h"
@@ -89,6 +90,7 @@ void WindowFrontEnd::runUntil(const std::function<bool()> &done) {
       while (!done() && SDL_PollEvent(&event) != 0) handle(event);
       dirty = true;
     }
+    focusOpenedPanels();
     if (closeAsked_ && modalPanel_ == nullptr && dialog_ == nullptr) askToClose();
     if (done()) break;
     if (dirty || SDL_GetTicks() - drawn >= idleRedrawMs) {
@@ -198,6 +200,18 @@ PanelId WindowFrontEnd::keyboardPanel() {
   focus_ = modalPanel_ != nullptr ? Focus::panel : Focus::screen;
   focused_ = modalPanel_;
   return focused_;
+}
+
+// A panel that has just opened takes the keyboard, as a new window does.
+void WindowFrontEnd::focusOpenedPanels() {
+  std::vector<PanelId> open;
+  for (PanelId panel : toolkit_.panels())
+    if (toolkit_.isOpen(panel)) open.push_back(panel);
+  for (PanelId panel : open)
+    if (std::find(openPanels_.begin(), openPanels_.end(), panel) == openPanels_.end() &&
+        eligible(panel))
+      focusPanel(panel);
+  openPanels_ = std::move(open);
 }
 
 void WindowFrontEnd::mousePress(int x, int y) {
@@ -374,6 +388,8 @@ void WindowFrontEnd::promptKey(const SDL_Keysym &key) {
       return prompt_.home();
     case SDLK_END:
       return prompt_.end();
+    case SDLK_TAB:
+      return completePrompt();
     case SDLK_UP:
       return prompt_.recall(-1);
     case SDLK_DOWN:
@@ -381,6 +397,15 @@ void WindowFrontEnd::promptKey(const SDL_Keysym &key) {
     default:
       return;
   }
+}
+
+void WindowFrontEnd::completePrompt() {
+  const Completion completion = completeCommand(prompt_.text(), commandNames(host_));
+  prompt_.setText(completion.text);
+  std::string hint;
+  for (const auto &candidate : completion.candidates)
+    hint += (hint.empty() ? "" : "  ") + candidate;
+  prompt_.setHint(hint);
 }
 
 void WindowFrontEnd::screenKey(const SDL_Keysym &key) {

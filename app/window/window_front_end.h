@@ -56,11 +56,13 @@ class WindowFrontEnd {
   void keyUp(const SDL_Keysym &key);
   void textTyped(const std::string &text);
   void promptKey(const SDL_Keysym &key);
+  void completePrompt();
   void screenKey(const SDL_Keysym &key);
 
   void runCommandText(const std::string &text);
   void setFrame(double frame);
   void focusPanel(PanelId panel);
+  void focusOpenedPanels();
   PanelId keyboardPanel();
   bool eligible(PanelId panel) const;
 
@@ -82,6 +84,7 @@ class WindowFrontEnd {
 
   Focus focus_ = Focus::screen;
   PanelId focused_ = nullptr;
+  std::vector<PanelId> openPanels_;  // as last seen
   PanelId modalPanel_ = nullptr;
   DialogBox *dialog_ = nullptr;
   int dialogAnswer_ = -1;

@@ -114,7 +114,12 @@ read -r _ _ _ rows_after < <(control_geometry 5)
   fail "the list grew from $rows_before to $rows_after pixels, not by three rows"
 compare_with_screenshot panel
 
-command_line "SaveSceneAs $WORK/saved.lws"
+# Saved from the command line, its command word completed with Tab.
+click_at "$PROMPT_X" "$PROMPT_Y"
+type_text "savesceneA"
+keys Tab
+type_text " $WORK/saved.lws"
+keys Return Escape
 wait_for_file "$WORK/saved.lws" || fail "SaveSceneAs wrote no scene"
 
 block() { sed -n '/^TallyMarker 1 {$/,/^}$/p' "$1"; }
