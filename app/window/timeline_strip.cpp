@@ -87,7 +87,8 @@ void drawKnob(tallytoolkit::Painter &painter, const Rect &track, const Timeline 
       std::clamp<double>(timeline.currentFrame, timeline.previewFirst, timeline.previewLast);
   const int centre = static_cast<int>(std::lround(xOfFrame(track, timeline, frame)));
   const Rect knob{centre - knobWidth / 2, track.y - 2, knobWidth, track.height + 4};
-  painter.fill(knob, knobFace);
+  const bool inRange = frame == timeline.currentFrame;
+  painter.fill(knob, inRange ? knobFace : look::buttonFace);
   drawBevel(painter, knob, look::light, look::dark);
   painter.line(centre, knob.y + 1, centre, knob.y + 3, look::dark);
   drawCentredText(painter, frameText(timeline.currentFrame), knob, look::text);

@@ -1,6 +1,7 @@
 // The timeline strip under the desktop: the frame slider over the preview
-// range, the render range beneath it, the current frame in the knob and at
-// the left, and the ranges and frame rate at the right.
+// range, the render range beneath it, the current frame in the knob (grey
+// when it lies outside the preview range) and at the left, and the ranges
+// and frame rate at the right.
 #pragma once
 
 #include "toolkit/geometry.h"
