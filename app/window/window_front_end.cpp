@@ -173,8 +173,11 @@ void WindowFrontEnd::drawKeyboardOwner(tallytoolkit::Painter &painter) {
     owner = "Keys: panel \"" + toolkit_.title(panel) + "\"";
   }
   auto &font = tallytoolkit::Font::shared();
-  font.draw(painter, owner, layout_.log.right() - font.measure(owner) - 10, layout_.log.y + 4,
-            tallytoolkit::look::shadow);
+  const int width = font.measure(owner);
+  const int x = layout_.log.right() - width - 10;
+  painter.fill({x - 8, layout_.log.y + 2, width + 18, tallytoolkit::lineHeight + 4},
+               tallytoolkit::look::field);
+  font.draw(painter, owner, x, layout_.log.y + 4, tallytoolkit::look::shadow);
 }
 
 void WindowFrontEnd::updateTitle() {
