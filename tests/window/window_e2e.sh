@@ -114,6 +114,22 @@ read -r _ _ _ rows_after < <(control_geometry 5)
   fail "the list grew from $rows_before to $rows_after pixels, not by three rows"
 compare_with_screenshot panel
 
+# Moved by its title bar, closed by its close box, opened again where it was.
+read -r _ _ _ _ _ title_x title_y title_w title_h _ < <(layout_line panel)
+drag $((title_x + 60)) $((title_y + title_h / 2)) $((title_x - 140)) $((title_y + title_h / 2 - 60))
+dump_screen
+read -r moved_x moved_y _ _ _ _ _ _ _ _ close_x close_y close_w close_h _ < <(layout_line panel)
+[ "$moved_x" -eq $((panel_x - 200)) ] && [ "$moved_y" -eq $((panel_y - 60)) ] ||
+  fail "the title bar drag left the panel at $moved_x $moved_y, not $((panel_x - 200)) $((panel_y - 60))"
+click_at $((close_x + close_w / 2)) $((close_y + close_h / 2))
+dump_screen
+[ -z "$(layout_line panel)" ] || fail "the close box did not close the panel"
+keys p
+dump_screen
+read -r panel_x panel_y _ < <(layout_line panel)
+[ "$panel_x" -eq "$moved_x" ] && [ "$panel_y" -eq "$moved_y" ] ||
+  fail "the panel opened again at $panel_x $panel_y, not where it was moved to"
+
 # Saved from the command line, its command word completed with Tab.
 click_at "$PROMPT_X" "$PROMPT_Y"
 type_text "savesceneA"
