@@ -1,0 +1,183 @@
+// The window's keyboard: who has it (the screen with its keymap, the command
+// prompt, or a panel), and what each of them does with a key.
+#include <algorithm>
+
+#include "app/window/command_completion.h"
+#include "app/window/sdl_key_codes.h"
+#include "app/window/window_front_end.h"
+
+namespace layouthost {
+
+namespace {
+
+std::string trimmed(const std::string &text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+bool WindowFrontEnd::eligible(PanelId panel) const {
+  return modalPanel_ == nullptr || panel == modalPanel_;
+}
+
+void WindowFrontEnd::focusPanel(PanelId panel) {
+  focus_ = Focus::panel;
+  focused_ = panel;
+}
+
+PanelId WindowFrontEnd::keyboardPanel() {
+  if (focus_ != Focus::panel) return nullptr;
+  if (focused_ != nullptr && toolkit_.isOpen(focused_) && eligible(focused_)) return focused_;
+  focus_ = modalPanel_ != nullptr ? Focus::panel : Focus::screen;
+  focused_ = modalPanel_;
+  return focused_;
+}
+
+// A panel that has just opened takes the keyboard, as a new window does.
+void WindowFrontEnd::focusOpenedPanels() {
+  std::vector<PanelId> open;
+  for (PanelId panel : toolkit_.panels())
+    if (toolkit_.isOpen(panel)) open.push_back(panel);
+  for (PanelId panel : open)
+    if (std::find(openPanels_.begin(), openPanels_.end(), panel) == openPanels_.end() &&
+        eligible(panel))
+      focusPanel(panel);
+  openPanels_ = std::move(open);
+}
+
+void WindowFrontEnd::keyDown(const SDL_Keysym &key) {
+  const bool ctrl = (key.mod & KMOD_CTRL) != 0;
+  if (dialog_ != nullptr) {
+    if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER || key.sym == SDLK_y) dialogAnswer_ = 0;
+    if (key.sym == SDLK_ESCAPE || key.sym == SDLK_n)
+      dialogAnswer_ = static_cast<int>(dialog_->buttons.size()) - 1;
+    return;
+  }
+  if (ctrl && key.sym == SDLK_q) {
+    closeAsked_ = true;
+    return;
+  }
+  if (focus_ == Focus::prompt && modalPanel_ == nullptr) return promptKey(key);
+  if (PanelId panel = keyboardPanel()) {
+    int code = toolkitKeyCode(key.sym);
+    if (code == 0 && (key.mod & (KMOD_CTRL | KMOD_ALT)) != 0)
+      code = chordCharacter(key.sym, (key.mod & KMOD_SHIFT) != 0);
+    if (code == 0) {  // a printable key: its character comes as text next
+      typingKey_ = key.scancode;
+      return;
+    }
+    pressPanelKey(panel, key.scancode, code);
+    return;
+  }
+  if (modalPanel_ == nullptr) screenKey(key);
+}
+
+void WindowFrontEnd::pressPanelKey(PanelId panel, SDL_Scancode scancode, int code) {
+  const bool held = std::any_of(heldKeys_.begin(), heldKeys_.end(), [&](const HeldKey &key) {
+    return key.scancode == scancode && key.panel == panel;
+  });
+  if (!held && scancode != SDL_SCANCODE_UNKNOWN) heldKeys_.push_back({scancode, code, panel});
+  toolkit_.keyDown(panel, code);
+}
+
+void WindowFrontEnd::keyUp(const SDL_Keysym &key) {
+  if (dialog_ != nullptr) return;
+  auto held = std::find_if(heldKeys_.begin(), heldKeys_.end(),
+                           [&](const HeldKey &each) { return each.scancode == key.scancode; });
+  if (held == heldKeys_.end()) return;
+  const HeldKey released = *held;
+  heldKeys_.erase(held);
+  if (toolkit_.isOpen(released.panel)) toolkit_.keyUp(released.panel, released.code);
+}
+
+void WindowFrontEnd::textTyped(const std::string &text) {
+  if (dialog_ != nullptr) return;
+  if (focus_ == Focus::prompt && modalPanel_ == nullptr) {
+    prompt_.insert(text);
+    return;
+  }
+  PanelId panel = keyboardPanel();
+  if (panel == nullptr || text.empty()) return;
+  const auto character = static_cast<unsigned char>(text[0]);
+  if (text.size() == 1 && character >= 32 && character < 127) {
+    pressPanelKey(panel, typingKey_, character);
+    typingKey_ = SDL_SCANCODE_UNKNOWN;
+    return;
+  }
+  toolkit_.typeText(panel, text);
+}
+
+void WindowFrontEnd::promptKey(const SDL_Keysym &key) {
+  switch (key.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: {
+      const std::string line = trimmed(prompt_.take());
+      if (line.empty()) {
+        focus_ = Focus::screen;
+        return;
+      }
+      runCommandText(line);
+      return;
+    }
+    case SDLK_ESCAPE:
+      prompt_.clear();
+      focus_ = Focus::screen;
+      return;
+    case SDLK_BACKSPACE:
+      return prompt_.backspace();
+    case SDLK_DELETE:
+      return prompt_.deleteForward();
+    case SDLK_LEFT:
+      return prompt_.left();
+    case SDLK_RIGHT:
+      return prompt_.right();
+    case SDLK_HOME:
+      return prompt_.home();
+    case SDLK_END:
+      return prompt_.end();
+    case SDLK_TAB:
+      return completePrompt();
+    case SDLK_UP:
+      return prompt_.recall(-1);
+    case SDLK_DOWN:
+      return prompt_.recall(1);
+    default:
+      return;
+  }
+}
+
+void WindowFrontEnd::completePrompt() {
+  const Completion completion = completeCommand(prompt_.text(), commandNames(host_));
+  prompt_.setText(completion.text);
+  std::string hint;
+  for (const auto &candidate : completion.candidates)
+    hint += (hint.empty() ? "" : "  ") + candidate;
+  prompt_.setHint(hint);
+}
+
+void WindowFrontEnd::screenKey(const SDL_Keysym &key) {
+  const bool shift = (key.mod & KMOD_SHIFT) != 0;
+  const bool ctrl = (key.mod & KMOD_CTRL) != 0;
+  const bool alt = (key.mod & KMOD_ALT) != 0;
+  if (const KeyBinding *binding = keymap_.find(key.sym, shift, ctrl, alt)) {
+    runCommandText(binding->command);
+    return;
+  }
+  if (shift || ctrl || alt) return;
+  switch (key.sym) {
+    case SDLK_LEFT:
+      return setFrame(host_.currentFrame() - 1);
+    case SDLK_RIGHT:
+      return setFrame(host_.currentFrame() + 1);
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      focus_ = Focus::prompt;
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace layouthost

@@ -1,0 +1,94 @@
+// The window's mouse: panels' title bars, close boxes and contents, the
+// frame slider, the command prompt and the dialogs' buttons.
+#include <algorithm>
+
+#include "app/window/timeline_strip.h"
+#include "app/window/window_front_end.h"
+
+namespace layouthost {
+
+void WindowFrontEnd::mousePress(int x, int y) {
+  pointerX_ = x;
+  pointerY_ = y;
+  if (dialog_ != nullptr) {
+    const int button = dialog_->buttonAt(layout_.desktop, x, y);
+    if (button >= 0) dialogAnswer_ = button;
+    return;
+  }
+  const auto frames = openPanelFrames(toolkit_, layout_.desktop);
+  if (const PanelFrame *frame = panelFrameAt(frames, x, y)) {
+    if (!eligible(frame->panel)) return;
+    focusPanel(frame->panel);
+    if (frame->closeBox.contains(x, y)) {
+      toolkit_.closeByUser(frame->panel);
+    } else if (frame->titleBar.contains(x, y)) {
+      drag_ = Drag::panelTitle;
+      dragged_ = frame->panel;
+      dragOffsetX_ = x - frame->outer.x;
+      dragOffsetY_ = y - frame->outer.y;
+    } else if (frame->content.contains(x, y)) {
+      drag_ = Drag::panelContent;
+      dragged_ = frame->panel;
+      toolkit_.mousePress(frame->panel, x - frame->content.x, y - frame->content.y);
+    }
+    return;
+  }
+  if (modalPanel_ != nullptr) return;
+  if (layout_.commandLine.contains(x, y)) {
+    focus_ = Focus::prompt;
+    return;
+  }
+  focus_ = Focus::screen;
+  if (layout_.timeline.contains(x, y) && sliderTrack(layout_.timeline).inset(-24).contains(x, y)) {
+    drag_ = Drag::slider;
+    mouseMove(x, y);
+  }
+}
+
+void WindowFrontEnd::mouseMove(int x, int y) {
+  pointerX_ = x;
+  pointerY_ = y;
+  switch (drag_) {
+    case Drag::none:
+      break;
+    case Drag::panelContent: {
+      const PanelFrame frame = panelFrame(toolkit_, dragged_, layout_.desktop);
+      toolkit_.mouseMove(dragged_, x - frame.content.x, y - frame.content.y);
+      break;
+    }
+    case Drag::panelTitle:
+      movePanel(toolkit_, dragged_, x - dragOffsetX_ - layout_.desktop.x,
+                y - dragOffsetY_ - layout_.desktop.y, layout_.desktop);
+      break;
+    case Drag::slider: {
+      const Timeline timeline = Timeline::of(host_.sceneInfo(), host_.interfaceInfo());
+      const int frame = frameAtX(layout_.timeline, timeline, x);
+      if (frame != host_.currentFrame() || timeline.currentFrame != frame) setFrame(frame);
+      break;
+    }
+  }
+}
+
+void WindowFrontEnd::mouseRelease(int x, int y) {
+  if (drag_ == Drag::panelContent && toolkit_.isOpen(dragged_)) {
+    const PanelFrame frame = panelFrame(toolkit_, dragged_, layout_.desktop);
+    toolkit_.mouseRelease(dragged_, x - frame.content.x, y - frame.content.y);
+  }
+  drag_ = Drag::none;
+  dragged_ = nullptr;
+}
+
+void WindowFrontEnd::mouseWheel(int steps) {
+  if (dialog_ != nullptr || steps == 0) return;
+  const auto frames = openPanelFrames(toolkit_, layout_.desktop);
+  if (const PanelFrame *frame = panelFrameAt(frames, pointerX_, pointerY_)) {
+    if (eligible(frame->panel) && frame->content.contains(pointerX_, pointerY_))
+      toolkit_.mouseWheel(frame->panel, pointerX_ - frame->content.x, pointerY_ - frame->content.y,
+                          -steps);
+    return;
+  }
+  if (modalPanel_ == nullptr && layout_.timeline.contains(pointerX_, pointerY_))
+    setFrame(host_.currentFrame() + steps);
+}
+
+}  // namespace layouthost
