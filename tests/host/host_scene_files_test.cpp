@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string masterModule = std::string(TALLYMARKER_FIXTURE_DIR) + "/fixture_master_module.p";
-const fs::path samples = fs::path(TALLYMARKER_SOURCE_DIR) / "../shared/samples";
+const fs::path samples = fs::path(TALLYMARKER_SOURCE_DIR) / "tests/data/samples";
 
 std::string readBytes(const fs::path &path) {
   std::ifstream file(path, std::ios::binary);
