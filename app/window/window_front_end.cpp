@@ -95,6 +95,8 @@ void WindowFrontEnd::runUntil(const std::function<bool()> &done) {
 }
 
 void WindowFrontEnd::handle(const SDL_Event &event) {
+  // Only input that can change the markers makes the title look at them again.
+  if (event.type != SDL_MOUSEMOTION) titleStale_ = true;
   switch (event.type) {
     case SDL_QUIT:
       closeAsked_ = true;
@@ -149,7 +151,7 @@ void WindowFrontEnd::render() {
     SDL_UpdateWindowSurface(window_);
   }
   if (source != nullptr) SDL_FreeSurface(source);
-  updateTitle();
+  if (titleStale_) updateTitle();
 }
 
 // Who takes the keys now, at the right of the log.
@@ -170,7 +172,9 @@ void WindowFrontEnd::drawKeyboardOwner(tallytoolkit::Painter &painter) {
   font.draw(painter, owner, x, layout_.log.y + 4, tallytoolkit::look::shadow);
 }
 
+// The scene's file name, with a star while the markers have unsaved changes.
 void WindowFrontEnd::updateTitle() {
+  titleStale_ = false;
   std::string title = "layout-host - ";
   const std::string &path = host_.scenePath();
   title += path.empty() ? "(unsaved scene)" : std::filesystem::path(path).filename().string();

@@ -106,6 +106,7 @@ class WindowFrontEnd {
   SDL_Scancode typingKey_ = SDL_SCANCODE_UNKNOWN;  // its text is still to come
 
   bool dumpWanted_ = false;
+  bool titleStale_ = true;
   bool closeAsked_ = false;
   bool closing_ = false;
 };

@@ -138,6 +138,9 @@ type_text " $WORK/saved.lws"
 keys Return Escape
 wait_for_file "$WORK/saved.lws" || fail "SaveSceneAs wrote no scene"
 
+[ "$(xdotool getwindowname "$WINDOW_ID")" = "layout-host - saved.lws" ] ||
+  fail "after saving the title is \"$(xdotool getwindowname "$WINDOW_ID")\""
+
 block() { sed -n '/^TallyMarker 1 {$/,/^}$/p' "$1"; }
 cat >"$WORK/expected.block" <<'BLOCK'
 TallyMarker 1 {
@@ -176,6 +179,10 @@ block "$WORK/reloaded.lws" | diff -u "$WORK/expected.block" - || fail "the reloa
 
 # An unsaved change: closing asks; No keeps the window, Yes closes it.
 keys u
+case "$(xdotool getwindowname "$WINDOW_ID")" in
+  *" *") ;;
+  *) fail "the title does not show the unsaved change" ;;
+esac
 kill -TERM "$WINDOW_PID"
 settle
 compare_with_screenshot question
