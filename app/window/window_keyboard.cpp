@@ -171,6 +171,10 @@ void WindowFrontEnd::screenKey(const SDL_Keysym &key) {
       return setFrame(host_.currentFrame() - 1);
     case SDLK_RIGHT:
       return setFrame(host_.currentFrame() + 1);
+    case SDLK_HOME:
+      return setFrame(host_.interfaceInfo().previewFirstFrame);
+    case SDLK_END:
+      return setFrame(host_.interfaceInfo().previewLastFrame);
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       focus_ = Focus::prompt;

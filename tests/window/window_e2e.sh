@@ -96,10 +96,10 @@ keys asterisk Tab
 type_text "Second"
 keys Return
 
-# Frame 30 marked in the new group, from the screen's keys.
+# Frame 30 marked in the new group, from the screen's keys: Right steps a frame.
 click_at 900 40
-command_line "GoToFrame 30"
-keys m
+command_line "GoToFrame 28"
+keys Right Right m
 
 # Three more list rows by dragging the grip 45 pixels down.
 dump_screen
