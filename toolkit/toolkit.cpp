@@ -141,6 +141,13 @@ void Toolkit::closeByUser(PanelId panel) {
   drive(panel, [](PanelRecord &record) { return closePanelRecord(record), true; });
 }
 
+void Toolkit::raise(PanelId panel) {
+  drive(panel, [](PanelRecord &record) {
+    if (record.isOpen) record.stackingOrder = ++record.core.openSequence;
+    return true;
+  });
+}
+
 PanelControl *Toolkit::findControl(PanelId panel, const std::string &label) const {
   Control *control = lookUp(panel, label);
   return control ? control->handle() : nullptr;

@@ -64,6 +64,7 @@ class Toolkit {
   void keyUp(PanelId panel, int key);
   void typeText(PanelId panel, const std::string &text);  // into the active edit field
   void closeByUser(PanelId panel);                        // the close box
+  void raise(PanelId panel);                              // bring an open panel to the top
 
   // Controls by label, or "#N" for the Nth control added (from 1).
   PanelControl *findControl(PanelId panel, const std::string &label) const;

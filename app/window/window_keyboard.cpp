@@ -25,6 +25,7 @@ bool WindowFrontEnd::eligible(PanelId panel) const {
 void WindowFrontEnd::focusPanel(PanelId panel) {
   focus_ = Focus::panel;
   focused_ = panel;
+  toolkit_.raise(panel);
 }
 
 PanelId WindowFrontEnd::keyboardPanel() {

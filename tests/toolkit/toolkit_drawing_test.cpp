@@ -114,7 +114,7 @@ TEST_F(Drawing, TheScreenShowsOpenPanelsAsWindowsAtTheirPlaces) {
   EXPECT_EQ(pixel(toolkit.screenPicture(), 150, 120), desktop);
 }
 
-TEST_F(Drawing, TheLastOpenedPanelLiesOnTop) {
+TEST_F(Drawing, TheLastOpenedOrRaisedPanelLiesOnTop) {
   PanelId other = services->createPanel("Other", services);
   int32_t width = 200;
   int32_t height = 100;
@@ -130,10 +130,16 @@ TEST_F(Drawing, TheLastOpenedPanelLiesOnTop) {
   draw.fillBoxRGB(other, 0, 0, 255, 0, 0, 200, 100);
   const uint32_t blue = opaque(0, 0, 255);
   EXPECT_EQ(pixel(toolkit.screenPicture(), 110, 130), blue);
+  toolkit.raise(panel);
+  draw.fillBoxRGB(panel, 255, 0, 0, 0, 0, 200, 100);
+  EXPECT_EQ(pixel(toolkit.screenPicture(), 110, 130), opaque(255, 0, 0));
   services->closePanel(panel);
   services->openPanel(panel, 0);
   draw.fillBoxRGB(panel, 255, 0, 0, 0, 0, 200, 100);
   EXPECT_EQ(pixel(toolkit.screenPicture(), 110, 130), opaque(255, 0, 0));
+  toolkit.raise(other);
+  draw.fillBoxRGB(other, 0, 0, 255, 0, 0, 200, 100);
+  EXPECT_EQ(pixel(toolkit.screenPicture(), 110, 130), blue);
 }
 
 TEST_F(Drawing, PicturesWriteAsPngFiles) {
