@@ -49,6 +49,8 @@ int32_t readInteger(const char *text) {
 double readNumber(const char *text) {
   const char *at = skipBlanks(text);
   int sign = readSign(at);
+  // One sign only: from_chars would take a second minus as the number's own.
+  if (*at == '-') return 0.0;
   const char *last = at + std::strlen(at);
   double value = 0.0;
   auto [end, error] = std::from_chars(at, last, value, std::chars_format::general);

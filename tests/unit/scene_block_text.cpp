@@ -101,6 +101,9 @@ TEST(SceneBlockValues, ReadNumber) {
       {"1e-999", 0.0},
       {"2e+06", 2e6},
       {"41.708333333333336", 1001.0 / 24},
+      {"--5", 0.0},
+      {"+-5", 0.0},
+      {"-+5", 0.0},
   };
   for (const Case &c : cases) EXPECT_EQ(readNumber(c.text), c.value) << c.text;
   EXPECT_TRUE(std::isnan(readNumber("nan")));
