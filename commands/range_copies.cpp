@@ -16,18 +16,18 @@ namespace {
 struct RangeCopy {
   const char *title;
   const char *text;
-  const char *targetKeywords[3];  // first frame, last frame, frame step
+  const char *targetFormats[3];  // first frame, last frame, frame step
 };
 
 constexpr RangeCopy renderToPreview = {
     "Set Preview Range To Render Range?",
     "Set the Preview Start, End and Step to their Render counterparts?",
-    {"PreviewFirstFrame", "PreviewLastFrame", "PreviewFrameStep"}};
+    {"PreviewFirstFrame %d", "PreviewLastFrame %d", "PreviewFrameStep %d"}};
 
 constexpr RangeCopy previewToRender = {
     "Set Render Range To Preview Range?",
     "Set the Render Start, End and Step to their Preview counterparts?",
-    {"FirstFrame", "LastFrame", "FrameStep"}};
+    {"FirstFrame %d", "LastFrame %d", "FrameStep %d"}};
 
 bool confirmed(GlobalLookup lookup, const RangeCopy &copy) {
   auto *messages = static_cast<InfoMessages *>(lookup(INFO_MESSAGES_GLOBAL, GLOBAL_USE_TRANSIENT));
@@ -57,8 +57,7 @@ int32_t copyRange(const RangeCopy &copy, SourceFields (*source)(const CommandCon
   if (!confirmed(lookup, copy)) return ACTIVATION_OK;
   const SourceFields fields = source(context);
   for (std::size_t value = 0; value < fields.size(); ++value)
-    evaluateFormatted(context, "%s %d", copy.targetKeywords[value],
-                      static_cast<int>(*fields[value]));
+    evaluateFormatted(context, copy.targetFormats[value], static_cast<int>(*fields[value]));
   return ACTIVATION_OK;
 }
 
