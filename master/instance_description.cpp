@@ -41,10 +41,13 @@ const char *describeInstance(void *) {
   const MarkerGroup &group = current(markerStore);
   const char *name = group.name != nullptr ? group.name : "(unnamed)";
   int enabled = enabledMarkerCount(group);
-  const char format[] = "TallyMarker (Group \"%.*s\" with %d Enabled Markers)";
-  int fixedLength = std::snprintf(nullptr, 0, format, 0, "", enabled);
+  const char format[] = "TallyMarker (Group \"%s\" with %d Enabled Markers)";
+  int fixedLength = std::snprintf(nullptr, 0, format, "", enabled);
   int nameLength = fittingLength(name, descriptionTextSize - 1 - fixedLength);
-  std::snprintf(descriptionText, sizeof descriptionText, format, nameLength, name, enabled);
+  char shownName[descriptionTextSize];
+  std::memcpy(shownName, name, static_cast<std::size_t>(nameLength));
+  shownName[nameLength] = '\0';
+  std::snprintf(descriptionText, sizeof descriptionText, format, shownName, enabled);
   return descriptionText;
 }
 
