@@ -36,6 +36,6 @@ int32_t unmarkFrame(int32_t version, GlobalLookup lookup, void *localRecord, voi
 // The shared bodies of the twelve "Mark Frame As Key N" and "Jump To Marker
 // At Key N" servers, N from 1 to 12.
 int32_t markFrameAsKey(int32_t key, int32_t version, GlobalLookup lookup, void *localRecord);
-int32_t jumpToMarkerAtKey(int32_t key, int32_t version, GlobalLookup lookup, void *localRecord);
+int32_t jumpToKey(int32_t key, int32_t version, GlobalLookup lookup, void *localRecord);
 
 }  // namespace tallymarker

@@ -58,7 +58,7 @@ int32_t jumpToNeighbour(Direction direction, int32_t version, GlobalLookup looku
 }  // namespace
 
 // The jump comes first, then the selection; a disabled marker is found too.
-int32_t jumpToMarkerAtKey(int32_t key, int32_t version, GlobalLookup lookup, void *localRecord) {
+int32_t jumpToKey(int32_t key, int32_t version, GlobalLookup lookup, void *localRecord) {
   if (version != GENERIC_COMMAND_VERSION) return ACTIVATION_BAD_VERSION;
   CommandContext context{};
   if (!readMarkerCommandContext(lookup, localRecord, context)) return ACTIVATION_OK;

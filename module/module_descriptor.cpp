@@ -107,7 +107,7 @@ int32_t markFrameAs(int32_t version, GlobalLookup lookup, void *localRecord, voi
 
 template <int32_t Key>
 int32_t jumpToMarkerAt(int32_t version, GlobalLookup lookup, void *localRecord, void *) {
-  return jumpToMarkerAtKey(Key, version, lookup, localRecord);
+  return jumpToKey(Key, version, lookup, localRecord);
 }
 
 template <std::size_t... Index>

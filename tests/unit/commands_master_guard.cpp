@@ -75,7 +75,7 @@ class CommandsOnTheStore : public ::testing::Test {
 };
 
 int32_t jumpToMarker1(int32_t version, GlobalLookup lookup, void *record, void *) {
-  return jumpToMarkerAtKey(1, version, lookup, record);
+  return jumpToKey(1, version, lookup, record);
 }
 
 const std::vector<Activation> &guardedCommands() {
