@@ -139,14 +139,14 @@ void showLoadedGroup() {
 const char *loadInstance(void *, const LoadState *state) {
   if (state == nullptr || state->readLine == nullptr) return nullptr;
   if (!beginPersist(markerStore, PersistKind::load)) return nullptr;
-  char line[lineBufferSize];
-  if (!readBlockLine(*state, line)) return nullptr;
-  if (!beginsWithKeyword(line, "TallyMarker", 11)) return unrecognizedText;
-  const char *version = wordAfter(line, 1);
+  char lineBuffer[lineBufferSize];
+  if (!readBlockLine(*state, lineBuffer)) return nullptr;
+  if (!beginsWithKeyword(lineBuffer, "TallyMarker", 11)) return unrecognizedText;
+  const char *version = wordAfter(lineBuffer, 1);
   if (version == nullptr) return versionMissingText;
   if (readInteger(version) != 1) return unsupportedVersionText;
   BlockReader reader;
-  while (reader.depth > 0 && readBlockLine(*state, line)) handleLine(reader, line);
+  while (reader.depth > 0 && readBlockLine(*state, lineBuffer)) handleLine(reader, lineBuffer);
   showLoadedGroup();
   return nullptr;
 }
