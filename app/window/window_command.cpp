@@ -22,10 +22,22 @@ namespace {
 constexpr int windowWidth = 1280;
 constexpr int windowHeight = 800;
 
+bool isSet(const char *variable) {
+  const char *value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
 bool hasDisplay() {
-  const char *x11 = std::getenv("DISPLAY");
-  const char *wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+  return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
+
+// Only the displays the environment names: when none of them answers, SDL
+// would otherwise fall back to drawing off screen, a window nobody sees.
+// SDL_VIDEODRIVER, when set, still decides.
+void chooseVideoDrivers() {
+  std::string drivers = isSet("DISPLAY") ? "x11" : "";
+  if (isSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
 std::optional<Keymap> loadKeymap(const std::string &path) {
@@ -90,6 +102,7 @@ int runWindow(const std::vector<std::string> &arguments, const std::string &defa
     std::cerr << "layout-host window: no display to open the window on (DISPLAY is not set)\n";
     return 1;
   }
+  chooseVideoDrivers();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::cerr << "layout-host window: cannot open the display: " << SDL_GetError() << '\n';
     return 1;

@@ -24,6 +24,15 @@ grep -q "keys.txt line 2: unknown key" "$WORK/headless.err" ||
 [ "$(grep -vc "keys.txt line" "$WORK/headless.err")" -eq 1 ] && grep -q "no display" "$WORK/headless.err" ||
   { echo "FAIL: no one-line message about the missing display"; cat "$WORK/headless.err"; exit 1; }
 
+# A display that does not answer is no display either: no window drawn off screen.
+timeout 30 env -u WAYLAND_DISPLAY DISPLAY=:4321 "$program" window --module "$module" \
+  >"$WORK/unreachable.out" 2>"$WORK/unreachable.err"
+unreachable_status=$?
+[ "$unreachable_status" -ne 0 ] && [ "$unreachable_status" -ne 124 ] ||
+  { echo "FAIL: the window on an unreachable display exited $unreachable_status"; exit 1; }
+[ "$(wc -l <"$WORK/unreachable.err")" -eq 1 ] && grep -q "display" "$WORK/unreachable.err" ||
+  { echo "FAIL: no one-line message about the unreachable display"; cat "$WORK/unreachable.err"; exit 1; }
+
 tools=(Xvfb xdotool import compare)
 for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null 2>&1 && continue
