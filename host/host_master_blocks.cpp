@@ -49,17 +49,18 @@ std::vector<std::string> Host::State::saveBlock(const MasterPtr &master) {
   return lines;
 }
 
-bool Host::State::loadBlock(const MasterPtr &master, const std::vector<SceneLine> &body) {
+bool Host::State::loadBlock(const MasterPtr &master, const std::vector<SceneLine> &body,
+                            std::string &error) {
   if (master->funcs.loadInstance == nullptr) return true;
   BlockReader reader{&body};
   const LoadState state{SCENE_IO_TEXT, &reader, readLineForModule};
-  const char *error = nullptr;
+  const char *failure = nullptr;
   {
     ModuleCall call(*this);
-    error = master->funcs.loadInstance(master->instance, &state);
+    failure = master->funcs.loadInstance(master->instance, &state);
   }
-  if (error) owner.showError(error);
-  return error == nullptr;
+  if (failure) error = failure;
+  return failure == nullptr;
 }
 
 }  // namespace tallyhost

@@ -99,15 +99,16 @@ bool Host::loadScene(const std::string &path, std::string &error) {
   state_->appliedEntries.assign(entries.size(), false);
   for (std::size_t entry = 0; entry < entries.size(); ++entry) {
     if (!state_->findServer("MasterHandler", entries[entry].serverName)) continue;
+    const std::string where = path + ": line " + std::to_string(entries[entry].lineNumber) + ": ";
     std::string refusal;
     const MasterPtr master = state_->applyMaster(entries[entry].serverName, refusal);
     if (!master) {
-      showError(path + ": line " + std::to_string(entries[entry].lineNumber) + ": " + refusal);
+      showError(where + refusal);
       continue;
     }
     master->entry = static_cast<int>(entry);
     state_->appliedEntries[entry] = true;
-    state_->loadBlock(master, entries[entry].body);
+    if (!state_->loadBlock(master, entries[entry].body, refusal)) showError(where + refusal);
   }
   return true;
 }

@@ -53,7 +53,8 @@ struct Host::State {
   void eventToAll(int32_t eventCode, void *eventData);
   void deliverUpdates();
   std::vector<std::string> saveBlock(const MasterPtr &master);
-  bool loadBlock(const MasterPtr &master, const std::vector<SceneLine> &body);
+  // False with the master's error text when its load fails.
+  bool loadBlock(const MasterPtr &master, const std::vector<SceneLine> &body, std::string &error);
 
   // Scene values in the form the scene file holds them.
   SceneSettings settingsNow() const;

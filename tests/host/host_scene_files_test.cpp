@@ -193,14 +193,35 @@ TEST_F(SceneFiles, TheLoadStateEndsWithTheBlockAndCutsLongLines) {
   EXPECT_EQ(host.sceneInfo().renderFirstFrame, 7);
 }
 
-TEST_F(SceneFiles, AMastersLoadErrorIsShownAndTheSceneStillLoads) {
+TEST_F(SceneFiles, AMastersLoadErrorIsShownAsALoadErrorAndTheSceneStillLoads) {
   std::vector<std::string> shown;
   host.errorHandler = [&](const std::string &text) { shown.push_back(text); };
-  load(
-      write("scene.lws", "LWSC\n3\nPlugin MasterHandler 1 Fixture_Master\nfail-load\nEndPlugin\n"));
-  EXPECT_EQ(shown, std::vector<std::string>{"Fixture load failed"});
+  const fs::path path = write(
+      "scene.lws", "LWSC\n3\n\nPlugin MasterHandler 1 Fixture_Master\nfail-load\nEndPlugin\n");
+  load(path);
+  EXPECT_EQ(shown, std::vector<std::string>{path.string() + ": line 4: Fixture load failed"});
   EXPECT_EQ(host.masterCount(), 1);
   host.errorHandler = nullptr;  // the host outlives `shown`
+}
+
+TEST(SceneFilesWithTallyMarker, TheModulesLoadErrorsNameTheFileAndTheEntry) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"Markers 1 {", "TallyMarker Error:  Unrecognized TallyMarker data found; aborting load."},
+      {"TallyMarker", "TallyMarker Load Error:  Version Number Missing; aborting load."},
+      {"TallyMarker 2 {", "TallyMarker Load Error:  Unsupported Version; aborting load."},
+  };
+  const fs::path path = fs::temp_directory_path() /
+                        ("host_scene_files_module_" + std::to_string(::getpid()) + ".lws");
+  for (const auto &[header, message] : cases) {
+    tallyhost::Host host;
+    std::string error;
+    ASSERT_TRUE(host.loadModule(TALLYMARKER_MODULE_PATH, error)) << error;
+    std::ofstream(path, std::ios::binary) << "LWSC\n3\nPlugin MasterHandler 1 RX-D_TallyMarker\n"
+                                          << header << "\n}\nEndPlugin\n";
+    ASSERT_TRUE(host.loadScene(path.string(), error)) << error;
+    EXPECT_EQ(host.log().back(), "Error: " + path.string() + ": line 3: " + message);
+  }
+  fs::remove(path);
 }
 
 struct BadFile {
