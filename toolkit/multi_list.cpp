@@ -1,6 +1,7 @@
 #include "toolkit/control_kinds.h"
 #include "toolkit/control_look.h"
 #include "toolkit/control_value.h"
+#include "toolkit/elide_text.h"
 #include "toolkit/rich_text.h"
 
 namespace tallytoolkit {
@@ -172,8 +173,9 @@ void MultiList::paintRow(Painter &painter, const Rect &inner, const std::vector<
   for (size_t column = 0; column < columns.size(); ++column) {
     const int columnWidth = cellWidth(columns, column, left, inner);
     ClipScope clip(painter, {left, line.y, columnWidth - 1, line.height});
-    drawControlText(painter, cell(row, static_cast<int>(column)), left + cellInset, line.y, colour,
-                    ghosted() && !selected);
+    const std::string text =
+        elideToWidth(cell(row, static_cast<int>(column)), columnWidth - 1 - 2 * cellInset);
+    drawControlText(painter, text, left + cellInset, line.y, colour, ghosted() && !selected);
     left += columnWidth;
   }
 }
