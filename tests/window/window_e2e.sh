@@ -30,7 +30,8 @@ timeout 30 env -u WAYLAND_DISPLAY DISPLAY=:4321 "$program" window --module "$mod
 unreachable_status=$?
 [ "$unreachable_status" -ne 0 ] && [ "$unreachable_status" -ne 124 ] ||
   { echo "FAIL: the window on an unreachable display exited $unreachable_status"; exit 1; }
-[ "$(wc -l <"$WORK/unreachable.err")" -eq 1 ] && grep -q "display" "$WORK/unreachable.err" ||
+# (Under the sanitizers the leak checker's summary follows the program's own lines.)
+[ "$(grep -c "^layout-host" "$WORK/unreachable.err")" -eq 1 ] && grep -q "display" "$WORK/unreachable.err" ||
   { echo "FAIL: no one-line message about the unreachable display"; cat "$WORK/unreachable.err"; exit 1; }
 
 tools=(Xvfb xdotool import compare)
