@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "toolkit/control_kinds.h"
 #include "toolkit/control_look.h"
 #include "toolkit/control_value.h"
@@ -78,7 +80,7 @@ MultiList::ScrollBar MultiList::scrollBar(int rows) const {
                     inner.height - listTitleHeight};
   const int thumbHeight = std::max(minimumThumb, trough.height * shown / rows);
   const int travel = trough.height - thumbHeight;
-  const int thumbTop = trough.y + travel * firstRow_ / (rows - shown);
+  const int thumbTop = trough.y + static_cast<int>(int64_t{travel} * firstRow_ / (rows - shown));
   return {trough, {trough.x, thumbTop, trough.width, thumbHeight}};
 }
 
@@ -90,7 +92,7 @@ void MultiList::revealSelection(int rows) {
   if (value_ < 0 || value_ >= rows) return;
   if (value_ < firstRow_) firstRow_ = value_;
   const int shown = std::max(1, visibleRows());
-  if (value_ >= firstRow_ + shown) firstRow_ = value_ - shown + 1;
+  if (value_ - firstRow_ >= shown) firstRow_ = value_ - shown + 1;
 }
 
 void MultiList::setValue(const ControlValue &value) {
@@ -99,7 +101,9 @@ void MultiList::setValue(const ControlValue &value) {
 }
 
 bool MultiList::scroll(int rows) {
-  firstRow_ += rows;
+  // Saturating, so that any number of rows scrolls to an end.
+  const int64_t wanted = int64_t{firstRow_} + rows;
+  firstRow_ = static_cast<int>(std::clamp<int64_t>(wanted, 0, std::numeric_limits<int>::max()));
   clampFirstRow(rowCount());
   revealPending_ = false;
   return true;
@@ -128,7 +132,8 @@ void MultiList::dragTo(int, int localY) {
   if (travel <= 0) return;
   const int thumbTop = body().y + localY - dragOffset_ - bar.trough.y;
   const int hidden = rows - visibleRows();
-  firstRow_ = (std::clamp(thumbTop, 0, travel) * hidden + travel / 2) / travel;
+  firstRow_ =
+      static_cast<int>((std::clamp(thumbTop, 0, travel) * int64_t{hidden} + travel / 2) / travel);
   clampFirstRow(rows);
   revealPending_ = false;
 }

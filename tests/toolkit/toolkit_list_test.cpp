@@ -1,5 +1,6 @@
 // The multi-column list: which rows it asks the module for, scrolling,
 // selection and its clicks.
+#include <limits>
 #include <set>
 
 #include "tests/toolkit/toolkit_test_panel.h"
@@ -163,6 +164,29 @@ TEST_F(List, ShrinkingRowsPullTheViewBack) {
   rows.count = 8;
   EXPECT_EQ(rowsAsked(), range(3, 7));
   EXPECT_EQ(toolkit.firstVisibleRow(panel, "Markers"), 3);
+}
+
+TEST_F(List, ExtremeScrollsAndRowCountsStayInRange) {
+  open();
+  const int x = get(list, CONTROL_ATTR_X) + get(list, CONTROL_ATTR_WIDTH) - 40;
+  const int y = get(list, CONTROL_ATTR_Y) + 40;
+  toolkit.scroll(panel, "Markers", 10);
+  toolkit.scroll(panel, "Markers", std::numeric_limits<int>::max());
+  EXPECT_EQ(toolkit.firstVisibleRow(panel, "Markers"), 95);
+  toolkit.mouseWheel(panel, x, y, std::numeric_limits<int>::max());
+  EXPECT_EQ(toolkit.firstVisibleRow(panel, "Markers"), 95);
+  toolkit.mouseWheel(panel, x, y, std::numeric_limits<int>::min());
+  EXPECT_EQ(toolkit.firstVisibleRow(panel, "Markers"), 0);
+  toolkit.scroll(panel, "Markers", -10);
+  toolkit.scroll(panel, "Markers", std::numeric_limits<int>::min());
+  EXPECT_EQ(toolkit.firstVisibleRow(panel, "Markers"), 0);
+  rows.count = std::numeric_limits<int>::max();
+  toolkit.scroll(panel, "Markers", std::numeric_limits<int>::max());
+  const int last = std::numeric_limits<int>::max() - 5;
+  EXPECT_EQ(toolkit.firstVisibleRow(panel, "Markers"), last);
+  EXPECT_EQ(rowsAsked(), range(last, last + 4));
+  set(list, CONTROL_ATTR_VALUE, std::numeric_limits<int>::max() - 1);
+  EXPECT_EQ(rowsAsked(), range(last, last + 4));
 }
 
 }  // namespace
