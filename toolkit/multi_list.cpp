@@ -4,6 +4,7 @@
 #include "toolkit/control_look.h"
 #include "toolkit/control_value.h"
 #include "toolkit/elide_text.h"
+#include "toolkit/panel_layout.h"
 #include "toolkit/rich_text.h"
 
 namespace tallytoolkit {
@@ -31,7 +32,8 @@ MultiList::MultiList(PanelRecord &panel, std::string label, const ControlDescrip
       columnWidth_(descriptor.words.multiList.columnWidth),
       firstRow_(std::max(0, descriptor.words.multiList.firstRow)) {
   value_ = -1;
-  const int rows = std::max(0, descriptor.words.multiList.visibleRows);
+  const int rows =
+      std::clamp(descriptor.words.multiList.visibleRows, 0, maximumPanelSide / listRowHeight);
   setBodySize(std::max(40, listWidth_), 2 * frame + listTitleHeight + rows * listRowHeight);
 }
 

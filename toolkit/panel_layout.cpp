@@ -23,19 +23,19 @@ void placeNewControl(PanelRecord &panel, Control &control) {
 }
 
 int panelWidth(const PanelRecord &panel) {
-  if (panel.hasWidth) return panel.width;
+  if (panel.hasWidth) return std::min(panel.width, maximumPanelSide);
   int right = Font::shared().measure(panel.title) + titleRoom;
   for (const auto &control : panel.controls) right = std::max(right, control->x + control->width);
-  return right + panelMargin;
+  return std::min(right + panelMargin, maximumPanelSide);
 }
 
 int panelHeight(const PanelRecord &panel) {
-  if (panel.hasHeight) return panel.height;
+  if (panel.hasHeight) return std::min(panel.height, maximumPanelSide);
   int bottom = panelMargin;
   for (const auto &control : panel.controls) {
     bottom = std::max(bottom, control->y + control->height);
   }
-  return bottom + panelMargin;
+  return std::min(bottom + panelMargin, maximumPanelSide);
 }
 
 Point defaultPosition(const PanelRecord &panel) {

@@ -1,7 +1,7 @@
 // Where controls and panels go when the module does not say: a new control
 // goes below the one added before it, in the left column; a panel fits its
-// controls unless its width or height was set; an unplaced panel is centred
-// on the screen when it opens.
+// controls unless its width or height was set, up to maximumPanelSide; an
+// unplaced panel is centred on the screen when it opens.
 #pragma once
 
 struct PanelRecord;
@@ -12,6 +12,9 @@ class Control;
 
 constexpr int panelMargin = 4;  // left column and first row
 constexpr int rowGap = 2;       // between a control's box and the next one's
+// No panel is wider or higher, whatever it is given, so that its canvas can
+// always be made.
+constexpr int maximumPanelSide = 4096;
 
 void placeNewControl(PanelRecord &panel, Control &control);
 int panelWidth(const PanelRecord &panel);

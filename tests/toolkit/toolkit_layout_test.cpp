@@ -1,5 +1,8 @@
 // Where the toolkit puts controls and panels the module does not place.
+#include <limits>
+
 #include "tests/toolkit/toolkit_test_panel.h"
+#include "toolkit/panel_layout.h"
 
 namespace {
 
@@ -123,6 +126,33 @@ TEST_F(Layout, AnUnknownKindAddsNothing) {
   EXPECT_EQ(services->addControl(panel, "SliderControl", nullptr, "S"), nullptr);
   EXPECT_EQ(services->addControl(panel, nullptr, nullptr, "S"), nullptr);
   EXPECT_NE(services->addControl(panel, "BoolControl", nullptr, nullptr), nullptr);
+}
+
+TEST_F(Layout, HugeSizesAreCutToWhatAPictureCanHold) {
+  constexpr int32_t most = std::numeric_limits<int32_t>::max();
+  ControlDescriptor list = descriptor(DESCRIPTOR_MULTI_LIST);
+  list.words.multiList.width = 190;
+  list.words.multiList.visibleRows = most;
+  PanelControl *rows = add("MultiListBoxControl", list, "Rows");
+  EXPECT_GT(get(rows, CONTROL_ATTR_HEIGHT), 250 * 15);
+  PanelControl *far = add("ButtonControl", buttonDescriptor(50), "Far");
+  set(far, CONTROL_ATTR_X, 100000);
+  open();
+  const int32_t width = panelAttr(PANEL_ATTR_WIDTH);
+  const int32_t height = panelAttr(PANEL_ATTR_HEIGHT);
+  tallytoolkit::Canvas picture = toolkit.panelPicture(panel);
+  EXPECT_EQ(picture.width, width);
+  EXPECT_EQ(picture.height, height);
+  EXPECT_LE(width, tallytoolkit::maximumPanelSide);
+  EXPECT_LE(height, tallytoolkit::maximumPanelSide);
+  setPanelNumber(PANEL_ATTR_WIDTH, most);
+  setPanelNumber(PANEL_ATTR_HEIGHT, 100000000);
+  picture = toolkit.panelPicture(panel);
+  EXPECT_EQ(picture.width, panelAttr(PANEL_ATTR_WIDTH));
+  EXPECT_EQ(picture.height, panelAttr(PANEL_ATTR_HEIGHT));
+  EXPECT_LE(picture.width, tallytoolkit::maximumPanelSide);
+  EXPECT_LE(picture.height, tallytoolkit::maximumPanelSide);
+  EXPECT_GT(picture.height, tallytoolkit::maximumPanelSide / 2);
 }
 
 }  // namespace
