@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "app/driver_verbs.h"
 #include "app/expect_checks.h"
@@ -22,6 +24,18 @@ bool needsScript(CommandLine::Job job) {
   return job == CommandLine::Job::Run || job == CommandLine::Job::Check;
 }
 
+bool readSceneFps(const std::string &text, CommandLine &line, std::string &error) {
+  double fps = 0;
+  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), fps);
+  if (failure != std::errc() || end != text.data() + text.size() || !(fps > 0) ||
+      !std::isfinite(fps)) {
+    error = "--scene-fps needs a number above 0, not " + text;
+    return false;
+  }
+  line.sceneFps = fps;
+  return true;
+}
+
 // Reads the option at arguments[at] (and its value); false with the reason.
 bool readOption(const std::vector<std::string> &arguments, size_t &at, CommandLine &line,
                 std::string &error) {
@@ -30,10 +44,12 @@ bool readOption(const std::vector<std::string> &arguments, size_t &at, CommandLi
     line.echo = true;
     return true;
   }
-  std::string *value = option == "--module"  ? &line.modulePath
-                       : option == "--scene" ? &line.scenePath
-                       : option == "--out"   ? &line.outputFolder
-                                             : nullptr;
+  std::string fpsText;
+  std::string *value = option == "--module"      ? &line.modulePath
+                       : option == "--scene"     ? &line.scenePath
+                       : option == "--out"       ? &line.outputFolder
+                       : option == "--scene-fps" ? &fpsText
+                                                 : nullptr;
   if (!value) {
     error = "unknown option " + option;
     return false;
@@ -43,7 +59,7 @@ bool readOption(const std::vector<std::string> &arguments, size_t &at, CommandLi
     return false;
   }
   *value = arguments[++at];
-  return true;
+  return value != &fpsText || readSceneFps(fpsText, line, error);
 }
 
 }  // namespace
@@ -72,8 +88,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &argu
     error = "which script? layout-host " + arguments[0] + " SCRIPT";
     return std::nullopt;
   }
-  if (line.job == CommandLine::Job::Demo && !line.scenePath.empty()) {
-    error = "the demo runs on its own scene; --scene is for run";
+  if (line.job == CommandLine::Job::Demo && (!line.scenePath.empty() || line.sceneFps)) {
+    error = "the demo runs on its own scene; --scene and --scene-fps are for run";
     return std::nullopt;
   }
   return line;
@@ -86,9 +102,10 @@ std::string usageText() {
       "  layout-host demo [--out DIR] [--module PATH]\n"
       "      run the bundled demo script on the bundled scene; the scene, the pictures\n"
       "      and the log go to DIR (default out/demo)\n"
-      "  layout-host run SCRIPT [--scene FILE] [--out DIR] [--module PATH] [--echo]\n"
-      "      run a script (on FILE, else on a new scene); exit 1 when a line fails,\n"
-      "      2 when a line cannot be read\n"
+      "  layout-host run SCRIPT [--scene FILE] [--scene-fps N] [--out DIR] [--module PATH]\n"
+      "                        [--echo]\n"
+      "      run a script (on FILE, else on a new scene; at N frames per second);\n"
+      "      exit 1 when a line fails, 2 when a line cannot be read\n"
       "  layout-host check SCRIPT\n"
       "      read a script and report its malformed lines, without running it\n"
       "  layout-host servers [--module PATH]\n"

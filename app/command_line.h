@@ -14,6 +14,7 @@ struct CommandLine {
   std::string modulePath;  // empty: the module built beside the program
   std::string scenePath;   // run: the scene to open first
   std::string outputFolder;
+  std::optional<double> sceneFps;  // run: frames per second, set after the scene is opened
   bool echo = false;
 };
 

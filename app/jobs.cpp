@@ -117,6 +117,7 @@ int runScriptFile(const CommandLine &line) {
   Session session(std::cout);
   if (!openSession(session, line)) return 1;
   if (!line.scenePath.empty() && !openScene(session, fs::absolute(line.scenePath))) return 1;
+  if (line.sceneFps) session.host.sceneInfo().framesPerSecond = *line.sceneFps;
   return runScript(session, *script, {folder, path.parent_path(), line.echo});
 }
 

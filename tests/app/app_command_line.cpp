@@ -22,6 +22,11 @@ TEST(CommandLine, ReadsJobsAndOptions) {
   EXPECT_EQ(line->scenePath, "s.lws");
   EXPECT_EQ(line->outputFolder, "o");
   EXPECT_TRUE(line->echo);
+  EXPECT_FALSE(line->sceneFps);
+
+  line = read({"run", "a.tlh", "--scene-fps", "23.976"}, error);
+  ASSERT_TRUE(line) << error;
+  EXPECT_EQ(line->sceneFps, 23.976);
 
   line = read({"demo", "--out", "x"}, error);
   ASSERT_TRUE(line) << error;
@@ -49,6 +54,12 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
       {"run", "a.tlh", "--module", ""},
       {"run", "a.tlh", "--colour", "red"},
       {"demo", "--scene", "s.lws"},
+      {"run", "a.tlh", "--scene-fps", "0"},
+      {"run", "a.tlh", "--scene-fps", "-24"},
+      {"run", "a.tlh", "--scene-fps", "fast"},
+      {"run", "a.tlh", "--scene-fps", "24x"},
+      {"run", "a.tlh", "--scene-fps"},
+      {"demo", "--scene-fps", "24"},
       {"servers", "extra"},
   };
   for (const auto &arguments : cases) {

@@ -129,6 +129,13 @@ TEST_F(Program, RunsOnAGivenSceneAndWritesBesideTheOutputFolder) {
   EXPECT_TRUE(contains(saved, "      Time 0.4\n")) << saved;
 }
 
+TEST_F(Program, TheSceneFpsOptionSetsTheRateAfterTheSceneIsOpened) {
+  write("s.lws", "LWSC\n3\n\nFramesPerSecond 25\n");
+  Result result =
+      runScript("@expect fps 24\nGoToFrame 12\n@expect time 0.5\n", "--scene s.lws --scene-fps 24");
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+}
+
 TEST_F(Program, TheDemoRunsFromAnyFolderAndLeavesItsScene) {
   Result result = run("demo --out demo-out");
   ASSERT_EQ(result.status, 0) << result.out << result.err;
