@@ -49,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"fixture_wrong_version.p", "unsupported module version 2"},
                     Refusal{"fixture_duplicate_server.p",
                             "slot 2 repeats LayoutGeneric Fixture_Twice"},
+                    Refusal{"fixture_no_table.p", "no server table"},
                     Refusal{"fixture_unnamed_server.p", "slot 1 has no name"},
+                    Refusal{"fixture_unclassed_server.p", "slot 0 has no class"},
+                    Refusal{"fixture_inactive_server.p",
+                            "slot 0 (LayoutGeneric Fixture_Inactive) has no activation"},
                     Refusal{"fixture_endless_tags.p", "tag list without an end"}));
 
 TEST(Loader, WalksTheTableInOrderUpToItsEndEntry) {
