@@ -28,9 +28,8 @@ class PictureCompare : public ::testing::Test {
     fs::create_directories(directory);
   }
   // One folder per test: ctest runs the tests of this file in parallel processes.
-  const fs::path directory =
-      fs::path(TALLYMARKER_BINARY_DIR) / "toolkit_picture_compare_test" /
-      ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  const fs::path directory = fs::path(TALLYMARKER_BINARY_DIR) / "toolkit_picture_compare_test" /
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
   const std::string reference = (directory / "reference.png").string();
   const std::string output = (directory / "out").string();
 };
@@ -53,6 +52,10 @@ TEST_F(PictureCompare, AnEqualPictureMatchesAndADifferentOneDoesNot) {
       tallytoolkit::compareWithReference(changed, reference, output);
   EXPECT_FALSE(match.matches);
   EXPECT_EQ(match.message.rfind("1 pixels differ", 0), 0u) << match.message;
+  tallytoolkit::Canvas actual;
+  ASSERT_TRUE(tallytoolkit::readPngFile((fs::path(output) / "reference.actual.png").string(),
+                                        actual, error));
+  EXPECT_EQ(actual.pixels, changed.pixels);
   tallytoolkit::Canvas difference;
   ASSERT_TRUE(tallytoolkit::readPngFile((fs::path(output) / "reference.diff.png").string(),
                                         difference, error));
