@@ -86,6 +86,10 @@ bool SceneDocument::parseLine(const std::vector<SceneLine> &lines, std::size_t &
   const auto [keyword, rest] = splitWord(line.text);
   if (keyword == "Plugin" && splitWord(rest).first == "MasterHandler")
     return parseMasterEntry(lines, index, error);
+  if (keyword == "Plugin") {
+    keepOtherEntry(lines, index);
+    return true;
+  }
   const auto setting = findSetting(keyword);
   if (!setting) {
     pieces_.push_back({Piece::Kind::Text, line});
@@ -101,6 +105,18 @@ bool SceneDocument::parseLine(const std::vector<SceneLine> &lines, std::size_t &
   present_[static_cast<int>(*setting)] = true;
   pieces_.push_back({Piece::Kind::Setting, line, *setting, *value});
   return true;
+}
+
+void SceneDocument::keepOtherEntry(const std::vector<SceneLine> &lines, std::size_t &index) {
+  // Entries do not nest: one that reaches the next entry (or the file's end)
+  // before its end line is no entry, and the lines after it are read as usual.
+  std::size_t end = index + 1;
+  while (end < lines.size() && lines[end].text != "EndPlugin" &&
+         splitWord(lines[end].text).first != "Plugin")
+    ++end;
+  if (end == lines.size() || lines[end].text != "EndPlugin") end = index;
+  for (std::size_t at = index; at <= end; ++at) pieces_.push_back({Piece::Kind::Text, lines[at]});
+  index = end;
 }
 
 bool SceneDocument::parseMasterEntry(const std::vector<SceneLine> &lines, std::size_t &index,

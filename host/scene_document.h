@@ -73,6 +73,8 @@ class SceneDocument {
   bool parseLine(const std::vector<SceneLine> &lines, std::size_t &index, std::string &error);
   bool parseMasterEntry(const std::vector<SceneLine> &lines, std::size_t &index,
                         std::string &error);
+  // Another server's entry, kept line for line: its lines are not scene values.
+  void keepOtherEntry(const std::vector<SceneLine> &lines, std::size_t &index);
 
   std::vector<Piece> pieces_;
   std::vector<MasterEntry> masters_;

@@ -185,6 +185,27 @@ TEST_F(SceneFiles, AMasterAppliedToASceneWithoutMastersFollowsTheSceneWideLines)
   EXPECT_EQ(readBytes(dir / "again.lws"), expected);
 }
 
+TEST_F(SceneFiles, OtherPluginEntriesAreKeptWholeAndTheirLinesAreNotSceneValues) {
+  const std::string original =
+      "LWSC\n3\n\nFirstFrame 1\nFramesPerSecond 30\n"
+      "Plugin ImageFilterHandler 1 Someone_Elses_Filter\nFirstFrame 10\nFrameStep 0\nEndPlugin\n"
+      "AddLight\n";
+  EXPECT_EQ(roundTrip(original), original);
+  EXPECT_EQ(host.sceneInfo().renderFirstFrame, 1);
+  EXPECT_EQ(host.sceneInfo().renderFrameStep, 1);
+  ASSERT_TRUE(host.evaluate("FirstFrame 5"));
+  EXPECT_EQ(saved(), replaced(original, "FirstFrame 1\n", "FirstFrame 5\n"));
+  // Without its EndPlugin such an entry is no entry: the lines after it are read as usual.
+  EXPECT_EQ(roundTrip("LWSC\n3\nPlugin ImageFilterHandler 1 Filter\nLastFrame 48\n"),
+            "LWSC\n3\nPlugin ImageFilterHandler 1 Filter\nLastFrame 48\n");
+  EXPECT_EQ(host.sceneInfo().renderLastFrame, 48);
+  const std::string unended =
+      "LWSC\n3\nPlugin ImageFilterHandler 1 Filter\nFirstFrame 9\n"
+      "Plugin ImageFilterHandler 2 Filter\nFrameStep 0\nEndPlugin\n";
+  EXPECT_EQ(roundTrip(unended), unended);
+  EXPECT_EQ(host.sceneInfo().renderFirstFrame, 9);
+}
+
 TEST_F(SceneFiles, TheLoadStateEndsWithTheBlockAndCutsLongLines) {
   const std::string longLine(100, 'x');
   load(write("scene.lws", "LWSC\n3\nPlugin MasterHandler 1 Fixture_Master\n" + longLine +
