@@ -173,7 +173,7 @@ TEST_F(Controls, ANumberFieldTakesNumbersOnly) {
   ASSERT_TRUE(toolkit.typeInto(panel, "When", "1.25"));
   EXPECT_DOUBLE_EQ(getNumber(when), 1.25);
   EXPECT_EQ(controlEvents(when), 2);
-  for (const char *bad : {"abc", "", "1.5x"}) {
+  for (const char *bad : {"abc", "", "1.5x", "nan", "inf", "1e999"}) {
     toolkit.typeInto(panel, "When", bad);
     EXPECT_DOUBLE_EQ(getNumber(when), 1.25) << bad;
   }
