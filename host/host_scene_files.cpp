@@ -20,11 +20,11 @@ bool readFile(const std::string &path, std::string &bytes) {
 // Written beside the file first, so that a failed write leaves the old one.
 bool writeFile(const std::string &path, const std::string &bytes) {
   const std::string temporary = path + ".saving-" + std::to_string(::getpid());
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+  std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  // The last bytes reach the file only as it closes.
+  file.close();
+  if (!file || std::rename(temporary.c_str(), path.c_str()) != 0) {
     std::remove(temporary.c_str());
     return false;
   }

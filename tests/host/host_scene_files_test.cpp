@@ -1,8 +1,10 @@
 // Scene files: what a load reads, and that a save writes back every line it
 // does not own byte for byte.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -280,6 +282,28 @@ TEST_F(SceneFiles, BadFilesAreRefusedWithTheLineAndChangeNothing) {
     EXPECT_EQ(host.sceneInfo().renderLastFrame, 48) << bad.bytes;
     EXPECT_EQ(host.scenePath(), goodPath) << bad.bytes;
   }
+}
+
+TEST_F(SceneFiles, ASaveThatCannotBeWrittenWholeLeavesTheOldFile) {
+  const std::string original = "LWSC\n3\n\nFirstFrame 1\nLastFrame 60\n" + std::string(200, '#');
+  const fs::path path = write("scene.lws", original);
+  load(path);
+  ASSERT_TRUE(host.evaluate("LastFrame 90"));
+  // Files may grow to 100 bytes only: the save fails, small as it is.
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit small = previous;
+  small.rlim_cur = 100;
+  setrlimit(RLIMIT_FSIZE, &small);
+  std::string error;
+  const bool saved = host.saveScene(error);
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_FALSE(saved);
+  EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
+  EXPECT_EQ(readBytes(path), original);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 TEST_F(SceneFiles, TheSceneCommandsLoadSaveAndClear) {
