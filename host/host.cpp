@@ -57,7 +57,10 @@ void Host::unloadModules() {
   // Instances belong to their module: they go before it does.
   state_->destroyAllMasters();
   state_->pendingUpdates.clear();
+  if (state_->modules.empty()) return;
   while (!state_->modules.empty()) state_->modules.pop_back();
+  // What the modules acquired and never released is a leak: say so.
+  for (const std::string &line : unreleasedGlobals()) logLine("Unreleased at unload: " + line);
 }
 
 const LoadedModule *Host::module() const {

@@ -29,6 +29,8 @@ class Host {
 
   // Modules.  An error names the file and the reason.
   bool loadModule(const std::string &path, std::string &error);
+  // Destroys the scene's masters, then the modules go; the log names every
+  // global acquired more often than released.
   void unloadModules();
   const LoadedModule *module() const;
 
@@ -82,7 +84,8 @@ class Host {
 
   // The log: every evaluated text, every dialog and its answer, every refusal.
   // Lines: the text as evaluated; `Refused "TEXT": REASON`; `Error: TEXT`;
-  // `Question "TITLE": TEXT -> Yes`, `-> No`, or `-> No (no answer queued)`.
+  // `Question "TITLE": TEXT -> Yes`, `-> No`, or `-> No (no answer queued)`;
+  // `Unreleased at unload: NAME: acquired A, released R`.
   // A dialog's second line follows its text after " / ".
   const std::vector<std::string> &log() const;
   void logLine(const std::string &line);

@@ -57,6 +57,22 @@ TEST(Globals, ReportNamesAcquiredMoreOftenThanReleased) {
   EXPECT_TRUE(host.unreleasedGlobals().empty());
 }
 
+TEST(Globals, UnloadingTheModulesLogsWhatTheyLeftAcquired) {
+  tallyhost::Host host;
+  std::string error;
+  ASSERT_TRUE(host.loadModule(masterModule, error)) << error;
+  int panels = 0;
+  host.registerGlobal("LWPanelServices", &panels);
+  host.globalLookup()("LWPanelServices", GLOBAL_USE_ACQUIRE);
+  host.globalLookup()(SCENE_INFO_GLOBAL, GLOBAL_USE_ACQUIRE);
+  host.globalLookup()(SCENE_INFO_GLOBAL, GLOBAL_USE_RELEASE);
+  host.unloadModules();
+  EXPECT_EQ(host.log(), std::vector<std::string>{
+                            "Unreleased at unload: LWPanelServices: acquired 1, released 0"});
+  host.unloadModules();  // nothing loaded: nothing to report again
+  EXPECT_EQ(host.log().size(), 1u);
+}
+
 TEST(Globals, TheLookupServesTheLatestLiveHost) {
   tallyhost::Host first;
   {
