@@ -30,6 +30,8 @@ Host::Host() : state_(std::make_unique<State>(*this)) {
 }
 
 Host::~Host() {
+  // Whoever listens may already be gone.
+  onLog = nullptr;
   clearScene();
   unloadModules();
   auto &hosts = liveHosts();
