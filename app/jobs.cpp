@@ -28,7 +28,8 @@ std::optional<std::string> readFile(const fs::path &path) {
 bool writeFile(const fs::path &path, std::string_view text) {
   std::ofstream file(path, std::ios::binary);
   file << text;
-  return static_cast<bool>(file);
+  file.close();  // a write that fails only as the file is closed is a failure too
+  return !file.fail();
 }
 
 std::optional<Script> parsed(const std::string &name, std::string_view text) {
@@ -96,8 +97,12 @@ int runDemo(const CommandLine &line) {
     std::cerr << "layout-host: the scene was not saved: " << error << '\n';
     return 1;
   }
-  std::ofstream log(folder / "log.txt");
-  for (const auto &entry : session.host.log()) log << entry << '\n';
+  std::string logText;
+  for (const auto &entry : session.host.log()) logText += entry + '\n';
+  if (!writeFile(folder / "log.txt", logText)) {
+    std::cerr << "layout-host: cannot write " << (folder / "log.txt").string() << '\n';
+    return 1;
+  }
   std::cout << "Saved the scene as " << session.host.scenePath() << "; pictures and log.txt in "
             << folder.string() << '\n';
   return status;
