@@ -1,21 +1,8 @@
 #include "about/about_markup.h"
 
-#include <cctype>
+#include "markers/text_compare.h"
 
 namespace tallymarker {
-
-namespace {
-
-bool equalsIgnoringCase(const char *text, const char *token) {
-  for (; *text && *token; ++text, ++token) {
-    if (std::tolower(static_cast<unsigned char>(*text)) !=
-        std::tolower(static_cast<unsigned char>(*token)))
-      return false;
-  }
-  return *text == *token;
-}
-
-}  // namespace
 
 AboutEntry classifyAboutEntry(const char *entry) {
   if (entry[0] != '<') return AboutEntry::text;

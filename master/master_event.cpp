@@ -1,11 +1,11 @@
 // The master's event: runs the command the panel left and keeps the scene to
 // one instance of the master.
-#include <cctype>
 #include <cstdio>
 
 #include "markers/allocation.h"
 #include "markers/marker_store.h"
 #include "markers/server_names.h"
+#include "markers/text_compare.h"
 #include "master/master_callbacks.h"
 #include "master/persist_guard.h"
 #include "module/item_info.h"
@@ -13,15 +13,6 @@
 namespace tallymarker {
 
 namespace {
-
-bool sameNameIgnoringCase(const char *a, const char *b) {
-  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-    if (std::tolower(static_cast<unsigned char>(*a)) !=
-        std::tolower(static_cast<unsigned char>(*b)))
-      return false;
-  }
-  return *a == *b;
-}
 
 // Keeps the first of this master in the scene's master list and removes the
 // others.  A removal shortens the list, so the same index is looked at
@@ -35,7 +26,7 @@ void removeDuplicateMasters(const MasterAccess &access) {
   bool kept = false;
   int32_t index = 1;
   while (const char *name = itemInfo->serverName(nullptr, masterHandlerClass, index)) {
-    if (!sameNameIgnoringCase(name, masterServerName)) {
+    if (!equalsIgnoringCase(name, masterServerName)) {
       ++index;
     } else if (!kept) {
       kept = true;
