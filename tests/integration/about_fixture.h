@@ -13,6 +13,7 @@
 
 #include "panel/key_codes.h"
 #include "panel/panel_services.h"
+#include "tests/support/attributes.h"
 #include "tests/support/module_host.h"
 
 struct DrawnText {
@@ -111,16 +112,11 @@ class AboutTest : public ::testing::Test {
   }
 
   int32_t panelAttr(PanelId panel, int32_t attribute) {
-    int32_t value = 0;
-    mh.toolkit.services()->getPanelAttr(panel, attribute, &value);
-    return value;
+    return readPanelAttr(mh.toolkit.services(), panel, attribute);
   }
 
   static int32_t controlAttr(PanelControl *control, int32_t attribute) {
-    ControlValue value{};
-    value.kind = VALUE_INTEGER;
-    control->get(control, attribute, &value);
-    return value.value.integer;
+    return readControlAttr(control, attribute);
   }
 
   static void *controlUserData(PanelControl *control) {

@@ -10,6 +10,7 @@
 
 #include "panel/key_codes.h"
 #include "panel/panel_services.h"
+#include "tests/support/attributes.h"
 #include "tests/support/module_host.h"
 
 class PanelTest : public ::testing::Test {
@@ -37,11 +38,7 @@ class PanelTest : public ::testing::Test {
 
   int32_t controlAttr(const std::string &label, int32_t attribute) const {
     PanelControl *found = control(label);
-    if (!found) return INT32_MIN;
-    ControlValue value{};
-    value.kind = VALUE_INTEGER;
-    found->get(found, attribute, &value);
-    return value.value.integer;
+    return found ? readControlAttr(found, attribute) : INT32_MIN;
   }
 
   int32_t value(const std::string &label) const { return controlAttr(label, CONTROL_ATTR_VALUE); }
@@ -51,9 +48,7 @@ class PanelTest : public ::testing::Test {
   int32_t height(const std::string &label) const { return controlAttr(label, CONTROL_ATTR_HEIGHT); }
 
   int32_t panelAttr(int32_t attribute) {
-    int32_t result = 0;
-    mh.toolkit.services()->getPanelAttr(panel, attribute, &result);
-    return result;
+    return readPanelAttr(mh.toolkit.services(), panel, attribute);
   }
 
   void click(const std::string &label) {
