@@ -33,10 +33,11 @@ TEST(Globals, ProductInfoIsTheVersionWordItself) {
   const auto word = [&] {
     return reinterpret_cast<uintptr_t>(host.globalLookup()(PRODUCT_INFO_GLOBAL, 0));
   };
-  EXPECT_EQ(PRODUCT_MAJOR(word()), 6u);
-  EXPECT_EQ(PRODUCT_MINOR(word()), 5u);
+  EXPECT_EQ(word(), 0x650000u);  // 6.5: major in bits 20-23, minor in bits 16-19
   host.setProductVersion(9, 2);
-  EXPECT_EQ(word(), PRODUCT_VERSION_WORD(9, 2));
+  EXPECT_EQ(word(), 0x920000u);
+  host.setProductVersion(15, 15);
+  EXPECT_EQ(word(), 0xFF0000u);
 }
 
 TEST(Globals, ReportNamesAcquiredMoreOftenThanReleased) {

@@ -29,40 +29,44 @@ TEST_F(PanelLayoutTest, ControlsAreAddedInOrder) {
   }
 }
 
-TEST_F(PanelLayoutTest, RowPlacementsFollowTheirAnchors) {
-  EXPECT_EQ(x("Time As"), x("Hide Disabled") + width("Hide Disabled") + 10);
-  EXPECT_EQ(y("Time As"), y("Hide Disabled"));
-  EXPECT_EQ(x("#4"), x("Group") + width("Group") - 7);
-  EXPECT_EQ(y("#4"), y("Group"));
-  EXPECT_EQ(x("Add"), x("Modify") + width("Modify"));
-  EXPECT_EQ(x("Remove"), x("Add") + width("Add"));
-  EXPECT_EQ(x("About"), x("Remove") + width("Remove"));
-  for (const char *label : {"Add", "Remove", "About"}) EXPECT_EQ(y(label), y("Modify")) << label;
-}
+struct Place {
+  const char *label;
+  int32_t x, y;
+};
 
-TEST_F(PanelLayoutTest, ModifyOffHidesTheMarkerFields) {
-  EXPECT_EQ(panelAttr(PANEL_ATTR_HEIGHT), y("Modify") + height("Modify") + 34);
-  for (const char *label : {"Name", "Key", "When", "Enable", "In Group"}) {
-    EXPECT_EQ(x(label), 4) << label;
-    EXPECT_EQ(y(label), -100) << label;
+// Where each control stands in the fresh panel: three rows of controls, the
+// list, the button row, and the marker fields out of sight.
+const Place modifyOffPlaces[] = {
+    {"Hide Disabled", 4, 4}, {"Time As", 123, 4}, {"Group", 4, 26},   {"#4", 229, 26},
+    {"Markers", 4, 48},      {"Modify", 4, 242},  {"Add", 70, 242},   {"Remove", 127, 242},
+    {"About", 184, 242},     {"Name", 4, -100},   {"Key", 4, -100},   {"When", 4, -100},
+    {"Enable", 4, -100},     {"In Group", 4, -100}};
+
+// With Modify on, the marker fields in three rows below the button row.
+const Place modifyOnFields[] = {{"Name", 4, 268},    {"Key", 183, 268},    {"When", 4, 283},
+                                {"Enable", 122, 283}, {"In Group", 4, 298}};
+
+TEST_F(PanelLayoutTest, ModifyOffPlacesTheRowsAndHidesTheMarkerFields) {
+  for (const Place &place : modifyOffPlaces) {
+    EXPECT_EQ(x(place.label), place.x) << place.label;
+    EXPECT_EQ(y(place.label), place.y) << place.label;
   }
+  EXPECT_EQ(panelAttr(PANEL_ATTR_HEIGHT), 296);
 }
 
 TEST_F(PanelLayoutTest, ModifyOnPlacesTheMarkerFieldsBelowTheButtons) {
   click("Modify");
   ASSERT_EQ(value("Modify"), 1);
-  EXPECT_EQ(y("Name"), y("Modify") + height("Modify") + 6);
-  EXPECT_EQ(x("Key"), x("Name") + width("Name") + 3);
-  EXPECT_EQ(y("Key"), y("Name"));
-  EXPECT_EQ(y("When"), y("Name") + height("Name") - 5);
-  EXPECT_EQ(x("Enable"), x("When") + width("When"));
-  EXPECT_EQ(y("Enable"), y("When"));
-  EXPECT_EQ(y("In Group"), y("When") + height("When") - 5);
-  EXPECT_EQ(panelAttr(PANEL_ATTR_HEIGHT), y("In Group") + height("In Group") + 34);
+  for (const Place &place : modifyOnFields) {
+    EXPECT_EQ(x(place.label), place.x) << place.label;
+    EXPECT_EQ(y(place.label), place.y) << place.label;
+  }
+  EXPECT_EQ(y("Modify"), 242);
+  EXPECT_EQ(panelAttr(PANEL_ATTR_HEIGHT), 352);
 
   click("Modify");
   EXPECT_EQ(y("Name"), -100);
-  EXPECT_EQ(panelAttr(PANEL_ATTR_HEIGHT), y("Modify") + height("Modify") + 34);
+  EXPECT_EQ(panelAttr(PANEL_ATTR_HEIGHT), 296);
 }
 
 TEST_F(PanelLayoutTest, ReopensWhereItWasClosedWithItsChoices) {
@@ -81,7 +85,7 @@ TEST_F(PanelLayoutTest, ReopensWhereItWasClosedWithItsChoices) {
   EXPECT_EQ(panelAttr(PANEL_ATTR_Y), 200);
   EXPECT_EQ(value("Modify"), 1);
   EXPECT_EQ(value("Time As"), 0);
-  EXPECT_EQ(y("Name"), y("Modify") + height("Modify") + 6);
+  EXPECT_EQ(y("Name"), 268);
 }
 
 TEST_F(PanelLayoutTest, OpeningAnOpenPanelChangesNothing) {

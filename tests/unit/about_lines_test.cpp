@@ -1,7 +1,6 @@
 // The module's About text and the date line's format.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <regex>
 #include <string>
 
@@ -32,34 +31,44 @@ TEST(AboutLines, ShortBuffersCutTheDate) {
   EXPECT_STREQ(buffer, "Dec");
 }
 
-TEST(AboutLines, TwentyTwoEntriesWithTheBuildDate) {
+// Every entry of the About text in order; the build date's entry, which
+// changes with each build, is checked by its form.
+TEST(AboutLines, TheTextEntryByEntryThenTheEnd) {
+  const char *const expected[] = {
+      "<YELLOW>",
+      "Tally Marker",
+      "<VTAB>",
+      "<BLACK>",
+      "Frame Marking Tools for Lightwave 3D",
+      "<HDIV>",
+      nullptr,  // the build date
+      "Released under the MIT licence",
+      "<HDIV>",
+      "Documentation: README.md in the TallyMarker repository",
+      "tallymarker@users.invalid",
+      "<HDIV>",
+      "TallyMarker,",
+      "JumpToRenderFirstFrame, JumpToRenderLastFrame,",
+      "JumpToPreviewFirstFrame, JumpToPreviewLastFrame,",
+      "NextFrameByRenderStep, PreviousFrameByRenderStep,",
+      "NextFrameByPreviewStep, PreviousFrameByPreviewStep,",
+      "SetRenderRangeToPreviewRange, SetPreviewRangeToRenderRange,",
+      "JumpToNextMarker, JumpToPreviousMarker,",
+      "JumpToNextMarkerGroup, JumpToPreviousMarkerGroup,",
+      "MarkFrame, UnmarkFrame, MarkFrameAs??, JumpToMarker??,",
+      "TallyMarkerProperties",
+  };
   buildAboutLines();
-  int entries = 0;
-  while (aboutLines[entries]) ++entries;
-  EXPECT_EQ(entries, 22);
-  EXPECT_EQ(aboutLines[22], nullptr);
+  for (int entry = 0; entry < 22; ++entry) {
+    ASSERT_NE(aboutLines[entry], nullptr) << entry;
+    if (expected[entry]) {
+      EXPECT_STREQ(aboutLines[entry], expected[entry]) << entry;
+    }
+  }
   EXPECT_TRUE(std::regex_match(aboutLines[6], std::regex("(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|"
                                                          "Oct|Nov|Dec) [ 123][0-9] [0-9]{4}")))
       << aboutLines[6];
-  EXPECT_STREQ(aboutLines[1], "Tally Marker");
-  EXPECT_STREQ(aboutLines[16], "NextFrameByPreviewStep, PreviousFrameByPreviewStep,");
-  EXPECT_STREQ(aboutLines[21], "TallyMarkerProperties");
-}
-
-TEST(AboutLines, MarkupAndTextLines) {
-  buildAboutLines();
-  int texts = 0, emptyLines = 0, dividers = 0;
-  for (const char *const *entry = aboutLines; *entry; ++entry) {
-    if (std::strcmp(*entry, "<HDIV>") == 0)
-      ++dividers;
-    else if (std::strcmp(*entry, "<VTAB>") == 0)
-      ++emptyLines;
-    else if ((*entry)[0] != '<')
-      ++texts;
-  }
-  EXPECT_EQ(texts, 16);
-  EXPECT_EQ(emptyLines, 1);
-  EXPECT_EQ(dividers, 3);
+  EXPECT_EQ(aboutLines[22], nullptr);
 }
 
 }  // namespace
