@@ -8,6 +8,7 @@
 
 #include "host/host.h"
 #include "host/loaded_module.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -54,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"fixture_unclassed_server.p", "slot 0 has no class"},
                     Refusal{"fixture_inactive_server.p",
                             "slot 0 (LayoutGeneric Fixture_Inactive) has no activation"},
-                    Refusal{"fixture_endless_tags.p", "tag list without an end"}));
+                    Refusal{"fixture_endless_tags.p", "tag list without an end"}),
+    [](const testing::TestParamInfo<Refusal> &param) {
+      return param.param.file.empty() ? std::string("a_text_file") : testName(param.param.file);
+    });
 
 TEST(Loader, WalksTheTableInOrderUpToItsEndEntry) {
   tallyhost::Host host;

@@ -1,6 +1,7 @@
 // The marker commands through the host, without the marker panel: marking,
 // unmarking, jumps to slots and neighbours, and group switching.
 #include "tests/integration/commands_fixture.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -185,7 +186,12 @@ INSTANTIATE_TEST_SUITE_P(Formats, FrameTexts,
                                            FrameText{25, "0.5", "GoToFrame 12.5"},
                                            FrameText{24, "2", "GoToFrame 48"},
                                            FrameText{30, "1.23456789", "GoToFrame 37.037"},
-                                           FrameText{30, "0", "GoToFrame 0"}));
+                                           FrameText{30, "0", "GoToFrame 0"}),
+                         [](const ::testing::TestParamInfo<FrameText> &param) {
+                           return testName(param.param.time + " s at " +
+                                           std::to_string(static_cast<int>(param.param.fps)) +
+                                           " fps");
+                         });
 
 TEST_F(MarkerCommands, GroupCommandsStopAtTheEndsAndNeverMoveTheTime) {
   setFps(10);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/module_host.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -176,7 +177,10 @@ INSTANTIATE_TEST_SUITE_P(BothDirections, RangeCopies,
                                            CopyCase{
                                                "RX-D_SetRenderRangeToPreviewRange",
                                                "Set Render Range To Preview Range?",
-                                               {"FirstFrame 10", "LastFrame 40", "FrameStep 3"}}));
+                                               {"FirstFrame 10", "LastFrame 40", "FrameStep 3"}}),
+                         [](const ::testing::TestParamInfo<CopyCase> &param) {
+                           return testName(param.param.command);
+                         });
 
 TEST_F(RangeCommands, CopiesAskWithTheirOwnTexts) {
   mh.host.queueAnswer(false);

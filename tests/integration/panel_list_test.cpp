@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "tests/integration/panel_fixture.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -52,7 +53,10 @@ TEST_P(PanelRemoveTest, RemoveSelectsTheRowAbove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PanelRemoveTest,
-                         ::testing::Values(RemoveCase{0, 0}, RemoveCase{3, 2}, RemoveCase{4, 3}));
+                         ::testing::Values(RemoveCase{0, 0}, RemoveCase{3, 2}, RemoveCase{4, 3}),
+                         [](const ::testing::TestParamInfo<RemoveCase> &param) {
+                           return "row_" + testName(param.param.row);
+                         });
 
 TEST_F(PanelListTest, RemovingTheOnlyMarkerLeavesValueZeroAndNoRows) {
   addMarkerAt(1.0);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "commands/step_arithmetic.h"
+#include "tests/support/test_name.h"
 
 using tallymarker::nextStepFrame;
 using tallymarker::previousStepFrame;
@@ -27,6 +28,12 @@ constexpr int32_t highest = std::numeric_limits<int32_t>::max();
 
 class StepArithmetic : public ::testing::TestWithParam<StepCase> {};
 
+std::string stepName(const ::testing::TestParamInfo<StepCase> &info) {
+  const StepCase &c = info.param;
+  return "frame_" + testName(c.frame) + "_start_" + testName(c.start) + "_step_" +
+         testName(c.step);
+}
+
 TEST_P(StepArithmetic, MovesToTheGridFrameOnEachSide) {
   const StepCase &c = GetParam();
   EXPECT_EQ(nextStepFrame(c.frame, c.start, c.step), c.next);
@@ -38,20 +45,23 @@ INSTANTIATE_TEST_SUITE_P(WorkedResults, StepArithmetic,
                                            StepCase{0, 0, 5, 5, -5}, StepCase{-3, 0, 5, 5, 0},
                                            StepCase{-5, 0, 5, 0, -10}, StepCase{-7, 0, 5, 0, -5},
                                            StepCase{12, 1, 5, 16, 11}, StepCase{11, 1, 5, 16, 6},
-                                           StepCase{2, 5, 5, 10, 5}, StepCase{3, 10, 4, 10, 6}));
+                                           StepCase{2, 5, 5, 10, 5}, StepCase{3, 10, 4, 10, 6}),
+                         stepName);
 
 // Step 1 moves by exactly one frame; a step below 1 does the same.
 INSTANTIATE_TEST_SUITE_P(SingleFrames, StepArithmetic,
                          ::testing::Values(StepCase{7, 0, 1, 8, 6}, StepCase{-4, 3, 1, -3, -5},
                                            StepCase{7, 0, 0, 8, 6}, StepCase{7, 0, -5, 8, 6},
-                                           StepCase{-4, 3, lowest, -3, -5}));
+                                           StepCase{-4, 3, lowest, -3, -5}),
+                         stepName);
 
 // Nothing overflows: a target past the 32-bit range is held at its end.
 INSTANTIATE_TEST_SUITE_P(RangeEnds, StepArithmetic,
                          ::testing::Values(StepCase{highest, 0, 1, highest, highest - 1},
                                            StepCase{lowest, 0, 1, lowest + 1, lowest},
                                            StepCase{highest, lowest, 10, highest, highest - 5},
-                                           StepCase{lowest, highest, 7, lowest + 10, lowest + 3}));
+                                           StepCase{lowest, highest, 7, lowest + 10, lowest + 3}),
+                         stepName);
 
 TEST(TruncatedFrame, TruncatesTowardZero) {
   EXPECT_EQ(truncatedFrame(24.0, 0.3125), 7);
