@@ -34,13 +34,8 @@ unreachable_status=$?
 [ "$(grep -c "^layout-host" "$WORK/unreachable.err")" -eq 1 ] && grep -q "display" "$WORK/unreachable.err" ||
   { echo "FAIL: no one-line message about the unreachable display"; cat "$WORK/unreachable.err"; exit 1; }
 
-tools=(Xvfb xdotool import compare)
-for tool in "${tools[@]}"; do
-  command -v "$tool" >/dev/null 2>&1 && continue
-  "$source/tools/install-packages" >"$WORK/install.log" 2>&1 || true
-  break
-done
-need_tools "${tools[@]}"
+# tools/install-packages provides these; tools/test runs it before the tests.
+need_tools Xvfb xdotool import compare
 trap stop_all EXIT
 trap 'exit 1' TERM INT
 

@@ -10,7 +10,7 @@ need_tools() {
     echo "FAIL: missing in CI: ${missing[*]} (tools/install-packages should install them)"
     exit 1
   fi
-  echo "SKIP: the window test needs ${missing[*]}, which could not be installed here"
+  echo "SKIP: the window test needs ${missing[*]} (tools/install-packages installs them)"
   exit 77
 }
 
