@@ -4,6 +4,8 @@
 #include FT_FREETYPE_H
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "toolkit/utf8.h"
 
@@ -14,7 +16,7 @@ namespace {
 // DejaVu Sans is 1.164 em from ascender to descender: at 12 pixels its
 // glyphs fit a 15-pixel line with room for a control's frame.
 constexpr int pixelSize = 12;
-// Without the font file every character is a blank of this width.
+// A character the font cannot render is a blank of this width.
 constexpr int fallbackAdvance = 7;
 
 FT_Face asFace(void *face) {
@@ -33,7 +35,12 @@ Font::Font() {
   if (FT_Init_FreeType(&library) != 0) return;
   library_ = library;
   FT_Face face = nullptr;
-  if (FT_New_Face(library, TALLYTOOLKIT_FONT_PATH, 0, &face) != 0) return;
+  if (FT_New_Face(library, TALLYTOOLKIT_FONT_PATH, 0, &face) != 0) {
+    // Without it every text would be drawn blank: stop, naming the file.
+    std::fprintf(stderr, "cannot open the font file %s (package fonts-dejavu-core)\n",
+                 TALLYTOOLKIT_FONT_PATH);
+    std::exit(EXIT_FAILURE);
+  }
   FT_Set_Pixel_Sizes(face, 0, pixelSize);
   face_ = face;
   ascent_ = static_cast<int>(
