@@ -1,9 +1,9 @@
-#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 
 #include "markers/marker_store.h"
 #include "panel/panel_state.h"
+#include "panel/utc_clock.h"
 
 namespace tallymarker {
 
@@ -16,12 +16,6 @@ constexpr int32_t toggleColumnEnd = 20 + 8;
 
 int32_t lastClickedRow = -1;
 int64_t lastClickTime = 0;
-
-int64_t utcTicks() {
-  using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
-  return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
 
 void handleClick(const PanelState &state, PanelControl *control, Marker &marker, int32_t row,
                  int64_t now) {
@@ -71,7 +65,7 @@ void markerListEvent(PanelControl *control, void *userData) {
   const bool isClick = userData == nullptr;
   const int32_t row = getControlInt(control);
   const int32_t modify = getControlInt(state->modifyControl);
-  const int64_t now = utcTicks();
+  const int64_t now = utcClock();
   MarkerGroup &group = current(markerStore);
   const bool isMarkerRow = row >= 0 && static_cast<uint32_t>(row) < group.markers.count;
   if (row != -1) {

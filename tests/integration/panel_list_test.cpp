@@ -1,8 +1,5 @@
 // The Markers list: adding and removing with their selection rules, the
 // enabled toggle column and the double-click that moves Layout's time.
-#include <chrono>
-#include <thread>
-
 #include "tests/integration/panel_fixture.h"
 #include "tests/support/test_name.h"
 
@@ -79,10 +76,9 @@ TEST_F(PanelListTest, RemoveWithoutASelectionDoesNothing) {
 
 TEST_F(PanelListTest, TheToggleColumnEndsAtX28) {
   addMarkerAt(1.0);
-  clickRow(0, 27);
-  EXPECT_EQ(markerSummaries(), std::vector<std::string>{"Time 1"});
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
   clickRow(0, 28);
+  EXPECT_EQ(markerSummaries(), std::vector<std::string>{"Time 1|Enabled"});
+  clickRow(0, 27);
   EXPECT_EQ(markerSummaries(), std::vector<std::string>{"Time 1"});
   clickRow(0, 0);
   EXPECT_EQ(markerSummaries(), std::vector<std::string>{"Time 1|Enabled"});
@@ -101,14 +97,11 @@ TEST_F(PanelListTest, DoubleClickMovesLayoutToTheMarkerInFrames) {
   EXPECT_DOUBLE_EQ(mh.host.interfaceInfo().currentTime, 1.5);
 }
 
-TEST_F(PanelListTest, SlowClicksOrDifferentRowsDoNotJump) {
+// Slow second clicks are tested with a clock the test sets (unit/panel_double_click.cpp).
+TEST_F(PanelListTest, QuickClicksOnDifferentRowsDoNotJump) {
   addMarkers({1.5, 3.0});
   const std::size_t before = mh.mark();
   clickRow(0, 100);
-  std::this_thread::sleep_for(std::chrono::milliseconds(550));
-  clickRow(0, 100);
-  clickRow(1, 100);
-  std::this_thread::sleep_for(std::chrono::milliseconds(550));
   clickRow(1, 100);
   clickRow(0, 100);
   EXPECT_FALSE(mh.containsLog("GoToFrame", before));
