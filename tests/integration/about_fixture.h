@@ -141,9 +141,6 @@ class AboutTest : public ::testing::Test {
   }
 
   int32_t lineHeight() { return realDraw.screenMetrics()->lineHeight; }
-  int32_t measure(PanelId panel, const std::string &text) {
-    return realDraw.measureText(panel, text.c_str());
-  }
 
  private:
   static inline AboutTest *current = nullptr;

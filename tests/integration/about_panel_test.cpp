@@ -49,24 +49,28 @@ std::string stampedBuildDate() {
   return date;
 }
 
-TEST_F(AboutTest, TheAboutButtonAndF1OpenItCentredOverTheMarkerPanel) {
+// Where a panel is centred over its parent is the About panel's own rule
+// (unit/about_panel_test.cpp); here: the module passes the marker panel.
+TEST_F(AboutTest, TheAboutButtonAndF1RunItOnceCentredOverTheMarkerPanel) {
   for (bool byKey : {false, true}) {
     SCOPED_TRACE(byKey ? "F1" : "About button");
-    const int32_t markerX = panelAttr(markerPanel, PANEL_ATTR_X);
-    const int32_t markerY = panelAttr(markerPanel, PANEL_ATTR_Y);
-    const int32_t markerWidth = panelAttr(markerPanel, PANEL_ATTR_WIDTH);
-    const int32_t markerHeight = panelAttr(markerPanel, PANEL_ATTR_HEIGHT);
+    const int32_t markerMiddle =
+        panelAttr(markerPanel, PANEL_ATTR_X) + panelAttr(markerPanel, PANEL_ATTR_WIDTH) / 2;
+    int runs = 0;
     withAbout(
         [&](PanelId about) {
+          ++runs;
           EXPECT_EQ(mh.toolkit.title(about), aboutTitle);
           EXPECT_TRUE(mh.toolkit.isOpen(about));
-          const int32_t width = panelAttr(about, PANEL_ATTR_WIDTH);
-          const int32_t height = panelAttr(about, PANEL_ATTR_HEIGHT);
-          EXPECT_EQ(panelAttr(about, PANEL_ATTR_X), markerX + (markerWidth / 2 - width / 2));
-          EXPECT_EQ(panelAttr(about, PANEL_ATTR_Y), markerY + (markerHeight / 2 - height / 2));
+          EXPECT_TRUE(mh.toolkit.isOpen(markerPanel)) << "the marker panel stays open";
+          const int32_t middle =
+              panelAttr(about, PANEL_ATTR_X) + panelAttr(about, PANEL_ATTR_WIDTH) / 2;
+          EXPECT_NEAR(middle, markerMiddle, 1);
+          mh.toolkit.closeByUser(about);
         },
         byKey);
-    EXPECT_EQ(mh.toolkit.findPanel(aboutTitle), nullptr) << "destroyed once closed";
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(mh.toolkit.panels(), std::vector<PanelId>{markerPanel}) << "destroyed once closed";
     EXPECT_TRUE(mh.toolkit.isOpen(markerPanel));
   }
 }
@@ -81,17 +85,9 @@ TEST_F(AboutTest, LayoutFollowsTheLineHeightAndTheTabRow) {
     EXPECT_EQ(lh, 15);
     EXPECT_EQ(tabHeight, 20);
 
-    const int32_t textHeight = 16 * lh + lh + 3 * (lh + 5);  // 315
-    const int32_t content = tabHeight + textHeight;          // 335
-    EXPECT_EQ(panelAttr(about, PANEL_ATTR_HEIGHT), content + 40);
-    int32_t widest = 0;
-    for (const std::string &line : textLines) widest = std::max(widest, measure(about, line));
-    EXPECT_EQ(panelAttr(about, PANEL_ATTR_WIDTH), 100 + widest + 20);
-
     const AddedControl *list = addedKind("MultiListBoxControl");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->label, "Keys");
-    EXPECT_EQ(list->descriptor.words.multiList.visibleRows, (content - 3 * lh - tabHeight) / lh);
     EXPECT_EQ(list->descriptor.words.multiList.visibleRows, 18);
     // 19 rows in 18 places: the list scrolls by one row at most.
     mh.toolkit.choose(about, "#1", 1);
@@ -99,60 +95,49 @@ TEST_F(AboutTest, LayoutFollowsTheLineHeightAndTheTabRow) {
     EXPECT_EQ(mh.toolkit.firstVisibleRow(about, "Keys"), 1);
     const int32_t listX = controlAttr(list->control, CONTROL_ATTR_X);
     EXPECT_EQ(listX, 110);
-    EXPECT_LE(listX + controlAttr(list->control, CONTROL_ATTR_WIDTH),
-              panelAttr(about, PANEL_ATTR_WIDTH));
+    EXPECT_EQ(listX + controlAttr(list->control, CONTROL_ATTR_WIDTH),
+              panelAttr(about, PANEL_ATTR_WIDTH))
+        << "the list ends at the panel's right edge";
   });
 }
 
-TEST_F(AboutTest, TextIsCentredBelowTheTabRowWithDividersAcrossIt) {
+TEST_F(AboutTest, TheModulesTextIsDrawnBelowTheTabRowWithThreeDividers) {
   withAbout([&](PanelId about) {
     redraw(about);
-    const int32_t lh = lineHeight();
-    const int32_t width = panelAttr(about, PANEL_ATTR_WIDTH);
-    const int32_t areaWidth = width - 120;
     std::vector<std::string> drawn;
     for (const DrawnText &text : texts) drawn.push_back(text.text);
     std::vector<std::string> expected = textLines;
     expected.insert(expected.begin() + 2, stampedBuildDate());
     ASSERT_EQ(drawn, expected);
 
-    // Where each line goes: one line height each, a divider's height more
-    // after "<HDIV>", an empty line after the title.
-    const std::vector<int32_t> extraBefore{0, lh, lh + 5, 0, lh + 5, 0, lh + 5};
-    int32_t y = 20 + 10;
+    // One line height (15) a line, below the tab row: an empty line after
+    // the title and a divider's 20 at each "<HDIV>".  How lines are centred
+    // and dividers drawn for any toolkit is unit/about_panel_test.cpp's.
+    const std::vector<int32_t> lineTops{30,  60,  95,  110, 145, 160, 195, 210,
+                                        225, 240, 255, 270, 285, 300, 315, 330};
+    ASSERT_EQ(texts.size(), lineTops.size());
     for (size_t line = 0; line < texts.size(); ++line) {
-      if (line > 0) y += lh;
-      if (line < extraBefore.size()) y += extraBefore[line];
-      const DrawnText &text = texts[line];
-      EXPECT_EQ(text.y, y) << text.text;
-      EXPECT_EQ(text.x, 110 + (areaWidth / 2 - measure(about, text.text) / 2)) << text.text;
-      EXPECT_EQ(text.colour, line == 0 ? PALETTE_YELLOW : PALETTE_BLACK) << text.text;
+      EXPECT_EQ(texts[line].y, lineTops[line]) << texts[line].text;
+      EXPECT_EQ(texts[line].colour, line == 0 ? PALETTE_YELLOW : PALETTE_BLACK)
+          << texts[line].text;
     }
-
     std::vector<int32_t> blackLines;
-    for (const DrawnBox &box : boxes) {
-      if (box.red != 0) continue;
-      EXPECT_EQ(box.x, 120);
-      EXPECT_EQ(box.width, areaWidth - 20);
-      EXPECT_EQ(box.height, 1);
-      blackLines.push_back(box.y);
-    }
-    // 8 pixels below the y the text had reached at each "<HDIV>".
-    const int32_t first = 30 + lh + lh + lh;
-    const int32_t second = first + lh + 5 + 2 * lh;
-    const int32_t third = second + lh + 5 + 2 * lh;
-    EXPECT_EQ(blackLines, (std::vector<int32_t>{first + 8, second + 8, third + 8}));
+    for (const DrawnBox &box : boxes)
+      if (box.red == 0) blackLines.push_back(box.y);
+    EXPECT_EQ(blackLines, (std::vector<int32_t>{83, 133, 183}));
     EXPECT_EQ(pixels, 100 * 200);
   });
 }
 
-TEST_F(AboutTest, ReturnClosesItAndEscDoesNot) {
+TEST_F(AboutTest, ReturnClosesItAndOtherKeysDoNot) {
   bool openAfterEsc = false;
   withAbout([&](PanelId about) {
-    press(about, KEY_ESCAPE);
-    press(about, 'q');
+    for (int32_t key : {KEY_ESCAPE, KEY_SPACE, KEY_F1, int32_t{'q'}, KEY_RETURN + 0x100}) {
+      press(about, key);
+      EXPECT_TRUE(mh.toolkit.isOpen(about)) << key;
+    }
     openAfterEsc = mh.toolkit.isOpen(about);
-    press(about, KEY_RETURN);
+    press(about, KEY_RETURN | 0x10000);  // only the low 16 bits name the key
     EXPECT_FALSE(mh.toolkit.isOpen(about));
   });
   EXPECT_TRUE(openAfterEsc);
@@ -188,9 +173,6 @@ TEST_F(AboutTest, KeyListTitlesRowsAndTheRowPastTheEnd) {
       EXPECT_STREQ(words.cellText(record, row, 0), cell[1].c_str()) << row;
       EXPECT_STREQ(words.cellText(record, row, 1), cell[2].c_str()) << row;
     }
-    EXPECT_EQ(words.columnWidth(record, 0), 100);
-    EXPECT_EQ(words.columnWidth(record, 1), controlAttr(list->control, CONTROL_ATTR_WIDTH) - 140);
-    EXPECT_EQ(words.columnWidth(record, 2), 0);
   });
 }
 

@@ -270,4 +270,21 @@ TEST_F(PanelKeysTest, TabActivatesTheGroupField) {
   EXPECT_NE(mh.host.describeMaster(0).find("Group \"DefaultShots\""), std::string::npos);
 }
 
+// F1 alone opens the About panel (integration/about_panel_test.cpp); with
+// Shift or Ctrl it is a marker key and opens nothing.
+TEST_F(PanelKeysTest, ShiftOrCtrlF1AreMarkerKeysAndOpenNoAboutPanel) {
+  int aboutRuns = 0;
+  mh.toolkit.modalLoop = [&](PanelId about) {
+    ++aboutRuns;
+    mh.toolkit.closeByUser(about);
+  };
+  addMarkerAt(1.0);
+  key(KEY_F1, KEY_SHIFT);
+  key(KEY_F1, KEY_CTRL);
+  EXPECT_EQ(aboutRuns, 0);
+  EXPECT_EQ(markerSummaries(), std::vector<std::string>{"Key 1|Time 1|Enabled"});
+  EXPECT_EQ(mh.toolkit.panels(), std::vector<PanelId>{panel});
+  mh.toolkit.modalLoop = nullptr;
+}
+
 }  // namespace

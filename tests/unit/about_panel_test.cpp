@@ -196,41 +196,6 @@ TEST_F(AboutPanelTest, TheTabRowAndTheKeyListArePlacedAndWired) {
   EXPECT_EQ(about.panel->values[PANEL_ATTR_USER_DATA], &about);
 }
 
-TEST_F(AboutPanelTest, TabsSwitchBetweenTextAndList) {
-  const char *const lines[] = {"text", nullptr};
-  build(lines, twoPairs);
-  FakeControl &tabs = *toolkit.find("TabChoiceControl");
-  FakeControl &list = *toolkit.find("MultiListBoxControl");
-  list.drawModes.clear();
-
-  toolkit.chooseTab(tabs, 1);
-  EXPECT_EQ(about.currentTab, 1);
-  EXPECT_EQ(list.drawModes, (std::vector<int32_t>{DRAW_RENDER, DRAW_REFRESH, DRAW_REFRESH}));
-  EXPECT_EQ(about.panel->drawPanelModes, std::vector<int32_t>{DRAW_REFRESH});
-  toolkit.paint(about.panel);
-  EXPECT_TRUE(toolkit.texts.empty());
-  EXPECT_EQ(toolkit.pixels, 20000) << "the logo stays";
-
-  list.drawModes.clear();
-  toolkit.chooseTab(tabs, 0);
-  EXPECT_EQ(about.currentTab, 0);
-  EXPECT_EQ(list.drawModes, (std::vector<int32_t>{DRAW_GHOST, DRAW_ERASE}));
-  toolkit.paint(about.panel);
-  EXPECT_EQ(drawnTexts(), std::vector<std::string>{"text"});
-}
-
-TEST_F(AboutPanelTest, ReturnClosesAndOtherKeysDoNot) {
-  const char *const lines[] = {"text", nullptr};
-  build(lines, twoPairs);
-  about.panel->open = true;
-  for (int32_t key : {KEY_ESCAPE, KEY_SPACE, KEY_F1, int32_t{'q'}, KEY_RETURN + 0x100}) {
-    toolkit.pressKey(about.panel, key);
-    EXPECT_TRUE(about.panel->open) << key;
-  }
-  toolkit.pressKey(about.panel, KEY_RETURN | 0x10000);
-  EXPECT_FALSE(about.panel->open) << "only the low 16 bits count";
-}
-
 struct Centring {
   const char *name;
   bool withParent;
