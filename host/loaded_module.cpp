@@ -1,7 +1,5 @@
 #include "host/loaded_module.h"
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -49,20 +47,19 @@ std::string checkHeader(const ModuleHeader &header) {
 std::unique_ptr<LoadedModule> LoadedModule::open(const std::string &path, std::string &error) {
   std::error_code ignored;
   const std::string absolute = std::filesystem::absolute(path, ignored).string();
-  void *library = dlopen(absolute.c_str(), RTLD_NOW | RTLD_LOCAL);
+  std::string reason;
+  auto library = SystemLibrary::open(absolute, reason);
   if (library == nullptr) {
-    const char *reason = dlerror();
-    error = absolute + ": not a loadable library (" + (reason ? reason : "unknown reason") + ")";
+    error = absolute + ": not a loadable library (" + reason + ")";
     return nullptr;
   }
-  const auto *header = static_cast<const ModuleHeader *>(dlsym(library, "_mod_descrip"));
-  std::string reason = header ? checkHeader(*header) : "no _mod_descrip header";
+  const auto *header = static_cast<const ModuleHeader *>(library->find("_mod_descrip"));
+  reason = header ? checkHeader(*header) : "no _mod_descrip header";
   if (!reason.empty()) {
-    dlclose(library);
     error = absolute + ": " + reason;
     return nullptr;
   }
-  std::unique_ptr<LoadedModule> module(new LoadedModule(absolute, library, header));
+  std::unique_ptr<LoadedModule> module(new LoadedModule(absolute, std::move(library), header));
   if (header->onStartup) module->startupValue_ = header->onStartup();
   module->started_ = true;
   if (!module->readTable(reason)) {
@@ -72,12 +69,12 @@ std::unique_ptr<LoadedModule> LoadedModule::open(const std::string &path, std::s
   return module;
 }
 
-LoadedModule::LoadedModule(std::string path, void *library, const ModuleHeader *header)
-    : path_(std::move(path)), library_(library), header_(header) {}
+LoadedModule::LoadedModule(std::string path, std::unique_ptr<SystemLibrary> library,
+                           const ModuleHeader *header)
+    : path_(std::move(path)), library_(std::move(library)), header_(header) {}
 
 LoadedModule::~LoadedModule() {
   if (started_ && header_->onShutdown) header_->onShutdown(startupValue_);
-  dlclose(library_);
 }
 
 bool LoadedModule::readTable(std::string &reason) {

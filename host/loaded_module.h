@@ -1,11 +1,14 @@
 // One module library opened by the host: its header, checked, and its
-// server table, walked and validated once at load.
+// server table, walked and validated once at load.  The library itself is
+// opened through the system's loader (system_library.h), the same on every
+// system the host runs on.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/system_library.h"
 #include "module/module_header.h"
 
 namespace tallyhost {
@@ -28,11 +31,12 @@ class LoadedModule {
   const ServerEntry *findServer(const std::string &entryClass, const std::string &name) const;
 
  private:
-  LoadedModule(std::string path, void *library, const ModuleHeader *header);
+  LoadedModule(std::string path, std::unique_ptr<SystemLibrary> library,
+               const ModuleHeader *header);
   bool readTable(std::string &reason);
 
   std::string path_;
-  void *library_;
+  std::unique_ptr<SystemLibrary> library_;  // closed after onShutdown
   const ModuleHeader *header_;
   void *startupValue_ = nullptr;
   bool started_ = false;

@@ -1,6 +1,5 @@
 // Master handlers in the scene: applying and removing them, their events,
 // instance updates, and a list that changes while the host walks it.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 #include <fstream>
 
 #include "host/host.h"
+#include "host/system_library.h"
 #include "module/instance_update.h"
 
 namespace {
@@ -112,9 +112,11 @@ TEST_F(Masters, AnUpdateAskedDuringAnEventFollowsIt) {
 
 TEST_F(Masters, AnUpdateAskedOutsideAHostCallWaitsForDelivery) {
   loadMasters({"keep"});
-  void *library = dlopen(masterModule.c_str(), RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(library, nullptr);
-  const auto firstInstance = reinterpret_cast<void *(*)()>(dlsym(library, "fixtureFirstInstance"));
+  std::string reason;
+  const auto library = tallyhost::SystemLibrary::open(masterModule, reason);  // the loaded one
+  ASSERT_NE(library, nullptr) << reason;
+  const auto firstInstance =
+      reinterpret_cast<void *(*)()>(library->find("fixtureFirstInstance"));
   ASSERT_NE(firstInstance, nullptr);
   const auto update =
       reinterpret_cast<InstanceUpdate>(host.globalLookup()(INSTANCE_UPDATE_GLOBAL, 0));
@@ -126,7 +128,6 @@ TEST_F(Masters, AnUpdateAskedOutsideAHostCallWaitsForDelivery) {
   update("MasterHandler", firstInstance());
   ASSERT_TRUE(host.evaluate("GoToFrame 3"));
   EXPECT_EQ(host.log()[host.log().size() - 3], "Error: event 3 of #1") << "delivered first";
-  dlclose(library);
 }
 
 TEST_F(Masters, UpdatesOnlyForInstancesInTheScene) {
