@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -24,7 +25,11 @@ bool writeFile(const std::string &path, const std::string &bytes) {
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   // The last bytes reach the file only as it closes.
   file.close();
-  if (!file || std::rename(temporary.c_str(), path.c_str()) != 0) {
+  // std::filesystem::rename replaces an existing file on every system
+  // (std::rename refuses to on Windows).
+  std::error_code renamed;
+  if (file) std::filesystem::rename(temporary, path, renamed);
+  if (!file || renamed) {
     std::remove(temporary.c_str());
     return false;
   }

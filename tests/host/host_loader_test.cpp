@@ -35,7 +35,7 @@ TEST_P(LoaderRefusal, NamesTheFileAndTheReason) {
   tallyhost::Host host;
   std::string error;
   EXPECT_FALSE(host.loadModule(path, error));
-  EXPECT_NE(error.find(path), std::string::npos) << error;
+  EXPECT_NE(error.find(std::filesystem::absolute(path).string()), std::string::npos) << error;
   EXPECT_NE(error.find(refusal.reason), std::string::npos) << error;
   EXPECT_EQ(host.module(), nullptr);
   if (refusal.file.empty()) std::filesystem::remove(path);

@@ -1,10 +1,13 @@
 // Scene files: what a load reads, and that a save writes back every line it
 // does not own byte for byte.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+
 #include <csignal>
+#endif
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -284,6 +287,7 @@ TEST_F(SceneFiles, BadFilesAreRefusedWithTheLineAndChangeNothing) {
   }
 }
 
+#ifndef _WIN32  // a file size limit, as POSIX sets one, makes the save fail
 TEST_F(SceneFiles, ASaveThatCannotBeWrittenWholeLeavesTheOldFile) {
   const std::string original = "LWSC\n3\n\nFirstFrame 1\nLastFrame 60\n" + std::string(200, '#');
   const fs::path path = write("scene.lws", original);
@@ -305,6 +309,7 @@ TEST_F(SceneFiles, ASaveThatCannotBeWrittenWholeLeavesTheOldFile) {
   EXPECT_EQ(readBytes(path), original);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
+#endif
 
 TEST_F(SceneFiles, TheSceneCommandsLoadSaveAndClear) {
   const fs::path path = write("scene.lws", sceneWithMasters);
