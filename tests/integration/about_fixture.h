@@ -14,7 +14,7 @@
 #include "panel/key_codes.h"
 #include "panel/panel_services.h"
 #include "tests/support/attributes.h"
-#include "tests/support/module_host.h"
+#include "tests/support/panel_module_host.h"
 
 struct DrawnText {
   std::string text;
@@ -36,7 +36,7 @@ struct AddedControl {
 
 class AboutTest : public ::testing::Test {
  protected:
-  ModuleHost mh;
+  PanelModuleHost mh;
   PanelId markerPanel = nullptr;
   std::vector<DrawnText> texts;
   std::vector<DrawnBox> boxes;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/integration/panel_fixture.h"
+#include "tests/integration/module_fixture.h"
 
 using Texts = std::vector<std::string>;
 
@@ -24,8 +24,8 @@ inline std::string uniquePath(const std::string &stem) {
   return ::testing::TempDir() + stem + "_" + name + "_" + std::to_string(getpid()) + ".lws";
 }
 
-// The panel fixture's helpers without its panel: none is opened here.
-class CommandTest : public PanelTest {
+// No panel here: the module runs without the toolkit's services.
+class CommandTest : public ModuleTest<ModuleHost> {
  protected:
   void SetUp() override { ASSERT_TRUE(mh.loaded); }
 

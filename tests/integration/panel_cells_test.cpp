@@ -15,7 +15,7 @@ int32_t controlInt(PanelControl *control, int32_t attribute) {
 // The Markers list of a panel on a scene of `fps` with one marker at
 // `seconds`, showing times in seconds (timeAs 0) or frames (1).
 tallytoolkit::Canvas listPicture(double fps, double seconds, int timeAs) {
-  ModuleHost mh;
+  PanelModuleHost mh;
   mh.host.sceneInfo().framesPerSecond = fps;
   mh.host.setCurrentTime(seconds);
   mh.run("RX-D_TallyMarkerProperties");

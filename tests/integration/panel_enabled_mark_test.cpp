@@ -15,7 +15,7 @@ struct Shown {
 
 // The panel on a host of that version, with one enabled marker.
 Shown panelOnVersion(int major, int minor) {
-  ModuleHost mh;
+  PanelModuleHost mh;
   mh.host.setProductVersion(major, minor);
   mh.run("RX-D_TallyMarkerProperties");
   PanelId panel = mh.toolkit.findPanel("TallyMarker");

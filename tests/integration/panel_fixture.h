@@ -10,12 +10,12 @@
 
 #include "panel/key_codes.h"
 #include "panel/panel_services.h"
+#include "tests/integration/module_fixture.h"
 #include "tests/support/attributes.h"
-#include "tests/support/module_host.h"
+#include "tests/support/panel_module_host.h"
 
-class PanelTest : public ::testing::Test {
+class PanelTest : public ModuleTest<PanelModuleHost> {
  protected:
-  ModuleHost mh;
   PanelId panel = nullptr;
 
   void openPanel() {
@@ -82,39 +82,5 @@ class PanelTest : public ::testing::Test {
   void addMarkerAt(double seconds) {
     mh.host.setCurrentTime(seconds);
     key('+');
-  }
-
-  // The block the master would save now: the store as the scene sees it.
-  std::vector<std::string> block() { return mh.host.masterBlock(0); }
-
-  // The number of markers of each group, in store order.
-  std::vector<int> markersPerGroup() {
-    std::vector<int> counts;
-    for (const std::string &line : block()) {
-      if (line == "  Group {") counts.push_back(0);
-      if (line == "    Marker {") ++counts.back();
-    }
-    return counts;
-  }
-
-  // The marker lines of the block, one text per marker ("Name|Key|Time|Enabled").
-  std::vector<std::string> markerSummaries() {
-    std::vector<std::string> summaries;
-    std::string current;
-    bool inMarker = false;
-    for (const std::string &line : block()) {
-      const std::string text = line.substr(line.find_first_not_of(' '));
-      if (text == "Marker {") {
-        inMarker = true;
-        current.clear();
-      } else if (inMarker && text == "}") {
-        summaries.push_back(current);
-        inMarker = false;
-      } else if (inMarker) {
-        if (!current.empty()) current += "|";
-        current += text;
-      }
-    }
-    return summaries;
   }
 };

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "host/loaded_module.h"
+#include "module/generic_command.h"
 #include "tests/integration/panel_fixture.h"
 
 namespace {
@@ -20,6 +22,22 @@ TEST_F(PanelLifecycleTest, PropertiesAppliesTheMasterAndOpensThePanel) {
   mh.run("RX-D_TallyMarkerProperties");
   EXPECT_EQ(mh.masterCount(), 1);
   EXPECT_EQ(mh.countLog("ApplyServer", before), 1);
+}
+
+// The panel command at a version it refuses: no panel and no master.
+TEST_F(PanelLifecycleTest, PropertiesAtVersionFourOpensNothing) {
+  ASSERT_TRUE(mh.loaded);
+  const ServerEntry *server =
+      mh.host.module()->findServer("LayoutGeneric", "RX-D_TallyMarkerProperties");
+  ASSERT_NE(server, nullptr);
+  static int texts = 0;
+  GenericCommandLocal local{nullptr, [](void *, const char *) -> int32_t { return ++texts; }};
+  EXPECT_EQ(server->activation(4, mh.host.globalLookup(), &local, nullptr), 1);
+  mh.settle();
+  EXPECT_EQ(texts, 0);
+  EXPECT_TRUE(mh.toolkit.panels().empty());
+  EXPECT_EQ(mh.masterCount(), 0);
+  EXPECT_TRUE(mh.host.log().empty());
 }
 
 TEST_F(PanelLifecycleTest, TheLastInstanceGoingAwayClosesAndDestroysThePanel) {

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "panel/panel_services.h"
-
-ModuleHost::ModuleHost(const std::string &modulePath) {
-  host.registerGlobal(PANEL_SERVICES_GLOBAL, toolkit.services());
+ModuleHost::ModuleHost(const std::string &modulePath, PanelServices *panelServices) {
+  if (panelServices) host.registerGlobal(PANEL_SERVICES_GLOBAL, panelServices);
   std::string error;
   loaded = host.loadModule(modulePath, error);
   if (!loaded) ADD_FAILURE() << "loading " << modulePath << " failed: " << error;

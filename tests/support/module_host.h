@@ -1,5 +1,6 @@
-// A host with a toolkit and a loaded module, for tests that drive a module
-// through the host's interfaces as Layout would.
+// A host with a loaded module, for tests that drive a module through the
+// host's interfaces as Layout would.  It needs no toolkit: panel tests use
+// PanelModuleHost (panel_module_host.h), which serves one to the module.
 #pragma once
 
 #include <cstddef>
@@ -7,15 +8,15 @@
 #include <vector>
 
 #include "host/host.h"
-#include "toolkit/toolkit.h"
+#include "panel/panel_services.h"
 
 struct ModuleHost {
-  // Loads the module at modulePath; a failed load fails the current test
-  // with the loader's error and leaves `loaded` false.
-  explicit ModuleHost(const std::string &modulePath = TALLYMARKER_MODULE_PATH);
+  // Registers the panel services, when given, and loads the module at
+  // modulePath; a failed load fails the current test with the loader's
+  // error and leaves `loaded` false.
+  explicit ModuleHost(const std::string &modulePath = TALLYMARKER_MODULE_PATH,
+                      PanelServices *panelServices = nullptr);
 
-  // Declared first so that it outlives the host and the module's panels.
-  tallytoolkit::Toolkit toolkit;
   tallyhost::Host host;
   bool loaded = false;
 

@@ -1,0 +1,18 @@
+// A host with a loaded module and the toolkit serving its panels.
+#pragma once
+
+#include <string>
+
+#include "tests/support/module_host.h"
+#include "toolkit/toolkit.h"
+
+// A base of its own, so that the toolkit is built before the host and
+// outlives it and the module's panels.
+struct ToolkitHolder {
+  tallytoolkit::Toolkit toolkit;
+};
+
+struct PanelModuleHost : ToolkitHolder, ModuleHost {
+  explicit PanelModuleHost(const std::string &modulePath = TALLYMARKER_MODULE_PATH)
+      : ModuleHost(modulePath, toolkit.services()) {}
+};
