@@ -8,15 +8,28 @@ function(tallymarker_module_objects name)
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
-# The shipped module: TallyMarker.p, exporting _mod_descrip alone.
+# The shipped module: TallyMarker.p, exporting _mod_descrip alone.  Each
+# system's linker is told so in its own way: a module definition file for
+# Windows (a DLL; its file lands in RUNTIME_OUTPUT_DIRECTORY), an exported
+# symbols list for macOS, a version script elsewhere.
 tallymarker_module_objects(tallymarker_objects)
 add_library(TallyMarker SHARED $<TARGET_OBJECTS:tallymarker_objects>)
 set_target_properties(TallyMarker PROPERTIES
   PREFIX "" SUFFIX ".p" OUTPUT_NAME "TallyMarker"
   LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/module
-  LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/module.map)
-target_link_options(TallyMarker PRIVATE
-  -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/module.map -Wl,-z,defs)
+  RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/module)
+if(WIN32)
+  target_sources(TallyMarker PRIVATE ${PROJECT_SOURCE_DIR}/cmake/module.def)
+elseif(APPLE)
+  set(export_list ${PROJECT_SOURCE_DIR}/cmake/module.exports)
+  set_target_properties(TallyMarker PROPERTIES LINK_DEPENDS ${export_list})
+  target_link_options(TallyMarker PRIVATE
+    -Wl,-exported_symbols_list,${export_list} -Wl,-undefined,error)
+else()
+  set(version_script ${PROJECT_SOURCE_DIR}/cmake/module.map)
+  set_target_properties(TallyMarker PROPERTIES LINK_DEPENDS ${version_script})
+  target_link_options(TallyMarker PRIVATE -Wl,--version-script=${version_script} -Wl,-z,defs)
+endif()
 
 # The same code as a static library, for unit tests that link it directly.
 add_library(tallymarker_core STATIC $<TARGET_OBJECTS:tallymarker_objects>)
