@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "markers/marker_store.h"
+#include "markers/whole_characters.h"
 #include "master/master_callbacks.h"
 
 namespace tallymarker {
@@ -19,18 +20,12 @@ int enabledMarkerCount(const MarkerGroup &group) {
   return enabled;
 }
 
-bool continuesACharacter(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 // The longest start of name that fits in room bytes without splitting a
 // UTF-8 character.
 int fittingLength(const char *name, int room) {
   std::size_t length = std::strlen(name);
   if (length <= static_cast<std::size_t>(room)) return static_cast<int>(length);
-  int cut = room;
-  while (cut > 0 && continuesACharacter(name[cut])) --cut;
-  return cut;
+  return static_cast<int>(wholeCharacterLength(name, static_cast<std::size_t>(room)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "markers/whole_characters.h"
 #include "panel/panel_state.h"
 
 namespace tallymarker {
@@ -46,6 +47,8 @@ void getControlText(PanelControl *control, char *buffer, int32_t bufferSize) {
   value.value.text.bufferSize = bufferSize;
   control->get(control, CONTROL_ATTR_VALUE, &value);
   buffer[bufferSize - 1] = '\0';
+  // A text cut to the buffer may end inside a character.
+  buffer[wholeCharacterLength(buffer, std::strlen(buffer))] = '\0';
 }
 
 void setControlNumber(PanelControl *control, double number) {

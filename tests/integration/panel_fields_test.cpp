@@ -32,6 +32,18 @@ TEST_F(PanelFieldsTest, NameEditsTheSelectedMarker) {
   EXPECT_EQ(markerSummaries()[1], "Time 1.5|Enabled");
 }
 
+// The fields are read into 511 bytes: 300 two-byte characters keep 255 of
+// them, never half of the 256th.
+TEST_F(PanelFieldsTest, LongNamesAreCutOnWholeCharacters) {
+  std::string typed;
+  for (int count = 0; count < 300; ++count) typed += "\xC3\xA9";  // é
+  const std::string kept = typed.substr(0, 510);
+  type("Name", typed);
+  EXPECT_EQ(markerSummaries()[1], "Name " + kept + "|Time 1.5|Enabled");
+  type("Group", typed);
+  EXPECT_EQ(block().at(2), "    Name " + kept);
+}
+
 TEST_F(PanelFieldsTest, KeyIsTakenFromOtherMarkersOfTheGroupOnly) {
   choose("Key", 5);
   clickRow(2, 100);
