@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "markers/marker_store.h"
+#include "master/block_limits.h"
 #include "master/master_callbacks.h"
 #include "module/scene_io.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using tallymarker::markerStore;
-
-constexpr std::size_t lineBufferSize = 2048;
 
 struct LineSource {
   const Lines &lines;
@@ -75,9 +74,10 @@ Lines loadIntoFreshStore(const Lines &lines) {
   return saved;
 }
 
-bool fitsTheLineBuffer(const Lines &lines) {
+// The reader reads back whole every line the writer writes.
+bool readableWhole(const Lines &lines) {
   for (const std::string &line : lines) {
-    if (line.size() >= lineBufferSize - 1) return false;
+    if (line.size() > tallymarker::longestBlockLine) return false;
   }
   return true;
 }
@@ -100,9 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   Lines saved = loadIntoFreshStore(splitLines(data, size));
   // A first save can differ from its reload (an unnamed first group reloads
   // as "Default"); from then on the text must stay the same.
-  if (fitsTheLineBuffer(saved)) {
-    Lines again = loadIntoFreshStore(saved);
-    require(loadIntoFreshStore(again) == again);
-  }
+  require(readableWhole(saved));
+  Lines again = loadIntoFreshStore(saved);
+  require(loadIntoFreshStore(again) == again);
   return 0;
 }

@@ -1,5 +1,9 @@
 // Reads the master's block of the scene into the store.
+#include <cstring>
+
 #include "markers/marker_store.h"
+#include "markers/whole_characters.h"
+#include "master/block_limits.h"
 #include "master/block_text.h"
 #include "master/block_values.h"
 #include "master/master_callbacks.h"
@@ -9,8 +13,6 @@
 namespace tallymarker {
 
 namespace {
-
-constexpr int32_t lineBufferSize = 2048;
 
 const char unrecognizedText[] =
     "TallyMarker Error:  Unrecognized TallyMarker data found; aborting load.";
@@ -32,12 +34,19 @@ struct BlockReader {
   bool reused = false;
 };
 
-// False when the block has no further line.
-bool readBlockLine(const LoadState &state, char (&line)[lineBufferSize]) {
+// Every line of the block up to longestBlockLine bytes is read whole.
+constexpr std::size_t lineBufferSize = longestBlockLine + 1;
+char lineBuffer[lineBufferSize];
+
+// False when the block has no further line.  A longer line, cut by the
+// host to the buffer, keeps only its whole characters.
+bool readBlockLine(const LoadState &state, char *line) {
   line[0] = '\0';
-  int32_t length = state.readLine(state.readData, line, lineBufferSize);
+  int32_t length = state.readLine(state.readData, line, static_cast<int32_t>(lineBufferSize));
   line[lineBufferSize - 1] = '\0';
   if (length < 0) return false;
+  std::size_t read = std::strlen(line);
+  if (read == longestBlockLine) line[wholeCharacterLength(line, read)] = '\0';
   trimLeadingBlanks(line);
   return true;
 }
@@ -139,7 +148,6 @@ void showLoadedGroup() {
 const char *loadInstance(void *, const LoadState *state) {
   if (state == nullptr || state->readLine == nullptr) return nullptr;
   if (!beginPersist(markerStore, PersistKind::load)) return nullptr;
-  char lineBuffer[lineBufferSize];
   if (!readBlockLine(*state, lineBuffer)) return nullptr;
   if (!beginsWithKeyword(lineBuffer, "TallyMarker", 11)) return unrecognizedText;
   const char *version = wordAfter(lineBuffer, 1);

@@ -5,6 +5,8 @@
 
 #include "markers/allocation.h"
 #include "markers/marker_store.h"
+#include "markers/whole_characters.h"
+#include "master/block_limits.h"
 #include "master/block_values.h"
 #include "master/master_callbacks.h"
 #include "master/persist_guard.h"
@@ -19,21 +21,32 @@ void writeText(const SaveState &state, const char *text) {
   state.writeLine(state.writeData, text, static_cast<int32_t>(std::strlen(text)));
 }
 
-// A name line is written whole, however long the name.  Only when the
-// memory for a long line cannot be had is the name cut to the line buffer.
-// A line break in a name is written as a blank, so that a name can never
-// end its line and start lines of its own in the scene file.
+// The name's bytes that go into its line: all of them up to longestName,
+// and never part of a character.
+std::size_t writtenLength(const char *name, std::size_t room) {
+  std::size_t length = std::strlen(name);
+  return length <= room ? length : wholeCharacterLength(name, room);
+}
+
+// A name line is written whole up to longestName bytes of name.  Only when
+// the memory for a long line cannot be had is the name cut to the line
+// buffer.  A line break in a name is written as a blank, so that a name can
+// never end its line and start lines of its own in the scene file.
 void writeName(const SaveState &state, const char *prefix, const char *name) {
   std::size_t prefixLength = std::strlen(prefix);
-  std::size_t length = prefixLength + std::strlen(name);
+  std::size_t nameLength = writtenLength(name, longestName);
   char local[lineSize];
-  char *line = length < lineSize ? local : static_cast<char *>(allocateMemory(length + 1));
-  if (line == nullptr) {
-    line = local;
-    length = lineSize - 1;
+  char *line = local;
+  if (prefixLength + nameLength >= lineSize) {
+    line = static_cast<char *>(allocateMemory(prefixLength + nameLength + 1));
+    if (line == nullptr) {
+      line = local;
+      nameLength = writtenLength(name, lineSize - 1 - prefixLength);
+    }
   }
   std::memcpy(line, prefix, prefixLength);
-  std::memcpy(line + prefixLength, name, length - prefixLength);
+  std::memcpy(line + prefixLength, name, nameLength);
+  std::size_t length = prefixLength + nameLength;
   std::replace_if(
       line + prefixLength, line + length, [](char c) { return c == '\n' || c == '\r'; }, ' ');
   state.writeLine(state.writeData, line, static_cast<int32_t>(length));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "master/block_limits.h"
 #include "master/block_values.h"
 #include "store_test_support.h"
 
@@ -88,6 +89,16 @@ TEST_F(SceneBlockWriterTest, LongNamesAreWrittenWhole) {
   EXPECT_EQ(lines[2], "    Name " + longName);
   EXPECT_EQ(lines[4], "      Name " + longName + " end");
   testing::expectStoreSound();  // the long line's buffer went back
+}
+
+// Past 64 KiB a name is cut, and never inside a character: here the byte at
+// the limit would be the first of a two-byte character.
+TEST_F(SceneBlockWriterTest, LongerNamesAreCutOnWholeCharacters) {
+  std::string name = "a";
+  while (name.size() <= longestName) name += "\xC3\xA9";
+  addMarker(current(markerStore), 1.0, 0, name.c_str());
+  EXPECT_TRUE(saveBlock().at(4) == "      Name " + name.substr(0, longestName - 1));
+  testing::expectStoreSound();
 }
 
 TEST_F(SceneBlockWriterTest, LineBreaksInNamesAreWrittenAsBlanks) {

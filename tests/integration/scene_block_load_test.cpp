@@ -1,0 +1,34 @@
+// Blocks loaded through the scene: long names come back whole, groups come
+// back in time order, and times are saved in their shortest exact text.
+#include "tests/integration/commands_fixture.h"
+
+namespace {
+
+using SceneBlockLoad = CommandTest;
+
+std::string repeated(const std::string &text, std::size_t count) {
+  std::string result;
+  for (std::size_t index = 0; index < count; ++index) result += text;
+  return result;
+}
+
+const std::string e = "\xC3\xA9";  // é, two bytes
+
+// Names up to 64 KiB survive a load and a save byte for byte.
+TEST_F(SceneBlockLoad, LongNamesRoundTripWhole) {
+  for (const std::string &name : {repeated("n", 3000), repeated(e, 32768)}) {
+    Texts lines = oneGroup({{"Name " + name, "Time 1"}});
+    lines[2] = "    Name " + name;
+    loadBlock(lines);
+    EXPECT_TRUE(block().at(2) == "    Name " + name) << name.size();
+    EXPECT_TRUE(block().at(4) == "      Name " + name) << name.size();
+  }
+}
+
+// A longer line is cut by the host to the reader's buffer and the name to
+// 64 KiB by the writer, each before a whole character.
+TEST_F(SceneBlockLoad, LongerNamesAreCutOnWholeCharacters) {
+  loadBlock(oneGroup({{"Name " + repeated(e, 35000), "Time 1"}}));
+  EXPECT_TRUE(block().at(4) == "      Name " + repeated(e, 32768)) << block().at(4).size();
+}
+}  // namespace
