@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes, split into lines, to the scene block reader through
 // a load state, as the host hands a master its block.  Whatever it reads,
-// the store must keep its invariants, and the block the writer then makes
-// must read back to itself.
+// the store must keep its invariants (every group in time order among
+// them), and the block the writer then makes must read back to itself.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -46,6 +47,12 @@ void checkArray(const tallymarker::PointerArray &array) {
   require((array.items == nullptr) == (array.capacity == 0));
 }
 
+// Ascending time, NaN times last: the order sortMarkers gives.
+bool inTimeOrder(const tallymarker::Marker *earlier, const tallymarker::Marker *later) {
+  if (std::isnan(earlier->time)) return std::isnan(later->time);
+  return std::isnan(later->time) || earlier->time <= later->time;
+}
+
 void checkStore() {
   checkArray(markerStore.groups);
   require(markerStore.groups.count >= 1);
@@ -56,6 +63,9 @@ void checkStore() {
     checkArray(group->markers);
     for (uint32_t m = 0; m < group->markers.count; ++m) {
       require(tallymarker::markerAt(*group, m) != nullptr);
+      if (m > 0)
+        require(
+            inTimeOrder(tallymarker::markerAt(*group, m - 1), tallymarker::markerAt(*group, m)));
     }
   }
 }

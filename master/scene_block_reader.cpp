@@ -70,7 +70,8 @@ MarkerGroup *groupToRead(BlockReader &reader) {
   return group;
 }
 
-// Appended in block order, without sorting; null when it cannot be added.
+// Appended in block order (sorted once the block is read); null when it
+// cannot be added.
 Marker *markerToRead(MarkerGroup *group) {
   if (group == nullptr) return nullptr;
   Marker *marker = createMarker();
@@ -135,6 +136,16 @@ void handleLine(BlockReader &reader, const char *line) {
   }
 }
 
+// Markers are appended in block order; each group the block filled is then
+// put in time order once, stably, so that markers of equal time keep their
+// order in the block.
+void sortLoadedGroups(const BlockReader &reader, uint32_t firstAppended) {
+  uint32_t first = reader.reused ? 0 : firstAppended;
+  for (uint32_t index = first; index < markerStore.groups.count; ++index) {
+    sortMarkers(*groupAt(markerStore, index));
+  }
+}
+
 void showLoadedGroup() {
   if (activePanelState == nullptr) return;
   setControlInt(activePanelState->groupControl, static_cast<int32_t>(markerStore.currentGroup));
@@ -154,7 +165,9 @@ const char *loadInstance(void *, const LoadState *state) {
   if (version == nullptr) return versionMissingText;
   if (readInteger(version) != 1) return unsupportedVersionText;
   BlockReader reader;
+  uint32_t firstAppended = markerStore.groups.count;
   while (reader.depth > 0 && readBlockLine(*state, lineBuffer)) handleLine(reader, lineBuffer);
+  sortLoadedGroups(reader, firstAppended);
   showLoadedGroup();
   return nullptr;
 }

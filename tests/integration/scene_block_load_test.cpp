@@ -31,4 +31,49 @@ TEST_F(SceneBlockLoad, LongerNamesAreCutOnWholeCharacters) {
   loadBlock(oneGroup({{"Name " + repeated(e, 35000), "Time 1"}}));
   EXPECT_TRUE(block().at(4) == "      Name " + repeated(e, 32768)) << block().at(4).size();
 }
+
+// Both groups were written out of time order; equal times keep their order.
+TEST_F(SceneBlockLoad, GroupsComeBackInTimeOrder) {
+  setFps(24);
+  loadBlock({"TallyMarker 1 {",
+             "  Group {",
+             "    Marker {",
+             "      Key 5",
+             "      Time 2",
+             "      Enabled",
+             "    }",
+             "    Marker {",
+             "      Key 5",
+             "      Time 1",
+             "      Enabled",
+             "    }",
+             "    Marker {",
+             "      Time 3",
+             "      Enabled",
+             "    }",
+             "  }",
+             "  Group {",
+             "    Marker {",
+             "      Name B",
+             "      Time 4",
+             "    }",
+             "    Marker {",
+             "      Name late",
+             "      Time 5",
+             "    }",
+             "    Marker {",
+             "      Name A",
+             "      Time 4",
+             "    }",
+             "  }",
+             "  CurrentGroup 0",
+             "}"});
+  EXPECT_EQ(markerSummaries(),
+            (Texts{"Key 5|Time 1|Enabled", "Key 5|Time 2|Enabled", "Time 3|Enabled",
+                   "Name B|Time 4", "Name A|Time 4", "Name late|Time 5"}));
+  EXPECT_EQ(textsOf("RX-D_JumpToMarker5"), (Texts{"GoToFrame 24"}));
+  EXPECT_EQ(textsOf("RX-D_JumpToNextMarker"), (Texts{"GoToFrame 48"}));
+  EXPECT_EQ(textsOf("RX-D_JumpToNextMarker"), (Texts{"GoToFrame 72"}));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "master/block_limits.h"
 #include "store_test_support.h"
 
 namespace tallymarker {
@@ -102,10 +103,10 @@ TEST_F(SceneBlockReaderTest, OnlyTheEnabledLineEnablesAMarker) {
   EXPECT_EQ(markerAt(group, 1)->enabled, 0);  // saved disabled, so it stays so
 }
 
-TEST_F(SceneBlockReaderTest, MarkersKeepTheBlockOrder) {
+TEST_F(SceneBlockReaderTest, MarkersComeBackInTimeOrder) {
   loadBlock({"TallyMarker 1 {", "  Group {", "    Marker {", "      Time 3", "    }",
              "    Marker {", "      Time 1", "    }", "  }", "}"});
-  EXPECT_EQ(timesOf(current(markerStore)), (std::vector<double>{3.0, 1.0}));
+  EXPECT_EQ(timesOf(current(markerStore)), (std::vector<double>{1.0, 3.0}));
 }
 
 TEST_F(SceneBlockReaderTest, StartStateGroupIsReused) {
@@ -189,9 +190,9 @@ TEST_F(SceneBlockReaderTest, UnknownLinesAndBracesAreSkipped) {
 }
 
 TEST_F(SceneBlockReaderTest, OverlongLinesAreCutByTheLoadState) {
-  std::string name(5000, 'x');
+  std::string name(longestBlockLine + 100, 'x');
   loadBlock({"TallyMarker 1 {", "  Group {", "    Name " + name, "  }", "}"});
-  EXPECT_EQ(std::string(current(markerStore).name).size(), 2047u - 9u);
+  EXPECT_EQ(std::string(current(markerStore).name).size(), longestBlockLine - 9u);
 }
 
 }  // namespace
