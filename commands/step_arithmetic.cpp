@@ -22,8 +22,15 @@ int64_t usableStep(int32_t step) {
 
 }  // namespace
 
+// A time set as frame / fps gives back frame - 4e-15 and the like when
+// multiplied again; so close to a whole frame, that frame is meant.
+constexpr double wholeFrameTolerance = 1e-6;
+
 int32_t truncatedFrame(double framesPerSecond, double seconds) {
-  double frame = std::trunc(framesPerSecond * seconds);
+  double product = framesPerSecond * seconds;
+  double nearest = std::round(product);
+  double frame =
+      std::fabs(product - nearest) <= wholeFrameTolerance ? nearest : std::trunc(product);
   if (std::isnan(frame)) return 0;
   if (frame <= static_cast<double>(lowestFrame)) return static_cast<int32_t>(lowestFrame);
   if (frame >= static_cast<double>(highestFrame)) return static_cast<int32_t>(highestFrame);

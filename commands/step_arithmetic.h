@@ -5,7 +5,9 @@
 
 namespace tallymarker {
 
-// Frames per second times seconds, truncated toward zero (28.999... is 28).
+// Frames per second times seconds, truncated toward zero (28.9 is 28); a
+// product within 1e-6 of a whole frame is that frame (28.999999999999996
+// is 29).
 // A product outside the 32-bit range is held at its nearest end; NaN is 0.
 int32_t truncatedFrame(double framesPerSecond, double seconds);
 

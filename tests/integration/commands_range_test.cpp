@@ -111,6 +111,35 @@ TEST_F(RangeCommands, StepOneAndStepsBelowOneMoveByOneFrame) {
   }
 }
 
+// "GoToFrame N" sets the time N / fps, and fps times that time may come out
+// a hair below N (29 / 25 s gives 28.999999999999996): the steps still count
+// from frame N, so they never stick on a frame nor skip one.
+TEST_F(RangeCommands, StepsFromEveryWholeFrameMoveOneGridStep) {
+  std::vector<std::string> wrong;
+  for (double fps : {24.0, 25.0, 29.97, 30.0}) {
+    mh.host.sceneInfo().framesPerSecond = fps;
+    for (int step : {1, 5}) {
+      setRender(0, 3000, step);
+      for (int frame = 1; frame <= 3000; ++frame) {
+        const int next = (frame / step + 1) * step;
+        const int previous = frame % step != 0 ? frame - frame % step : frame - step;
+        const std::string at = "GoToFrame " + std::to_string(frame);
+        for (const auto &[command, target] :
+             {std::pair{"RX-D_NextFrameByRenderStep", next},
+              std::pair{"RX-D_PreviousFrameByRenderStep", previous}}) {
+          mh.run(at);
+          const Texts texts = textsOf(command);
+          if (texts != Texts{"GoToFrame " + std::to_string(target)}) {
+            wrong.push_back(std::to_string(fps) + " fps, step " + std::to_string(step) + ", " +
+                            command + " from " + std::to_string(frame));
+          }
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(wrong.empty()) << wrong.size() << " wrong, the first: " << wrong.front();
+}
+
 TEST_F(RangeCommands, PreviewStepsUseThePreviewRange) {
   setRender(2, 60, 5);
   setPreview(0, 60, 3);

@@ -65,9 +65,18 @@ INSTANTIATE_TEST_SUITE_P(RangeEnds, StepArithmetic,
 
 TEST(TruncatedFrame, TruncatesTowardZero) {
   EXPECT_EQ(truncatedFrame(24.0, 0.3125), 7);
-  EXPECT_EQ(truncatedFrame(1.0, 28.999999999999996), 28);
+  EXPECT_EQ(truncatedFrame(1.0, 28.9), 28);
+  EXPECT_EQ(truncatedFrame(1.0, 28.999998), 28);
   EXPECT_EQ(truncatedFrame(24.0, -0.3125), -7);
   EXPECT_EQ(truncatedFrame(30.0, 2.0), 60);
+}
+
+// A time set from a whole frame may multiply back to just below or above it.
+TEST(TruncatedFrame, AProductWithinAMillionthOfAFrameIsThatFrame) {
+  EXPECT_EQ(truncatedFrame(1.0, 28.999999999999996), 29);
+  EXPECT_EQ(truncatedFrame(25.0, 29.0 / 25.0), 29);
+  EXPECT_EQ(truncatedFrame(1.0, 29.0000001), 29);
+  EXPECT_EQ(truncatedFrame(1.0, -28.9999999), -29);
 }
 
 TEST(TruncatedFrame, HoldsOutOfRangeProductsAtTheEnds) {
