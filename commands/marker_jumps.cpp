@@ -4,13 +4,16 @@
 #include "commands/command_servers.h"
 #include "commands/panel_sync.h"
 #include "markers/marker_store.h"
+#include "markers/time_text.h"
 
 namespace tallymarker {
 
 namespace {
 
 void goToMarker(const CommandContext &context, const Marker &marker) {
-  evaluateFormatted(context, "GoToFrame %g", marker.time * context.sceneInfo->framesPerSecond);
+  char frame[timeTextSize];
+  formatTime(marker.time * context.sceneInfo->framesPerSecond, frame);
+  evaluateFormatted(context, "GoToFrame %s", frame);
 }
 
 void selectMarker(MarkerGroup &group, int32_t index) {

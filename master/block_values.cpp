@@ -1,7 +1,6 @@
 #include "master/block_values.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -24,10 +23,6 @@ double outOfRange(const char *first, const char *last) {
     if ((*at == 'e' || *at == 'E') && at[1] == '-') return 0.0;
   }
   return std::numeric_limits<double>::infinity();
-}
-
-bool sameTime(double a, double b) {
-  return a == b || (std::isnan(a) && std::isnan(b));
 }
 
 }  // namespace
@@ -59,18 +54,6 @@ double readNumber(const char *text) {
   else if (error != std::errc())
     value = 0.0;
   return sign * value;
-}
-
-int formatTime(double time, char (&text)[timeTextSize]) {
-  char *last = text + timeTextSize - 1;
-  int length = 0;
-  for (int precision = 6; precision <= 17; ++precision) {
-    auto result = std::to_chars(text, last, time, std::chars_format::general, precision);
-    length = static_cast<int>(result.ptr - text);
-    *result.ptr = '\0';
-    if (sameTime(readNumber(text), time)) break;
-  }
-  return length;
 }
 
 }  // namespace tallymarker

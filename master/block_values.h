@@ -1,7 +1,6 @@
-// Reading and writing the numbers of the scene block.
+// Reading the numbers of the scene block.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 namespace tallymarker {
@@ -14,11 +13,5 @@ int32_t readInteger(const char *text);
 // first other character; no number gives 0.  Read the same way whatever the
 // process's locale.
 double readNumber(const char *text);
-
-inline constexpr std::size_t timeTextSize = 32;
-// The "%g" text of the time when it reads back to the same double;
-// otherwise the fewest significant digits (up to 17) in the same style that
-// do.  Returns the text's length; the text is terminated.
-int formatTime(double time, char (&text)[timeTextSize]);
 
 }  // namespace tallymarker

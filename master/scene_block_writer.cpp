@@ -5,6 +5,7 @@
 
 #include "markers/allocation.h"
 #include "markers/marker_store.h"
+#include "markers/time_text.h"
 #include "markers/whole_characters.h"
 #include "master/block_limits.h"
 #include "master/block_values.h"

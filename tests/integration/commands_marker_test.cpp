@@ -169,7 +169,9 @@ struct FrameText {
 
 class FrameTexts : public CommandTest, public ::testing::WithParamInterface<FrameText> {};
 
-// "%g": no whole frame forced, six significant digits, exponent form for more.
+// "%g" when it reads back exactly: no whole frame forced, exponent form for
+// seven digits or more.  Otherwise the fewest digits that read back, so
+// that the jump lands on the marker's frame.
 TEST_P(FrameTexts, JumpTextsUseTheShortestRealForm) {
   const FrameText &c = GetParam();
   setFps(c.fps);
@@ -185,7 +187,10 @@ INSTANTIATE_TEST_SUITE_P(Formats, FrameTexts,
                                            FrameText{25, "80000", "GoToFrame 2e+06"},
                                            FrameText{25, "0.5", "GoToFrame 12.5"},
                                            FrameText{24, "2", "GoToFrame 48"},
-                                           FrameText{30, "1.23456789", "GoToFrame 37.037"},
+                                           FrameText{30, "1.23456789",
+                                                     "GoToFrame 37.037036699999994"},
+                                           FrameText{1, "1234567", "GoToFrame 1234567"},
+                                           FrameText{29.97, "4.5", "GoToFrame 134.865"},
                                            FrameText{30, "0", "GoToFrame 0"}),
                          [](const ::testing::TestParamInfo<FrameText> &param) {
                            return testName(param.param.time + " s at " +

@@ -130,14 +130,17 @@ TEST_F(PanelKeysTest, MTogglesModifyInEitherCase) {
   EXPECT_EQ(y("Name"), -100);
 }
 
+// The frame is written whole where "%g" would round it (1.23457e+06).
 TEST_F(PanelKeysTest, ReturnLeavesGoToFrameForTheSelectedMarker) {
-  addMarkers({1.5, 3});
-  clickRow(0, 100);
-  mh.host.setCurrentTime(0);
-  const std::size_t before = mh.mark();
-  key(KEY_RETURN);
-  EXPECT_EQ(mh.countLog("GoToFrame 36", before), 1);
-  EXPECT_EQ(mh.host.currentFrame(), 36);
+  addMarkers({1.5, 3, 1234567 / 24.0});
+  for (const auto &[row, frame] : {std::pair{0, 36}, std::pair{2, 1234567}}) {
+    clickRow(row, 100);
+    mh.host.setCurrentTime(0);
+    const std::size_t before = mh.mark();
+    key(KEY_RETURN);
+    EXPECT_EQ(mh.countLog("GoToFrame " + std::to_string(frame), before), 1);
+    EXPECT_EQ(mh.host.currentFrame(), frame);
+  }
 }
 
 TEST_F(PanelKeysTest, ReturnAndLWithoutASelectionDoNothing) {

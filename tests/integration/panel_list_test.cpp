@@ -97,6 +97,15 @@ TEST_F(PanelListTest, DoubleClickMovesLayoutToTheMarkerInFrames) {
   EXPECT_DOUBLE_EQ(mh.host.interfaceInfo().currentTime, 1.5);
 }
 
+TEST_F(PanelListTest, DoubleClickJumpsToTheMarkersExactFrame) {
+  addMarkers({1234567 / 24.0});
+  const std::size_t before = mh.mark();
+  clickRow(0, 100);
+  clickRow(0, 100);
+  EXPECT_EQ(mh.countLog("GoToFrame 1234567", before), 1);
+  EXPECT_EQ(mh.host.currentFrame(), 1234567);
+}
+
 // Slow second clicks are tested with a clock the test sets (unit/panel_double_click.cpp).
 TEST_F(PanelListTest, QuickClicksOnDifferentRowsDoNotJump) {
   addMarkers({1.5, 3.0});

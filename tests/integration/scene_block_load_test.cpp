@@ -76,4 +76,12 @@ TEST_F(SceneBlockLoad, GroupsComeBackInTimeOrder) {
   EXPECT_EQ(textsOf("RX-D_JumpToNextMarker"), (Texts{"GoToFrame 72"}));
 }
 
+// Each time is saved as the shortest text that reads back to it.
+TEST_F(SceneBlockLoad, TimesAreSavedInTheirShortestExactText) {
+  for (const char *time : {"5e-324", "1e-320", "1.5", "2e+06", "1234567", "4.500000000000001"}) {
+    loadBlock(oneGroup({{std::string("Time ") + time}}));
+    EXPECT_EQ(block().at(4), std::string("      Time ") + time);
+  }
+}
+
 }  // namespace

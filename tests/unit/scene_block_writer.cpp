@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "markers/time_text.h"
 #include "master/block_limits.h"
 #include "master/block_values.h"
 #include "store_test_support.h"
@@ -67,6 +68,11 @@ TEST_F(SceneBlockWriterTest, TimesReadBackToTheSameDouble) {
       {123456.7, "123456.7"},
       {1234567.0, "1234567"},
       {1e300 / 7, "1.4285714285714286e+299"},
+      {100.0, "100"},
+      {100000.0, "100000"},
+      {5e-324, "5e-324"},
+      {1e-320, "1e-320"},
+      {1.5e-323, "1.5e-323"},
   };
   for (const Case &c : cases) {
     char text[timeTextSize];
