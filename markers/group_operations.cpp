@@ -23,9 +23,13 @@ bool sortsBefore(const void *a, const void *b) {
 
 }  // namespace
 
+bool sameMoment(double a, double b) {
+  return a == b || std::fabs(a - b) <= sameMomentTolerance;
+}
+
 Marker *findMarkerAtTime(const MarkerGroup &group, double time) {
   for (uint32_t index = 0; index < group.markers.count; ++index) {
-    if (markerAt(group, index)->time == time) return markerAt(group, index);
+    if (sameMoment(markerAt(group, index)->time, time)) return markerAt(group, index);
   }
   return nullptr;
 }

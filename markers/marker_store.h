@@ -82,6 +82,12 @@ inline MarkerGroup *groupAt(const MarkerStore &store, uint32_t index) {
   return static_cast<MarkerGroup *>(store.groups.items[index]);
 }
 
+// Two times no more than this many seconds apart are the same moment: far
+// below one frame at any rate, far above the rounding that a jump leaves
+// (the time of "GoToFrame time x fps" is time x fps / fps).
+inline constexpr double sameMomentTolerance = 1e-9;
+bool sameMoment(double a, double b);
+// The first marker of the group at the same moment as `time`, or null.
 Marker *findMarkerAtTime(const MarkerGroup &group, double time);
 Marker *findMarkerWithKey(const MarkerGroup &group, int32_t key);
 void clearKey(MarkerGroup &group, int32_t key);

@@ -198,6 +198,40 @@ INSTANTIATE_TEST_SUITE_P(Formats, FrameTexts,
                                            " fps");
                          });
 
+// After a jump to a marker, Layout's time is the marker's own moment: Mark
+// reuses the marker there and Unmark removes it.
+TEST_F(MarkerCommands, AJumpLandsOnTheMarker) {
+  struct Case {
+    double fps;
+    double seconds;
+    std::string text;
+  };
+  for (const Case &c :
+       {Case{24, 1234567 / 24.0, "GoToFrame 1234567"}, Case{29.97, 4.5, "GoToFrame 134.865"},
+        Case{30, 1.23456789, "GoToFrame 37.037036699999994"}}) {
+    SCOPED_TRACE(c.text);
+    mh.run("ClearScene");
+    setFps(c.fps);
+    at(c.seconds);
+    mh.run("RX-D_MarkFrameAs1");
+    at(0.0);
+    EXPECT_EQ(textsOf("RX-D_JumpToMarker1"), Texts{c.text});
+    mh.run("RX-D_MarkFrame");
+    EXPECT_EQ(markersPerGroup(), std::vector<int>{1});
+    mh.run("RX-D_UnmarkFrame");
+    EXPECT_EQ(markersPerGroup(), std::vector<int>{0});
+  }
+}
+
+// Two moments 1e-7 s apart are two markers.
+TEST_F(MarkerCommands, MarkersATenthOfAMicrosecondApartStayApart) {
+  at(2.0);
+  mh.run("RX-D_MarkFrame");
+  at(2.0000001);
+  mh.run("RX-D_MarkFrame");
+  EXPECT_EQ(markersPerGroup(), std::vector<int>{2});
+}
+
 TEST_F(MarkerCommands, GroupCommandsStopAtTheEndsAndNeverMoveTheTime) {
   setFps(10);
   loadBlock({"TallyMarker 1 {",

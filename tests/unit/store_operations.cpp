@@ -1,6 +1,7 @@
 // The marker store: its start state, owned texts, markers and groups.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -83,6 +84,20 @@ TEST_F(StoreTest, FindsMarkersByExactTimeAndKey) {
   EXPECT_EQ(findMarkerAtTime(group, 2.0000001), late);
   EXPECT_EQ(findMarkerWithKey(group, 5), disabled);
   EXPECT_EQ(findMarkerWithKey(group, 6), nullptr);
+}
+
+// Within 1e-9 s two times are one moment; the first marker there is found.
+TEST_F(StoreTest, FindsTheMarkerAtTheSameMoment) {
+  MarkerGroup &group = current(markerStore);
+  Marker *first = addMarker(group, 4.5, 0);
+  addMarker(group, 4.5 + 5e-10, 0);
+  const double infinity = std::numeric_limits<double>::infinity();
+  Marker *endless = addMarker(group, infinity, 0);
+  EXPECT_EQ(findMarkerAtTime(group, 4.500000000000001), first);
+  EXPECT_EQ(findMarkerAtTime(group, 4.5 - 9e-10), first);
+  EXPECT_EQ(findMarkerAtTime(group, 4.5 - 2e-9), nullptr);
+  EXPECT_EQ(findMarkerAtTime(group, infinity), endless);
+  EXPECT_EQ(findMarkerAtTime(group, std::nan("")), nullptr);
 }
 
 TEST_F(StoreTest, ClearKeyClearsEveryHolder) {
