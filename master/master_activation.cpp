@@ -71,14 +71,14 @@ int32_t activateProperties(int32_t version, GlobalLookup lookup, void *localReco
 }
 
 // When the panel state cannot be allocated, nothing happens: no panel opens
-// and the next request tries again.
+// and the next request tries again.  Once created, the state is published
+// and belongs to the master's instances: the last one to go frees it.
 const char *ensurePanelOpen(void *) {
   if (activePanelState == nullptr) {
     auto *state = allocateRecord<PanelState>();
     if (state == nullptr) return nullptr;
-    createPanelState(*state, nullptr);
-    if (activePanelState != state) {
-      freeMemory(state);
+    if (!createPanelState(*state, nullptr)) {
+      reportPanelFailure(*state);
       return nullptr;
     }
   }

@@ -45,15 +45,19 @@ int32_t showMarkerFields(const PanelState &state) {
 
 }  // namespace
 
-void modifyEvent(PanelControl *control, void *) {
-  PanelState *state = activePanelState;
-  if (!state || !state->panel) return;
+// The Modify button is the only control that calls it.
+void modifyEvent(PanelControl *, void *) {
+  if (activePanelState) layOutModify(*activePanelState);
+}
+
+void layOutModify(PanelState &state) {
+  if (!state.panel) return;
   const int32_t bottom =
-      getControlInt(control) == 0 ? hideMarkerFields(*state) : showMarkerFields(*state);
-  setPanelInt(*state, PANEL_ATTR_HEIGHT, bottom + 34);
-  if (state->isOpen) {
-    state->panelServices->drawPanel(state->panel, DRAW_REFRESH);
-    markerListEvent(state->markerListControl, refreshOnly);
+      getControlInt(state.modifyControl) == 0 ? hideMarkerFields(state) : showMarkerFields(state);
+  setPanelInt(state, PANEL_ATTR_HEIGHT, bottom + 34);
+  if (state.isOpen) {
+    state.panelServices->drawPanel(state.panel, DRAW_REFRESH);
+    markerListEvent(state.markerListControl, refreshOnly);
   }
 }
 

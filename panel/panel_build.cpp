@@ -155,29 +155,32 @@ void discardPanel(PanelState &state) {
   }
 }
 
-void buildPanel(PanelState &state) {
+bool buildPanel(PanelState &state) {
   discardPanel(state);
-  if (!state.panelServices) return;
+  if (!state.panelServices) return true;
   char title[256];
   std::strcpy(title, "TallyMarker");
   state.panel = state.panelServices->createPanel(title, state.panelServices);
-  if (!state.panel) {
-    if (state.messages) state.messages->showError(errorText, nullptr);
-    return;
-  }
+  if (!state.panel) return false;
   addControls(state);
-  modifyEvent(state.modifyControl, nullptr);
+  layOutModify(state);
   setPanelCallbacks(state);
   setHandlers(state);
   setControlInt(state.groupControl, static_cast<int32_t>(markerStore.currentGroup));
   const char *name = current(markerStore).name;
   setControlText(state.groupNameControl, name ? name : "");
+  return true;
+}
+
+void reportPanelFailure(const PanelState &state) {
+  InfoMessages *messages = state.messages;
+  if (messages) messages->showError(errorText, nullptr);
 }
 
 void openMarkerPanel(PanelState &state) {
   if (state.isOpen || !state.panel) return;
   state.panelServices->openPanel(state.panel, PANEL_FLAG_MOUSE | PANEL_FLAG_KEYS);
-  modifyEvent(state.modifyControl, nullptr);
+  layOutModify(state);
 }
 
 }  // namespace tallymarker

@@ -52,7 +52,10 @@ void resizeStep(PanelState &state, int32_t y) {
 // Rebuilds the panel with the new row count at its remembered position.
 void finishResize(PanelState &state) {
   if (state.panel) state.panelServices->closePanel(state.panel);
-  buildPanel(state);
+  if (!buildPanel(state)) {
+    reportPanelFailure(state);
+    return;
+  }
   openMarkerPanel(state);
 }
 

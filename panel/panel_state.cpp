@@ -37,7 +37,7 @@ const char *chooseEnabledMarkText() {
 
 }  // namespace
 
-void createPanelState(PanelState &state, GlobalLookup lookup) {
+bool createPanelState(PanelState &state, GlobalLookup lookup) {
   state = PanelState{};
   state.visibleRows = 11;
   state.savedX = -1;
@@ -52,8 +52,9 @@ void createPanelState(PanelState &state, GlobalLookup lookup) {
       reinterpret_cast<InstanceUpdate>(lookUp(INSTANCE_UPDATE_GLOBAL, GLOBAL_USE_ACQUIRE));
   acquireInfo(state);
   state.enabledMarkText = chooseEnabledMarkText();
+  bool built = buildPanel(state);
   activePanelState = &state;
-  buildPanel(state);
+  return built;
 }
 
 void destroyPanelState(PanelState &state) {

@@ -51,9 +51,16 @@ extern PanelState *activePanelState;
 // The lookup through which the panel state acquires and releases its globals.
 extern GlobalLookup panelLookup;
 
-void createPanelState(PanelState &state, GlobalLookup lookup);
+// Builds the state and its panel, then publishes it as activePanelState;
+// false when the panel could not be made, as buildPanel.
+bool createPanelState(PanelState &state, GlobalLookup lookup);
 void destroyPanelState(PanelState &state);
-void buildPanel(PanelState &state);
+// False when the toolkit could not create the panel.  The caller then
+// reports it with reportPanelFailure, as its last use of the state.
+bool buildPanel(PanelState &state);
+// Shows the error of a panel that could not be made.  The host's dialog may
+// clear the scene, which frees the published state with the last master.
+void reportPanelFailure(const PanelState &state);
 // Destroys the panel, if any, and forgets its controls.
 void discardPanel(PanelState &state);
 void openMarkerPanel(PanelState &state);
@@ -102,6 +109,8 @@ const char *inGroupName(void *data, int32_t index);
 
 // The remaining control event handlers.
 void modifyEvent(PanelControl *control, void *userData);
+// What modifyEvent does, for a state that may not be published yet.
+void layOutModify(PanelState &state);
 void timeAsEvent(PanelControl *control, void *userData);
 void groupNameEvent(PanelControl *control, void *userData);
 void aboutEvent(PanelControl *control, void *userData);

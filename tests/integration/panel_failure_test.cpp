@@ -54,4 +54,48 @@ TEST_F(PanelFailureTest, CommandsAndTheSceneGoOnWithoutThePanel) {
   EXPECT_TRUE(mh.host.unreleasedGlobals().empty());
 }
 
+// The error dialog's handler may clear the scene: the last master then
+// takes the panel state with it, which is freed exactly once (a double free
+// here fails under AddressSanitizer, and may abort a plain build too).
+TEST_F(PanelFailureTest, AnErrorHandlerThatClearsTheSceneFreesTheStateOnce) {
+  mh.host.errorHandler = [this](const std::string &) { mh.host.clearScene(); };
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const std::size_t before = mh.mark();
+    mh.run("RX-D_TallyMarkerProperties");
+    EXPECT_EQ(mh.countLog("Error creating main panel, aborting", before), 1);
+    EXPECT_EQ(mh.masterCount(), 0);
+    EXPECT_TRUE(mh.host.unreleasedGlobals().empty());
+  }
+}
+
+// A toolkit that makes the panel until it is told to refuse.
+PanelId (*realCreatePanel)(const char *, PanelServices *) = nullptr;
+bool refusing = false;
+
+PanelId createUntilRefusing(const char *title, PanelServices *services) {
+  return refusing ? nullptr : realCreatePanel(title, services);
+}
+
+// The same when a resize cannot make the panel again.
+TEST_F(PanelTest, AResizeWhosePanelCannotBeMadeFreesTheStateOnce) {
+  PanelServices services = *mh.toolkit.services();
+  realCreatePanel = services.createPanel;
+  refusing = false;
+  services.createPanel = createUntilRefusing;
+  mh.host.registerGlobal(PANEL_SERVICES_GLOBAL, &services);
+  openPanel();
+  refusing = true;
+  mh.host.errorHandler = [this](const std::string &) { mh.host.clearScene(); };
+  const int32_t w = readPanelAttr(mh.toolkit.services(), panel, PANEL_ATTR_WIDTH);
+  const int32_t h = readPanelAttr(mh.toolkit.services(), panel, PANEL_ATTR_HEIGHT);
+  const std::size_t before = mh.mark();
+  mh.toolkit.mousePress(panel, w - 5, h - 5);
+  mh.toolkit.mouseMove(panel, w - 5, h + 40);
+  mh.toolkit.mouseRelease(panel, w - 5, h + 40);
+  mh.settle();
+  EXPECT_EQ(mh.countLog("Error creating main panel, aborting", before), 1);
+  EXPECT_EQ(mh.masterCount(), 0);
+  EXPECT_TRUE(mh.host.unreleasedGlobals().empty());
+}
+
 }  // namespace
