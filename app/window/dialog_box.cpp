@@ -1,6 +1,7 @@
 #include "app/window/dialog_box.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "app/window/window_drawing.h"
 #include "toolkit/font.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int boxWidth = 420;
 constexpr int titleHeight = 20;
 constexpr int padding = 14;
-constexpr int buttonWidth = 80;
+constexpr int buttonWidth = 90;
 constexpr int buttonHeight = 22;
 
 // The text in lines that fit the box, broken at blanks and at line breaks.
@@ -63,6 +64,18 @@ Rect DialogBox::button(const Rect &screen, size_t index) const {
   return {x, box.bottom() - padding - buttonHeight, buttonWidth, buttonHeight};
 }
 
+int DialogBox::buttonForKey(bool returnKey, bool escapeKey, char letter) const {
+  if (returnKey) return static_cast<int>(defaultButton);
+  if (escapeKey) return static_cast<int>(cancelButton);
+  int found = -1;
+  for (size_t index = 0; index < buttons.size(); ++index) {
+    if (buttons[index].empty() || std::tolower(buttons[index][0]) != letter) continue;
+    if (found >= 0) return -1;  // two buttons begin with it
+    found = static_cast<int>(index);
+  }
+  return found;
+}
+
 int DialogBox::buttonAt(const Rect &screen, int x, int y) const {
   for (size_t index = 0; index < buttons.size(); ++index)
     if (button(screen, index).contains(x, y)) return static_cast<int>(index);
@@ -88,6 +101,7 @@ void DialogBox::draw(tallytoolkit::Painter &painter, const Rect &screen) const {
     const Rect area = button(screen, index);
     painter.fill(area, look::buttonFace);
     drawBevel(painter, area, look::light, look::dark);
+    if (index == defaultButton) drawBevel(painter, area.inset(-1), look::dark, look::dark);
     drawCentredText(painter, buttons[index], area, look::text);
   }
 }

@@ -1,5 +1,7 @@
 // A modal message box drawn over the window: a title bar, the message
-// wrapped to the box, and a row of buttons ("Yes" "No", or "OK").
+// wrapped to the box, and a row of buttons ("Yes" "No", "OK", or "Save"
+// "Don't Save" "Cancel").  Return takes the default button, drawn with a
+// dark frame; Esc the cancel button; a letter the button it begins.
 #pragma once
 
 #include <string>
@@ -14,6 +16,11 @@ struct DialogBox {
   std::string title;
   std::string text;
   std::vector<std::string> buttons;
+  size_t defaultButton = 0;
+  size_t cancelButton = 0;
+
+  // The button a key chooses, or -1.
+  int buttonForKey(bool returnKey, bool escapeKey, char letter) const;
 
   // Where the box goes, centred on the screen.
   tallytoolkit::Rect frame(const tallytoolkit::Rect &screen) const;

@@ -88,7 +88,7 @@ Keymap readKeymap(std::string_view text) {
     if (line.empty() || line.front() == '#') continue;
     const auto problem = [&](const std::string &what) {
       keymap.problems.push_back("line " + std::to_string(number) + ": " + what + ": " +
-                                std::string(line));
+                                std::string(line) + " (skipped)");
     };
     // The key's own name may be "=", so the separator is the first '=' after it.
     const size_t equals = line.find('=', 1);
@@ -106,6 +106,14 @@ Keymap readKeymap(std::string_view text) {
       problem("no command for the key");
       continue;
     }
+    binding.line = number;
+    if (const KeyBinding *earlier =
+            keymap.find(binding.key, binding.shift, binding.ctrl, binding.alt))
+      keymap.problems.push_back("line " + std::to_string(number) + ": the key \"" +
+                                std::string(trimmed(line.substr(0, equals))) +
+                                "\" is bound twice, on line " + std::to_string(earlier->line) +
+                                " and on line " + std::to_string(number) + "; line " +
+                                std::to_string(number) + " is used");
     keymap.bindings.push_back(std::move(binding));
   }
   return keymap;

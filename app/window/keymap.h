@@ -18,18 +18,20 @@ struct KeyBinding {
   bool ctrl = false;
   bool alt = false;
   std::string command;
+  int line = 0;  // of the keymap file, from 1
 };
 
 struct Keymap {
   std::vector<KeyBinding> bindings;
-  std::vector<std::string> problems;  // "line 3: ..." for each line skipped
+  // "line 3: ..." for each line skipped and each key bound again
+  std::vector<std::string> problems;
 
   // The command bound to the key with exactly these modifiers; null if none.
   const KeyBinding *find(SDL_Keycode key, bool shift, bool ctrl, bool alt) const;
 };
 
 // Reads a keymap; a bad line is reported with its number and skipped.  A key
-// bound twice keeps its last binding.
+// bound twice keeps its last binding, and is reported naming both lines.
 Keymap readKeymap(std::string_view text);
 
 // A key name ("shift+period") as the key and modifiers it stands for.

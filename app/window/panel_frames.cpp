@@ -55,14 +55,33 @@ const PanelFrame *panelFrameAt(const std::vector<PanelFrame> &frames, int x, int
   return nullptr;
 }
 
-void movePanel(tallytoolkit::Toolkit &toolkit, PanelId panel, int x, int y, const Rect &desktop) {
-  const PanelFrame frame = panelFrame(toolkit, panel, desktop);
-  auto left = static_cast<int32_t>(
-      std::clamp(x, keptOnDesktop - frame.outer.width, desktop.width - keptOnDesktop));
-  auto top = static_cast<int32_t>(
-      std::clamp(y, 0, std::max(0, desktop.height - tallytoolkit::titleBarHeight)));
+namespace {
+
+void placePanel(tallytoolkit::Toolkit &toolkit, PanelId panel, int x, int y) {
+  auto left = static_cast<int32_t>(x);
+  auto top = static_cast<int32_t>(y);
   toolkit.services()->setPanelAttr(panel, PANEL_ATTR_X, &left);
   toolkit.services()->setPanelAttr(panel, PANEL_ATTR_Y, &top);
+}
+
+int topOnDesktop(int y, const Rect &desktop) {
+  return std::clamp(y, 0, std::max(0, desktop.height - tallytoolkit::titleBarHeight));
+}
+
+}  // namespace
+
+void movePanel(tallytoolkit::Toolkit &toolkit, PanelId panel, int x, int y, const Rect &desktop) {
+  const PanelFrame frame = panelFrame(toolkit, panel, desktop);
+  placePanel(toolkit, panel,
+             std::clamp(x, keptOnDesktop - frame.outer.width, desktop.width - keptOnDesktop),
+             topOnDesktop(y, desktop));
+}
+
+void keepTitleBarOnDesktop(tallytoolkit::Toolkit &toolkit, PanelId panel, const Rect &desktop) {
+  const PanelFrame frame = panelFrame(toolkit, panel, desktop);
+  const int x = frame.outer.x - desktop.x;
+  placePanel(toolkit, panel, std::clamp(x, 0, std::max(0, desktop.width - frame.outer.width)),
+             topOnDesktop(frame.outer.y - desktop.y, desktop));
 }
 
 }  // namespace layouthost

@@ -1,15 +1,19 @@
 #include "app/window/screen_dump.h"
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 
+#include "app/window/marker_lane.h"
 #include "app/window/panel_frames.h"
 #include "toolkit/png_file.h"
 
 namespace layouthost {
 
 namespace {
+
+using tallytoolkit::Rect;
 
 volatile std::sig_atomic_t dumpAsked = 0;
 
@@ -41,13 +45,38 @@ void writeControls(std::ostream &out, tallytoolkit::Toolkit &toolkit, PanelId pa
   }
 }
 
+// "group NAME" and "marker X FRAME LABEL" for each marker of the slider,
+// with the label it shows ("-" for none).
+void writeMarkers(std::ostream &out, const ScreenDump &dump) {
+  if (dump.timeline.markers == nullptr || !dump.timeline.markers->present) return;
+  out << "group " << dump.timeline.markers->groupName << '\n';
+  const Rect track = sliderTrack(dump.layout.timeline);
+  const auto labels = markerLabels(dump.layout.timeline, dump.timeline);
+  auto label = labels.begin();
+  const auto &markers = dump.timeline.markers->markers;
+  for (size_t index = 0; index < markers.size(); ++index) {
+    out << "marker " << std::lround(xOfFrame(track, dump.timeline, markers[index].frame)) << ' '
+        << markers[index].frame << ' ';
+    if (label != labels.end() && label->marker == index) {
+      out << label->x << ' ' << label->width << ' ' << label->text << '\n';
+      ++label;
+    } else {
+      out << "-\n";
+    }
+  }
+}
+
 bool writeLayout(const ScreenDump &dump, const std::string &path) {
   std::ofstream out(path);
   out << "window " << dump.layout.width() << ' ' << dump.layout.height() << '\n';
   out << "desktop " << rectText(dump.layout.desktop) << '\n';
-  out << "track " << rectText(sliderTrack(dump.layout.timeline)) << ' '
-      << dump.timeline.previewFirst << ' ' << dump.timeline.previewLast << '\n';
-  out << "prompt " << rectText(dump.layout.commandLine) << '\n';
+  out << "track " << rectText(sliderTrack(dump.layout.timeline)) << ' ' << dump.timeline.first()
+      << ' ' << dump.timeline.last() << '\n';
+  out << "lane " << rectText(markerLane(dump.layout.timeline)) << '\n';
+  writeMarkers(out, dump);
+  out << "prompt " << rectText(dump.layout.commandLine) << " \"" << dump.promptText << "\"\n";
+  out << "log " << rectText(dump.layout.log) << ' ' << dump.logTop << '\n';
+  out << "keys " << dump.keyboardOwner << '\n';
   for (const PanelFrame &frame : openPanelFrames(dump.toolkit, dump.layout.desktop)) {
     out << "panel " << rectText(frame.content) << " title " << rectText(frame.titleBar) << " close "
         << rectText(frame.closeBox) << " \"" << dump.toolkit.title(frame.panel) << "\"\n";

@@ -22,6 +22,9 @@ struct ScreenDump {
   const ScreenLayout &layout;
   const Timeline &timeline;
   tallytoolkit::Toolkit &toolkit;
+  const std::string &promptText;
+  std::string keyboardOwner;
+  size_t logTop;  // the first log line shown, from 0
 };
 
 // Writes both files whole, each under a temporary name first, the picture

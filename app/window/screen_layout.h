@@ -16,7 +16,7 @@ struct ScreenLayout {
   int height() const { return log.bottom(); }
 };
 
-constexpr int timelineHeight = 56;
+constexpr int timelineHeight = 76;
 constexpr int commandLineHeight = 24;
 constexpr int logLines = 6;
 constexpr int logHeight = logLines * 15 + 8;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/window/marker_lane.h"
 #include "app/window/window_drawing.h"
 #include "module/interface_info.h"
 #include "module/scene_info.h"
@@ -20,15 +21,18 @@ namespace {
 constexpr int frameBoxWidth = 96;
 constexpr int infoWidth = 250;
 constexpr int knobWidth = 44;
+constexpr int arrowWidth = 12;
 constexpr tallytoolkit::Colour renderBar = tallytoolkit::rgb(196, 120, 52);
+constexpr tallytoolkit::Colour previewBar = tallytoolkit::rgb(40, 96, 150);
+constexpr tallytoolkit::Colour previewTrough = tallytoolkit::rgb(200, 200, 200);
 constexpr tallytoolkit::Colour knobFace = tallytoolkit::rgb(232, 200, 90);
 
 int span(const Timeline &timeline) {
-  return std::max(1, timeline.previewLast - timeline.previewFirst);
+  return std::max(1, timeline.last() - timeline.first());
 }
 
-double xOfFrame(const Rect &track, const Timeline &timeline, double frame) {
-  return track.x + (frame - timeline.previewFirst) * (track.width - 1) / span(timeline);
+int rounded(double x) {
+  return static_cast<int>(std::lround(x));
 }
 
 // Frames between labelled ticks: the smallest of 1, 2, 5, 10, 20, 50...
@@ -48,12 +52,12 @@ std::string rangeText(const char *name, int first, int last, int step) {
 }
 
 // Whether the frame gets a label: multiples of `every`, and the ends of the
-// range when no label stands close to them.
+// slider when no label stands close to them.
 bool labelled(int frame, int every, const Timeline &timeline) {
   const auto offset = [every](int value) { return ((value % every) + every) % every; };
   if (offset(frame) == 0) return true;
-  if (frame == timeline.previewFirst) return every - offset(frame) > every / 2;
-  if (frame == timeline.previewLast) return offset(frame) > every / 2;
+  if (frame == timeline.first()) return every - offset(frame) > every / 2;
+  if (frame == timeline.last()) return offset(frame) > every / 2;
   return false;
 }
 
@@ -61,10 +65,10 @@ void drawTicks(tallytoolkit::Painter &painter, const Rect &track, const Timeline
   auto &font = tallytoolkit::Font::shared();
   const int every = labelEvery(track, timeline);
   const bool minor = static_cast<double>(track.width) / span(timeline) >= 4;
-  for (int frame = timeline.previewFirst; frame <= timeline.previewLast; ++frame) {
+  for (int frame = timeline.first(); frame <= timeline.last(); ++frame) {
     const bool label = labelled(frame, every, timeline);
     if (!label && !minor) continue;
-    const int x = static_cast<int>(std::lround(xOfFrame(track, timeline, frame)));
+    const int x = rounded(xOfFrame(track, timeline, frame));
     const int length = label ? 8 : 4;
     painter.line(x, track.bottom() - length, x, track.bottom() - 1, look::dark);
     if (!label) continue;
@@ -73,25 +77,68 @@ void drawTicks(tallytoolkit::Painter &painter, const Rect &track, const Timeline
   }
 }
 
-void drawRenderRange(tallytoolkit::Painter &painter, const Rect &track, const Timeline &timeline) {
-  const double from = std::max<double>(timeline.renderFirst, timeline.previewFirst);
-  const double to = std::min<double>(timeline.renderLast, timeline.previewLast);
-  if (to < from) return;
-  const int left = static_cast<int>(std::lround(xOfFrame(track, timeline, from)));
-  const int right = static_cast<int>(std::lround(xOfFrame(track, timeline, to)));
-  painter.fill({left, track.bottom() + 2, right - left + 1, 4}, renderBar);
+// The trough, lighter over the preview range, and the two ranges as bars
+// beneath it: preview above, render below.
+void drawRanges(tallytoolkit::Painter &painter, const Rect &track, const Timeline &timeline) {
+  painter.fill({track.x - knobWidth / 2, track.y, track.width + knobWidth, track.height},
+               look::trough);
+  const int previewLeft = rounded(xOfFrame(track, timeline, timeline.previewFirst));
+  const int previewRight = rounded(xOfFrame(track, timeline, timeline.previewLast));
+  painter.fill({previewLeft, track.y, previewRight - previewLeft + 1, track.height},
+               previewTrough);
+  painter.fill({previewLeft, track.bottom() + 2, previewRight - previewLeft + 1, 3}, previewBar);
+  const int renderLeft = rounded(xOfFrame(track, timeline, timeline.renderFirst));
+  const int renderRight = rounded(xOfFrame(track, timeline, timeline.renderLast));
+  painter.fill({renderLeft, track.bottom() + 6, renderRight - renderLeft + 1, 3}, renderBar);
+}
+
+// A current frame beyond the slider's ends: an arrow outside the track that
+// points the way, leaving the end labels in view.
+void drawOutsideArrow(tallytoolkit::Painter &painter, const Rect &track, bool beyondLast) {
+  const int tip = beyondLast ? track.right() + knobWidth / 2 + arrowWidth
+                             : track.x - knobWidth / 2 - arrowWidth;
+  const int direction = beyondLast ? -1 : 1;
+  const int middle = track.y + track.height / 2;
+  for (int column = 0; column < arrowWidth; ++column) {
+    const int half = column * track.height / (2 * arrowWidth);
+    painter.line(tip + direction * column, middle - half, tip + direction * column, middle + half,
+                 knobFace);
+  }
 }
 
 void drawKnob(tallytoolkit::Painter &painter, const Rect &track, const Timeline &timeline) {
-  const double frame =
-      std::clamp<double>(timeline.currentFrame, timeline.previewFirst, timeline.previewLast);
-  const int centre = static_cast<int>(std::lround(xOfFrame(track, timeline, frame)));
+  if (timeline.currentFrame < timeline.first() || timeline.currentFrame > timeline.last())
+    return drawOutsideArrow(painter, track, timeline.currentFrame > timeline.last());
+  const int centre = rounded(xOfFrame(track, timeline, timeline.currentFrame));
   const Rect knob{centre - knobWidth / 2, track.y - 2, knobWidth, track.height + 4};
-  const bool inRange = frame == timeline.currentFrame;
-  painter.fill(knob, inRange ? knobFace : look::buttonFace);
+  const bool inPreview = timeline.currentFrame >= timeline.previewFirst &&
+                         timeline.currentFrame <= timeline.previewLast;
+  painter.fill(knob, inPreview ? knobFace : look::buttonFace);
   drawBevel(painter, knob, look::light, look::dark);
   painter.line(centre, knob.y + 1, centre, knob.y + 3, look::dark);
   drawCentredText(painter, frameText(timeline.currentFrame), knob, look::text);
+}
+
+std::string groupText(const SliderMarkers &markers) {
+  const size_t count = markers.markers.size();
+  return "Group " + markers.groupName + "  (" + std::to_string(count) +
+         (count == 1 ? " marker)" : " markers)");
+}
+
+void drawInfo(tallytoolkit::Painter &painter, const Rect &strip, const Timeline &timeline) {
+  auto &font = tallytoolkit::Font::shared();
+  const int infoX = strip.right() - infoWidth + 4;
+  tallytoolkit::ClipScope clip(painter, {infoX, strip.y, infoWidth - 8, strip.height});
+  font.draw(painter,
+            rangeText("Preview", timeline.previewFirst, timeline.previewLast, timeline.previewStep),
+            infoX, strip.y + 5, previewBar);
+  font.draw(painter,
+            rangeText("Render", timeline.renderFirst, timeline.renderLast, timeline.renderStep),
+            infoX, strip.y + 20, renderBar);
+  font.draw(painter, frameText(timeline.framesPerSecond) + " frames per second", infoX,
+            strip.y + 35, look::shadow);
+  if (timeline.markers != nullptr && timeline.markers->present)
+    font.draw(painter, groupText(*timeline.markers), infoX, strip.y + 52, look::text);
 }
 
 }  // namespace
@@ -102,26 +149,36 @@ Timeline Timeline::of(const SceneInfo &scene, const InterfaceInfo &interface) {
   timeline.previewLast = std::max(interface.previewFirstFrame, interface.previewLastFrame);
   timeline.previewStep = interface.previewFrameStep;
   timeline.renderFirst = scene.renderFirstFrame;
-  timeline.renderLast = scene.renderLastFrame;
+  timeline.renderLast = std::max(scene.renderFirstFrame, scene.renderLastFrame);
   timeline.renderStep = scene.renderFrameStep;
   timeline.framesPerSecond = scene.framesPerSecond;
   timeline.currentFrame = interface.currentTime * scene.framesPerSecond;
   return timeline;
 }
 
+int Timeline::first() const {
+  return std::min(previewFirst, renderFirst);
+}
+
+int Timeline::last() const {
+  return std::max(previewLast, renderLast);
+}
+
+double xOfFrame(const Rect &track, const Timeline &timeline, double frame) {
+  return track.x + (frame - timeline.first()) * (track.width - 1) / span(timeline);
+}
+
 Rect sliderTrack(const Rect &strip) {
-  const int left = strip.x + frameBoxWidth + knobWidth / 2 + 8;
-  const int right = strip.right() - infoWidth - knobWidth / 2 - 8;
-  return {left, strip.y + 10, right - left, 24};
+  const int left = strip.x + frameBoxWidth + knobWidth / 2 + arrowWidth + 4;
+  const int right = strip.right() - infoWidth - knobWidth / 2 - arrowWidth - 4;
+  return {left, strip.y + 6, right - left, 24};
 }
 
 int frameAtX(const Rect &strip, const Timeline &timeline, int x) {
   const Rect track = sliderTrack(strip);
   const double frame =
-      timeline.previewFirst + static_cast<double>(x - track.x) * span(timeline) / (track.width - 1);
-  const long whole =
-      std::lround(std::clamp<double>(frame, timeline.previewFirst, timeline.previewLast));
-  return static_cast<int>(whole);
+      timeline.first() + static_cast<double>(x - track.x) * span(timeline) / (track.width - 1);
+  return static_cast<int>(std::lround(std::clamp<double>(frame, timeline.first(), timeline.last())));
 }
 
 void drawTimeline(tallytoolkit::Painter &painter, const Rect &strip, const Timeline &timeline) {
@@ -129,7 +186,7 @@ void drawTimeline(tallytoolkit::Painter &painter, const Rect &strip, const Timel
   painter.fill(strip, look::face);
   painter.line(strip.x, strip.y, strip.right() - 1, strip.y, look::light);
 
-  const Rect frameBox{strip.x + 6, strip.y + 8, frameBoxWidth - 12, strip.height - 16};
+  const Rect frameBox{strip.x + 6, strip.y + 8, frameBoxWidth - 12, 40};
   painter.fill(frameBox, look::field);
   drawBevel(painter, frameBox, look::shadow, look::light);
   auto &font = tallytoolkit::Font::shared();
@@ -137,21 +194,11 @@ void drawTimeline(tallytoolkit::Painter &painter, const Rect &strip, const Timel
   font.draw(painter, frameText(timeline.currentFrame), frameBox.x + 6, frameBox.y + 19, look::text);
 
   const Rect track = sliderTrack(strip);
-  painter.fill({track.x - knobWidth / 2, track.y, track.width + knobWidth, track.height},
-               look::trough);
+  drawRanges(painter, track, timeline);
   drawTicks(painter, track, timeline);
-  drawRenderRange(painter, track, timeline);
+  if (timeline.markers != nullptr) drawMarkerLane(painter, strip, timeline);
   drawKnob(painter, track, timeline);
-
-  const int infoX = strip.right() - infoWidth + 4;
-  font.draw(painter,
-            rangeText("Preview", timeline.previewFirst, timeline.previewLast, timeline.previewStep),
-            infoX, strip.y + 5, look::text);
-  font.draw(painter,
-            rangeText("Render", timeline.renderFirst, timeline.renderLast, timeline.renderStep),
-            infoX, strip.y + 20, renderBar);
-  font.draw(painter, frameText(timeline.framesPerSecond) + " frames per second", infoX,
-            strip.y + 35, look::shadow);
+  drawInfo(painter, strip, timeline);
 }
 
 }  // namespace layouthost

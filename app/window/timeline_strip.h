@@ -1,9 +1,12 @@
-// The timeline strip under the desktop: the frame slider over the preview
-// range, the render range beneath it, the current frame in the knob (grey
-// when it lies outside the preview range) and at the left, and the ranges
-// and frame rate at the right.
+// The timeline strip under the desktop: the frame slider over the whole
+// render range (and the preview range, where it reaches further), with the
+// preview range and the render range marked beneath it, the current group's
+// markers under those, the current frame in the knob (grey outside the
+// preview range, an arrow at the end when it lies outside the slider) and at
+// the left, and the ranges, frame rate and group at the right.
 #pragma once
 
+#include "app/window/slider_markers.h"
 #include "toolkit/geometry.h"
 #include "toolkit/painter.h"
 
@@ -20,15 +23,21 @@ struct Timeline {
   int renderLast = 60;
   int renderStep = 1;
   double framesPerSecond = 30;
-  double currentFrame = 0;  // may lie between frames or outside the range
+  double currentFrame = 0;  // may lie between frames or outside the ranges
+  const SliderMarkers *markers = nullptr;
 
   static Timeline of(const SceneInfo &scene, const InterfaceInfo &interface);
+  // The frames the slider spans: both ranges.
+  int first() const;
+  int last() const;
 };
 
 // The slider's track within the strip.
 tallytoolkit::Rect sliderTrack(const tallytoolkit::Rect &strip);
-// The whole frame of the preview range nearest to x on the track.
+// The whole frame of the slider nearest to x on the track.
 int frameAtX(const tallytoolkit::Rect &strip, const Timeline &timeline, int x);
+// The x of a frame on the track.
+double xOfFrame(const tallytoolkit::Rect &track, const Timeline &timeline, double frame);
 
 void drawTimeline(tallytoolkit::Painter &painter, const tallytoolkit::Rect &strip,
                   const Timeline &timeline);

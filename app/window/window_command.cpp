@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -40,18 +41,33 @@ void chooseVideoDrivers() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
+// A keymap file that is not there, not a regular file or cannot be read is
+// refused in one line.
 std::optional<Keymap> loadKeymap(const std::string &path) {
   if (path.empty()) return readKeymap(defaultKeymapText());
-  std::ifstream file(path);
-  if (!file) {
-    std::cerr << "layout-host window: cannot read the keymap " << path << '\n';
+  std::error_code failure;
+  const auto kind = std::filesystem::status(path, failure).type();
+  std::string refusal;
+  if (kind == std::filesystem::file_type::not_found)
+    refusal = "does not exist";
+  else if (kind == std::filesystem::file_type::directory)
+    refusal = "is a folder, not a keymap file";
+  else if (kind != std::filesystem::file_type::regular)
+    refusal = "is not a regular file";
+  std::ifstream file;
+  std::ostringstream text;
+  if (refusal.empty()) {
+    file.open(path, std::ios::binary);
+    if (file) text << file.rdbuf();
+    if (!file || file.bad()) refusal = "cannot be read";
+  }
+  if (!refusal.empty()) {
+    std::cerr << "layout-host window: the keymap " << path << " " << refusal << '\n';
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
   Keymap keymap = readKeymap(text.str());
   for (const auto &problem : keymap.problems)
-    std::cerr << "layout-host window: " << path << " " << problem << " (skipped)\n";
+    std::cerr << "layout-host window: " << path << " " << problem << '\n';
   return keymap;
 }
 
@@ -63,6 +79,8 @@ int openWindow(const WindowOptions &options, Keymap keymap) {
   tallyhost::Host host;
   host.registerGlobal(PANEL_SERVICES_GLOBAL, toolkit.services());
   host.onLog = [](const std::string &line) { std::cout << "    | " << line << std::endl; };
+  for (const auto &problem : keymap.problems)
+    host.logLine("Error: the keymap " + options.keysPath + " " + problem);
   std::string error;
   if (!host.loadModule(options.modulePath, error)) {
     std::cerr << "layout-host window: the module was not loaded: " << error << '\n';

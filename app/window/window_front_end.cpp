@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/window/log_view.h"
+#include "app/window/marker_lane.h"
+#include "app/window/scene_commands.h"
 #include "app/window/screen_dump.h"
 #include "app/window/timeline_strip.h"
 #include "toolkit/font.h"
@@ -15,20 +16,13 @@ namespace layouthost {
 namespace {
 
 constexpr Uint32 idleRedrawMs = 200;
-
-bool startsWithWord(const std::string &text, const char *word) {
-  const size_t length = std::char_traits<char>::length(word);
-  if (text.size() < length || SDL_strncasecmp(text.c_str(), word, length) != 0) return false;
-  return text.size() == length || text[length] == ' ' || text[length] == '\t';
-}
-
-// Commands after which the scene file holds what the masters would save.
-bool savesOrLoads(const std::string &text) {
-  return startsWithWord(text, "LoadScene") || startsWithWord(text, "SaveScene") ||
-         startsWithWord(text, "SaveSceneAs");
-}
+constexpr int minimumWidth = 800;
+constexpr int minimumHeight = 600;
+constexpr tallytoolkit::Colour ownerBar = tallytoolkit::rgb(24, 100, 200);
+constexpr tallytoolkit::Colour ownerBarEnd = tallytoolkit::rgb(96, 170, 240);
 
 }  // namespace
+
 WindowFrontEnd::WindowFrontEnd(tallyhost::Host &host, tallytoolkit::Toolkit &toolkit, Keymap keymap,
                                ScreenLayout layout, std::string dumpPath)
     : host_(host),
@@ -37,9 +31,9 @@ WindowFrontEnd::WindowFrontEnd(tallyhost::Host &host, tallytoolkit::Toolkit &too
       layout_(layout),
       dumpPath_(std::move(dumpPath)) {
   host_.confirmHandler = [this](const std::string &title, const std::string &text) {
-    return ask(title, text, {"Yes", "No"}) == 0;
+    return ask({title, text, {"Yes", "No"}, 0, 1}) == 0;
   };
-  host_.errorHandler = [this](const std::string &text) { ask("Error", text, {"OK"}); };
+  host_.errorHandler = [this](const std::string &text) { ask({"Error", text, {"OK"}, 0, 0}); };
   toolkit_.modalLoop = [this](PanelId panel) { runModalPanel(panel); };
 }
 
@@ -55,11 +49,13 @@ bool WindowFrontEnd::open(std::string &error) {
   // window anew and change its colours.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow("layout-host", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                             layout_.width(), layout_.height(), SDL_WINDOW_SHOWN);
+                             layout_.width(), layout_.height(),
+                             SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
     error = SDL_GetError();
     return false;
   }
+  SDL_SetWindowMinimumSize(window_, minimumWidth, minimumHeight);
   if (!dumpPath_.empty()) watchDumpSignal();
   SDL_StartTextInput();
   updateTitle();
@@ -95,11 +91,15 @@ void WindowFrontEnd::runUntil(const std::function<bool()> &done) {
 }
 
 void WindowFrontEnd::handle(const SDL_Event &event) {
-  // Only input that can change the markers makes the title look at them again.
-  if (event.type != SDL_MOUSEMOTION) titleStale_ = true;
+  // Only input that can change the scene makes the window read it again.
+  if (event.type != SDL_MOUSEMOTION) sceneStale_ = true;
   switch (event.type) {
     case SDL_QUIT:
       closeAsked_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        resized(event.window.data1, event.window.data2);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) mousePress(event.button.x, event.button.y);
@@ -127,8 +127,20 @@ void WindowFrontEnd::handle(const SDL_Event &event) {
   }
 }
 
+void WindowFrontEnd::sceneSaved() {
+  saved_ = SceneSnapshot::of(host_);
+  sceneStale_ = true;
+}
+
+Timeline WindowFrontEnd::timeline() const {
+  Timeline timeline = Timeline::of(host_.sceneInfo(), host_.interfaceInfo());
+  timeline.markers = &markers_;
+  return timeline;
+}
+
 void WindowFrontEnd::render() {
-  const Timeline timeline = Timeline::of(host_.sceneInfo(), host_.interfaceInfo());
+  if (sceneStale_) refreshScene();
+  const Timeline shown = timeline();
   tallytoolkit::resetCanvas(frame_, layout_.width(), layout_.height(), tallytoolkit::look::desktop);
   tallytoolkit::Painter painter(frame_);
   const tallytoolkit::Canvas desktop = toolkit_.screenPicture();
@@ -136,10 +148,15 @@ void WindowFrontEnd::render() {
     for (int x = 0; x < std::min(desktop.width, layout_.desktop.width); ++x)
       painter.pixel(layout_.desktop.x + x, layout_.desktop.y + y,
                     desktop.pixels[static_cast<size_t>(y * desktop.width + x)]);
-  drawTimeline(painter, layout_.timeline, timeline);
+  drawOwnerTitleBar(painter);
+  drawTimeline(painter, layout_.timeline, shown);
   prompt_.draw(painter, layout_.commandLine, focus_ == Focus::prompt && dialog_ == nullptr);
-  drawLog(painter, layout_.log, host_.log());
+  logView_.draw(painter, layout_.log, host_.log());
   drawKeyboardOwner(painter);
+  if (hoveredMarker_ >= 0 && dialog_ == nullptr &&
+      static_cast<size_t>(hoveredMarker_) < markers_.markers.size())
+    drawMarkerTip(painter, layout_.timeline, shown, hoveredMarker_,
+                  {0, 0, layout_.width(), layout_.height()});
   if (dialog_ != nullptr) dialog_->draw(painter, layout_.desktop);
 
   SDL_Surface *target = SDL_GetWindowSurface(window_);
@@ -151,40 +168,96 @@ void WindowFrontEnd::render() {
     SDL_UpdateWindowSurface(window_);
   }
   if (source != nullptr) SDL_FreeSurface(source);
-  if (titleStale_) updateTitle();
 }
 
-// Who takes the keys now, at the right of the log.
+std::string WindowFrontEnd::keyboardOwner() {
+  if (dialog_ != nullptr) return "the dialog";
+  if (focus_ == Focus::prompt && modalPanel_ == nullptr) return "the command line";
+  if (PanelId panel = keyboardPanel()) return "panel \"" + toolkit_.title(panel) + "\"";
+  return "the screen (keymap)";
+}
+
+// Who takes the keys now, at the right of the log; the screen's keymap
+// stands out, as no title bar shows it.
 void WindowFrontEnd::drawKeyboardOwner(tallytoolkit::Painter &painter) {
-  std::string owner = "Keys: the screen (keymap)";
-  if (dialog_ != nullptr) {
-    owner = "Keys: the dialog";
-  } else if (focus_ == Focus::prompt && modalPanel_ == nullptr) {
-    owner = "Keys: the command line";
-  } else if (PanelId panel = keyboardPanel()) {
-    owner = "Keys: panel \"" + toolkit_.title(panel) + "\"";
-  }
+  const std::string owner = keyboardOwner();
+  const bool screen = owner == "the screen (keymap)";
+  const std::string text = "Keys: " + owner;
   auto &font = tallytoolkit::Font::shared();
-  const int width = font.measure(owner);
+  const int width = font.measure(text);
   const int x = layout_.log.right() - width - 10;
   painter.fill({x - 8, layout_.log.y + 2, width + 18, tallytoolkit::lineHeight + 4},
-               tallytoolkit::look::field);
-  font.draw(painter, owner, x, layout_.log.y + 4, tallytoolkit::look::shadow);
+               screen ? ownerBar : tallytoolkit::look::field);
+  font.draw(painter, text, x, layout_.log.y + 4,
+            screen ? tallytoolkit::look::titleText : tallytoolkit::look::shadow);
 }
 
-// The scene's file name, with a star while the markers have unsaved changes.
+// The title bar of the panel that has the keyboard, in the highlight.
+void WindowFrontEnd::drawOwnerTitleBar(tallytoolkit::Painter &painter) {
+  if (dialog_ != nullptr) return;
+  PanelId panel = keyboardPanel();
+  if (panel == nullptr) return;
+  const PanelFrame frame = panelFrame(toolkit_, panel, layout_.desktop);
+  const tallytoolkit::Rect bar{frame.titleBar.x, frame.titleBar.y,
+                               frame.closeBox.x - 3 - frame.titleBar.x, frame.titleBar.height};
+  tallytoolkit::ClipScope clip(painter, layout_.desktop);
+  for (int column = 0; column < bar.width; ++column) {
+    const int mix = column * 255 / std::max(1, bar.width);
+    const auto channel = [&](int shift) {
+      const int from = static_cast<int>((ownerBar >> shift) & 0xFF);
+      const int to = static_cast<int>((ownerBarEnd >> shift) & 0xFF);
+      return from + (to - from) * mix / 255;
+    };
+    painter.fill({bar.x + column, bar.y, 1, bar.height},
+                 tallytoolkit::rgb(channel(16), channel(8), channel(0)));
+  }
+  tallytoolkit::ClipScope title(painter, {bar.x, bar.y, bar.width - 1, bar.height});
+  tallytoolkit::Font::shared().draw(painter, toolkit_.title(panel), bar.x + 6,
+                                    bar.y + (bar.height - tallytoolkit::lineHeight) / 2,
+                                    tallytoolkit::look::titleText);
+}
+
+void WindowFrontEnd::refreshScene() {
+  sceneStale_ = false;
+  const SceneSnapshot now = SceneSnapshot::of(host_);
+  unsaved_ = !(now == saved_);
+  markers_ = sceneMarkers(now.blocks, host_.sceneInfo().framesPerSecond);
+  if (hoveredMarker_ >= static_cast<int>(markers_.markers.size())) hoveredMarker_ = -1;
+  updateTitle();
+}
+
+// The scene's file name, with a star while it has unsaved changes.
 void WindowFrontEnd::updateTitle() {
-  titleStale_ = false;
   std::string title = "layout-host - ";
   const std::string &path = host_.scenePath();
   title += path.empty() ? "(unsaved scene)" : std::filesystem::path(path).filename().string();
-  if (host_.masterCount() > 0 && saved_.changed(host_)) title += " *";
+  if (unsaved_) title += " *";
   if (title != SDL_GetWindowTitle(window_)) SDL_SetWindowTitle(window_, title.c_str());
 }
 
+// The window keeps at least its minimum size; the parts follow the width
+// and the desktop takes the height, and a panel whose title bar would leave
+// the desktop comes back onto it.
+void WindowFrontEnd::resized(int width, int height) {
+  if (width < minimumWidth || height < minimumHeight) {
+    width = std::max(width, minimumWidth);
+    height = std::max(height, minimumHeight);
+    SDL_SetWindowSize(window_, width, height);
+  }
+  if (width == layout_.width() && height == layout_.height()) return;
+  layout_ = screenLayout(width, height);
+  toolkit_.setScreenSize(layout_.desktop.width, layout_.desktop.height);
+  for (const PanelFrame &frame : openPanelFrames(toolkit_, layout_.desktop))
+    keepTitleBarOnDesktop(toolkit_, frame.panel, layout_.desktop);
+}
+
 void WindowFrontEnd::runCommandText(const std::string &text) {
+  const CommandWord word = commandWord(text);
+  if (word == CommandWord::saveScene && host_.scenePath().empty()) return askForSavePath();
+  if (word == CommandWord::loadScene && !unsavedChangesSettled("loading another scene")) return;
+  if (word == CommandWord::clearScene && !unsavedChangesSettled("clearing the scene")) return;
   const bool done = host_.runCommand(text);
-  if (done && savesOrLoads(text)) saved_.remember(host_);
+  if (done && word != CommandWord::other) sceneSaved();
 }
 
 void WindowFrontEnd::setFrame(double frame) {
@@ -200,9 +273,10 @@ void WindowFrontEnd::dumpScreen(const std::function<bool()> &done) {
   dumpWanted_ = false;
   host_.deliverUpdates();
   render();
-  const Timeline timeline = Timeline::of(host_.sceneInfo(), host_.interfaceInfo());
   std::string error;
-  if (!writeScreenDump({frame_, layout_, timeline, toolkit_}, dumpPath_, error))
+  if (!writeScreenDump({frame_, layout_, timeline(), toolkit_, prompt_.text(), keyboardOwner(),
+                        logView_.top(host_.log().size(), LogView::rows(layout_.log))},
+                       dumpPath_, error))
     std::cerr << "layout-host window: " << error << '\n';
 }
 

@@ -16,7 +16,10 @@
 #include "app/window/dialog_box.h"
 #include "app/window/keymap.h"
 #include "app/window/panel_frames.h"
-#include "app/window/saved_markers.h"
+#include "app/window/log_view.h"
+#include "app/window/saved_scene.h"
+#include "app/window/slider_markers.h"
+#include "app/window/timeline_strip.h"
 #include "app/window/screen_layout.h"
 #include "host/host.h"
 #include "toolkit/toolkit.h"
@@ -32,8 +35,8 @@ class WindowFrontEnd {
   WindowFrontEnd &operator=(const WindowFrontEnd &) = delete;
 
   bool open(std::string &error);
-  // Takes what the masters would save now as what the scene file holds.
-  void sceneSaved() { saved_.remember(host_); }
+  // Takes what a save would write now as what the scene file holds.
+  void sceneSaved();
   // Runs until the window is closed.
   void run();
 
@@ -46,12 +49,20 @@ class WindowFrontEnd {
   void handle(const SDL_Event &event);
   void render();
   void drawKeyboardOwner(tallytoolkit::Painter &painter);
+  void drawOwnerTitleBar(tallytoolkit::Painter &painter);
+  std::string keyboardOwner();
+  // Reads the scene again after input that can change it: the markers on
+  // the slider, whether it has unsaved changes, the title.
+  void refreshScene();
   void updateTitle();
+  void resized(int width, int height);
+  Timeline timeline() const;  // the scene's, with the markers
 
   void mousePress(int x, int y);
   void mouseMove(int x, int y);
   void mouseRelease(int x, int y);
   void mouseWheel(int steps);
+  void scrollLog(int lines);
   void keyDown(const SDL_Keysym &key);
   void keyUp(const SDL_Keysym &key);
   void textTyped(const std::string &text);
@@ -60,6 +71,12 @@ class WindowFrontEnd {
   void screenKey(const SDL_Keysym &key);
 
   void runCommandText(const std::string &text);
+  // Before the scene is replaced: true to go on.  Unsaved changes are asked
+  // about first: saved, dropped, or the step cancelled.
+  bool unsavedChangesSettled(const std::string &step);
+  bool saveForUser();
+  // A save with no file yet: the command line asks for a path.
+  void askForSavePath();
   void setFrame(double frame);
   void focusPanel(PanelId panel);
   void focusOpenedPanels();
@@ -67,7 +84,7 @@ class WindowFrontEnd {
   bool eligible(PanelId panel) const;
 
   void askToClose();
-  int ask(const std::string &title, const std::string &text, std::vector<std::string> buttons);
+  int ask(DialogBox box);
   void runModalPanel(PanelId panel);
   void dumpScreen(const std::function<bool()> &done);
 
@@ -80,7 +97,11 @@ class WindowFrontEnd {
   SDL_Window *window_ = nullptr;
   tallytoolkit::Canvas frame_;
   CommandPrompt prompt_;
-  SavedMarkers saved_;
+  LogView logView_;
+  SceneSnapshot saved_;  // as last loaded or saved
+  SliderMarkers markers_;
+  bool unsaved_ = false;
+  int hoveredMarker_ = -1;
 
   Focus focus_ = Focus::screen;
   PanelId focused_ = nullptr;
@@ -106,7 +127,7 @@ class WindowFrontEnd {
   SDL_Scancode typingKey_ = SDL_SCANCODE_UNKNOWN;  // its text is still to come
 
   bool dumpWanted_ = false;
-  bool titleStale_ = true;
+  bool sceneStale_ = true;
   bool closeAsked_ = false;
   bool closing_ = false;
 };

@@ -51,9 +51,11 @@ void WindowFrontEnd::focusOpenedPanels() {
 void WindowFrontEnd::keyDown(const SDL_Keysym &key) {
   const bool ctrl = (key.mod & KMOD_CTRL) != 0;
   if (dialog_ != nullptr) {
-    if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER || key.sym == SDLK_y) dialogAnswer_ = 0;
-    if (key.sym == SDLK_ESCAPE || key.sym == SDLK_n)
-      dialogAnswer_ = static_cast<int>(dialog_->buttons.size()) - 1;
+    const bool letter = key.sym >= SDLK_a && key.sym <= SDLK_z;
+    const int button = dialog_->buttonForKey(key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER,
+                                             key.sym == SDLK_ESCAPE,
+                                             letter ? static_cast<char>(key.sym) : '\0');
+    if (button >= 0) dialogAnswer_ = button;
     return;
   }
   if (ctrl && key.sym == SDLK_q) {
@@ -140,6 +142,10 @@ void WindowFrontEnd::promptKey(const SDL_Keysym &key) {
       return prompt_.end();
     case SDLK_TAB:
       return completePrompt();
+    case SDLK_PAGEUP:
+      return scrollLog(-(LogView::rows(layout_.log) - 1));
+    case SDLK_PAGEDOWN:
+      return scrollLog(LogView::rows(layout_.log) - 1);
     case SDLK_UP:
       return prompt_.recall(-1);
     case SDLK_DOWN:

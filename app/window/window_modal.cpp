@@ -6,27 +6,47 @@ namespace layouthost {
 
 void WindowFrontEnd::askToClose() {
   closeAsked_ = false;
-  if (host_.masterCount() > 0 && saved_.changed(host_)) {
-    const int answer =
-        ask("Unsaved markers",
-            "The scene's markers have changed since the scene was last saved or loaded. "
-            "Close the window and lose the changes?",
-            {"Yes", "No"});
-    if (answer != 0) return;
-  }
-  closing_ = true;
+  if (unsavedChangesSettled("closing the window")) closing_ = true;
 }
 
-int WindowFrontEnd::ask(const std::string &title, const std::string &text,
-                        std::vector<std::string> buttons) {
-  DialogBox box{title, text, std::move(buttons)};
+bool WindowFrontEnd::unsavedChangesSettled(const std::string &step) {
+  if (SceneSnapshot::of(host_) == saved_) return true;
+  const std::string title = "Unsaved changes";
+  const std::string text =
+      "The scene has changes that are not saved. Save them before " + step + "?";
+  enum Answer { save, dontSave, cancel };
+  const int answer = ask({title, text, {"Save", "Don't Save", "Cancel"}, cancel, cancel});
+  const char *const names[] = {"Save", "Don't Save", "Cancel"};
+  host_.logLine("Question \"" + title + "\": " + text + " -> " + names[answer]);
+  if (answer == dontSave) return true;
+  return answer == save && saveForUser();
+}
+
+// Saves through the command the user would type, so that the log shows it.
+bool WindowFrontEnd::saveForUser() {
+  if (host_.scenePath().empty()) {
+    askForSavePath();
+    return false;
+  }
+  if (!host_.runCommand("SaveScene")) return false;
+  sceneSaved();
+  return true;
+}
+
+void WindowFrontEnd::askForSavePath() {
+  prompt_.setText("SaveSceneAs ");
+  prompt_.setHint("the scene has no file yet: type its path, then Return");
+  focus_ = Focus::prompt;
+}
+
+int WindowFrontEnd::ask(DialogBox box) {
   DialogBox *outer = dialog_;
   const int outerAnswer = dialogAnswer_;
   dialog_ = &box;
   dialogAnswer_ = -1;
   drag_ = Drag::none;
   runUntil([this] { return dialogAnswer_ >= 0 || closing_; });
-  const int answer = dialogAnswer_ < 0 ? static_cast<int>(box.buttons.size()) - 1 : dialogAnswer_;
+  const int answer = dialogAnswer_ < 0 ? static_cast<int>(box.cancelButton) : dialogAnswer_;
   dialog_ = outer;
   dialogAnswer_ = outerAnswer;
   return answer;

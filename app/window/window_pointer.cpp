@@ -2,7 +2,7 @@
 // frame slider, the command prompt and the dialogs' buttons.
 #include <algorithm>
 
-#include "app/window/timeline_strip.h"
+#include "app/window/marker_lane.h"
 #include "app/window/window_front_end.h"
 
 namespace layouthost {
@@ -39,6 +39,11 @@ void WindowFrontEnd::mousePress(int x, int y) {
     return;
   }
   focus_ = Focus::screen;
+  const int marker = markerAt(layout_.timeline, timeline(), x, y);
+  if (marker >= 0) {
+    runCommandText(goToFrameText(markers_.markers[static_cast<size_t>(marker)].frame));
+    return;
+  }
   if (layout_.timeline.contains(x, y) && sliderTrack(layout_.timeline).inset(-24).contains(x, y)) {
     drag_ = Drag::slider;
     mouseMove(x, y);
@@ -48,6 +53,7 @@ void WindowFrontEnd::mousePress(int x, int y) {
 void WindowFrontEnd::mouseMove(int x, int y) {
   pointerX_ = x;
   pointerY_ = y;
+  hoveredMarker_ = drag_ == Drag::none ? markerAt(layout_.timeline, timeline(), x, y) : -1;
   switch (drag_) {
     case Drag::none:
       break;
@@ -61,9 +67,9 @@ void WindowFrontEnd::mouseMove(int x, int y) {
                 y - dragOffsetY_ - layout_.desktop.y, layout_.desktop);
       break;
     case Drag::slider: {
-      const Timeline timeline = Timeline::of(host_.sceneInfo(), host_.interfaceInfo());
-      const int frame = frameAtX(layout_.timeline, timeline, x);
-      if (frame != host_.currentFrame() || timeline.currentFrame != frame) setFrame(frame);
+      const Timeline shown = timeline();
+      const int frame = frameAtX(layout_.timeline, shown, x);
+      if (frame != host_.currentFrame() || shown.currentFrame != frame) setFrame(frame);
       break;
     }
   }
@@ -89,6 +95,11 @@ void WindowFrontEnd::mouseWheel(int steps) {
   }
   if (modalPanel_ == nullptr && layout_.timeline.contains(pointerX_, pointerY_))
     setFrame(host_.currentFrame() + steps);
+  if (layout_.log.contains(pointerX_, pointerY_)) scrollLog(-3 * steps);
+}
+
+void WindowFrontEnd::scrollLog(int lines) {
+  logView_.scroll(lines, host_.log().size(), LogView::rows(layout_.log));
 }
 
 }  // namespace layouthost

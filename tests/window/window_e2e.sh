@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # End to end: `layout-host window` under Xvfb, driven only by real X input.
-# Marks frames with keys, works the marker panel with clicks, keys and its
-# resize grip, saves the scene from the command line and checks the saved
-# markers and groups; compares screenshots with the window's own pictures;
-# closes with unsaved changes and answers the question.
+# Marks frames with keys and sees them on the slider, hovers and clicks a
+# marker, works the marker panel with clicks, keys and its resize grip,
+# saves the scene from the command line and checks the saved markers and
+# groups; asks before clearing, loading or closing with unsaved changes;
+# scrolls the log; resizes the window; compares screenshots with the
+# window's own pictures.
 #
 #   window_e2e.sh LAYOUT_HOST MODULE SOURCE_DIR WORK_DIR
 set -uo pipefail
@@ -14,15 +16,26 @@ rm -rf "$WORK" && mkdir -p "$WORK"
 
 # Without a display: one line that says so, and a non-zero status.  A keymap
 # given with --keys is read first; its bad lines are reported by number.
-printf 'm = RX-D_MarkFrame\nhyper+m = RX-D_UnmarkFrame\n' >"$WORK/keys.txt"
+printf 'm = RX-D_MarkFrame\nhyper+m = RX-D_UnmarkFrame\nM = RX-D_UnmarkFrame\n' >"$WORK/keys.txt"
 env -u DISPLAY -u WAYLAND_DISPLAY "$program" window --module "$module" --keys "$WORK/keys.txt" \
   >"$WORK/headless.out" 2>"$WORK/headless.err"
 headless_status=$?
 [ "$headless_status" -ne 0 ] || { echo "FAIL: the window without a display exited 0"; exit 1; }
 grep -q "keys.txt line 2: unknown key" "$WORK/headless.err" ||
   { echo "FAIL: the bad keymap line was not reported"; cat "$WORK/headless.err"; exit 1; }
+grep -q "keys.txt line 3: the key \"M\" is bound twice, on line 1 and on line 3" "$WORK/headless.err" ||
+  { echo "FAIL: the key bound twice was not reported"; cat "$WORK/headless.err"; exit 1; }
 [ "$(grep -vc "keys.txt line" "$WORK/headless.err")" -eq 1 ] && grep -q "no display" "$WORK/headless.err" ||
   { echo "FAIL: no one-line message about the missing display"; cat "$WORK/headless.err"; exit 1; }
+
+# A keymap that is a folder, a pipe or missing: one line, status 2, before any display.
+mkfifo "$WORK/keys.pipe"
+for keys in "$WORK" "$WORK/keys.pipe" "$WORK/no-such-keys.txt"; do
+  timeout 10 "$program" window --module "$module" --keys "$keys" >"$WORK/keys.out" 2>"$WORK/keys.err"
+  keys_status=$?
+  [ "$keys_status" -eq 2 ] && [ "$(grep -c "^layout-host window: the keymap $keys " "$WORK/keys.err")" -eq 1 ] ||
+    { echo "FAIL: --keys $keys gave status $keys_status"; cat "$WORK/keys.err"; exit 1; }
+done
 
 # A display that does not answer is no display either: no window drawn off screen.
 timeout 30 env -u WAYLAND_DISPLAY DISPLAY=:4321 "$program" window --module "$module" \
@@ -78,11 +91,27 @@ drag "$(slider_x 12)" "$slider_y" "$(slider_x 36)" "$slider_y"
 keys shift+3
 wait_for_log "RX-D_MarkFrameAs3" || fail "shift+3 did not mark the frame"
 
+# Both markers on the slider, with their labels; hovering one shows all of it.
+dump_screen
+grep -q "^group Default$" "$WORK/dump.png.layout" || fail "the slider names no group Default"
+[ "$(grep -c "^marker " "$WORK/dump.png.layout")" -eq 2 ] || fail "the slider shows no two markers"
+read -r _ lane_y _ lane_h < <(layout_line lane)
+marker_y=$((lane_y + 4))
+[ "$(awk '$1 == "marker" && $3 == 36 { print $NF }' "$WORK/dump.png.layout")" = 3 ] ||
+  fail "marker 36 is not labelled with its key"
+xdotool mousemove --window "$WINDOW_ID" "$(slider_x 36)" "$marker_y"
+settle
+compare_with_screenshot hover
+# A click on the marker at 12 goes there by the GoToFrame text.
+click_at "$(slider_x 12)" "$marker_y"
+[ "$(grep -c "| GoToFrame 12$" "$WORK/window.out")" -eq 2 ] || fail "a click on the marker did not go to frame 12"
+
 # The marker panel, by its key.
 keys p
 dump_screen
 read -r panel_x panel_y panel_w panel_h _ < <(layout_line panel)
 [ -n "${panel_x:-}" ] || fail "p opened no panel"
+[ "$(layout_line keys)" = 'panel "TallyMarker"' ] || fail "the panel does not have the keyboard"
 read -r list_x list_y list_w list_h _ < <(control_geometry 5)
 row_y() { echo $((panel_y + list_y + 2 + 18 + $1 * 15 + 7)); }
 # Select the first marker (frame 12), give it key 5, and in Modify mode a name.
@@ -105,6 +134,9 @@ keys Return
 click_at 900 40
 command_line "GoToFrame 28"
 keys Right Right m
+dump_screen
+grep -q "^group Second$" "$WORK/dump.png.layout" || fail "the slider does not follow the new group"
+[ "$(layout_line keys)" = "the screen (keymap)" ] || fail "the screen's keymap does not own the keys"
 
 # Three more list rows by dragging the grip 45 pixels down.
 dump_screen
@@ -182,25 +214,111 @@ command_line "SaveSceneAs $WORK/reloaded.lws"
 wait_for_file "$WORK/reloaded.lws" || fail "the second SaveSceneAs wrote no scene"
 block "$WORK/reloaded.lws" | diff -u "$WORK/expected.block" - || fail "the reloaded markers differ"
 
-# An unsaved change: closing asks; No keeps the window, Yes closes it.
+# Clearing with unsaved changes asks: Esc cancels and keeps the markers.
 keys u
 case "$(xdotool getwindowname "$WINDOW_ID")" in
   *" *") ;;
   *) fail "the title does not show the unsaved change" ;;
 esac
+question_from_command_line "ClearScene"
+compare_with_screenshot clear-question
+keys Escape Escape
+wait_for_log 'Question "Unsaved changes": The scene has changes that are not saved. Save them before clearing the scene? -> Cancel' ||
+  fail "Esc did not cancel the clearing"
+grep -q "| ClearScene" "$WORK/window.out" && fail "ClearScene ran although it was cancelled"
+# A changed frame alone counts: loading asks, Don't Save (its letter) loads.
+question_from_command_line "LoadScene $WORK/saved.lws"
+keys d Escape
+wait_for_log "LoadScene $WORK/saved.lws" || fail "Don't Save did not load the scene"
+command_line "GoToFrame 40"
+case "$(xdotool getwindowname "$WINDOW_ID")" in
+  *" *") ;;
+  *) fail "a new current frame is not an unsaved change" ;;
+esac
+
+# A scene with no file: ctrl+s asks for a path on the command line.
+question_from_command_line "ClearScene"
+keys Return Escape
+[ "$(grep -c -- "-> Cancel$" "$WORK/window.out")" -eq 2 ] || fail "Return did not take Cancel"
+question_from_command_line "ClearScene"
+keys d Escape
+wait_for_log "ClearScene" || fail "ClearScene did not run after Don't Save"
+command_line "ApplyServer MasterHandler RX-D_TallyMarker"
+keys m ctrl+s
+dump_screen
+[ "$(layout_line prompt | sed 's/^[0-9 ]*//')" = '"SaveSceneAs "' ] || fail "ctrl+s did not ask for a path: $(layout_line prompt)"
+[ "$(layout_line keys)" = "the command line" ] || fail "the command line does not have the keyboard"
+type_text "$WORK/new.lws"
+keys Return
+wait_for_file "$WORK/new.lws" || fail "the path typed after ctrl+s was not saved to"
+saved_markers=$(grep -c "^    Marker {" "$WORK/new.lws")
+
+# The log scrolls back with PageUp while the command line has the keyboard.
+for frame in $(seq 2 14); do command_line "GoToFrame $frame"; done
+click_at "$PROMPT_X" "$PROMPT_Y"
+keys Prior Prior
+dump_screen
+read -r _ _ _ _ log_top < <(layout_line log)
+log_lines=$(grep -c "^    | " "$WORK/window.out")
+[ "$log_top" -eq $((log_lines - 6 - 10)) ] || fail "two pages back the log shows line $log_top of $log_lines"
+compare_with_screenshot log
+keys Next Next Escape
+
+# Both ranges on the slider, and a current frame beyond them.
+command_line "LastFrame 120"
+command_line "PreviewFirstFrame 25"
+command_line "PreviewLastFrame 96"
+command_line "GoToFrame 200"
+dump_screen
+read -r _ _ _ _ first last _ < <(layout_line track)
+[ "$first $last" = "1 120" ] || fail "the slider spans $first to $last, not the whole render range"
+compare_with_screenshot ranges
+
+# Resized: the parts follow the width; never below 800 x 600; a panel
+# whose title bar would leave the screen comes back.
+keys p
+dump_screen
+read -r _ _ _ _ _ title_x title_y title_w title_h _ < <(layout_line panel)
+[ -n "${title_x:-}" ] || fail "p opened no panel before the resize"
+drag $((title_x + 40)) $((title_y + title_h / 2)) $((1200 - title_w + 40)) $((title_y + title_h / 2))
+xdotool windowsize "$WINDOW_ID" 900 650
+settle
+dump_screen
+[ "$(layout_line window)" = "900 650" ] || fail "the window did not take 900 x 650: $(layout_line window)"
+read -r _ _ prompt_w _ < <(layout_line prompt)
+[ "$prompt_w" -eq 900 ] || fail "the command line is $prompt_w wide in a 900 wide window"
+read -r _ _ _ _ _ title_x title_y title_w _ < <(layout_line panel)
+[ "$title_y" -ge 0 ] && [ $((title_x + title_w)) -le 900 ] && [ "$title_x" -ge 0 ] ||
+  fail "the panel's title bar left the screen: $title_x $title_y $title_w"
+compare_with_screenshot resized
+xdotool windowsize "$WINDOW_ID" 500 400
+settle
+dump_screen
+[ "$(layout_line window)" = "800 600" ] || fail "the window went below 800 x 600: $(layout_line window)"
+read -r prompt_x prompt_y prompt_w prompt_h _ < <(layout_line prompt)
+PROMPT_X=$((prompt_x + prompt_w / 3)) PROMPT_Y=$((prompt_y + prompt_h / 2))
+
+# Closing with unsaved changes: Return and Esc cancel, Save saves and closes.
+command_line "GoToFrame 50"
+keys m
 kill -TERM "$WINDOW_PID"
 settle
 compare_with_screenshot question
-kill -0 "$WINDOW_PID" 2>/dev/null || fail "the window closed without asking"
-keys n
-kill -0 "$WINDOW_PID" 2>/dev/null || fail "No closed the window"
+keys Return
+kill -0 "$WINDOW_PID" 2>/dev/null || fail "Return closed the window"
 kill -TERM "$WINDOW_PID"
 settle
-keys y
+keys Escape
+kill -0 "$WINDOW_PID" 2>/dev/null || fail "Esc closed the window"
+kill -TERM "$WINDOW_PID"
+settle
+keys s
 for _ in $(seq 40); do kill -0 "$WINDOW_PID" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$WINDOW_PID" 2>/dev/null && fail "Yes did not close the window"
+kill -0 "$WINDOW_PID" 2>/dev/null && fail "Save did not close the window"
 wait "$WINDOW_PID"
 status=$?
 WINDOW_PID=""
 [ "$status" -eq 0 ] || fail "the window program ended with status $status"
+[ "$(grep -c "^    Marker {" "$WORK/new.lws")" -eq $((saved_markers + 1)) ] ||
+  fail "Save did not write the new marker"
 echo "PASS: the window was driven by X input and saved the markers made"

@@ -59,10 +59,12 @@ TEST(WindowKeymap, ReportsBadLinesByNumberAndKeepsTheRest) {
       "u =\n"
       "= = GoToFrame 12\n"
       "m = RX-D_UnmarkFrame");
-  ASSERT_EQ(keymap.problems.size(), 3u);
+  ASSERT_EQ(keymap.problems.size(), 4u);
   EXPECT_TRUE(keymap.problems[0].starts_with("line 4: ")) << keymap.problems[0];
   EXPECT_TRUE(keymap.problems[1].starts_with("line 5: unknown key")) << keymap.problems[1];
   EXPECT_TRUE(keymap.problems[2].starts_with("line 7: ")) << keymap.problems[2];
+  EXPECT_EQ(keymap.problems[3],
+            "line 9: the key \"m\" is bound twice, on line 2 and on line 9; line 9 is used");
 
   const KeyBinding *two = keymap.find(SDLK_2, true, false, false);
   ASSERT_NE(two, nullptr);

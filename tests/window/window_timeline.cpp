@@ -1,4 +1,5 @@
-// The frame slider: which frame a point of its track stands for.
+// The frame slider: which frame a point of its track stands for, over both
+// ranges.
 #include <gtest/gtest.h>
 
 #include "app/window/timeline_strip.h"
@@ -8,29 +9,41 @@ namespace {
 
 using tallytoolkit::Rect;
 
-TEST(WindowTimeline, TrackPointsGiveWholeFramesOfThePreviewRange) {
-  const Rect strip{0, 600, 1280, 56};
+TEST(WindowTimeline, TrackPointsGiveWholeFramesOfBothRanges) {
+  const Rect strip{0, 600, 1280, 76};
   const Rect track = sliderTrack(strip);
-  Timeline timeline;
-  timeline.previewFirst = 25;
-  timeline.previewLast = 96;
-  const int span = timeline.previewLast - timeline.previewFirst;
-  const auto xOf = [&](int frame) { return track.x + (frame - 25) * (track.width - 1) / span; };
   const struct {
-    int x;
-    int frame;
-  } cases[] = {
-      {track.x, 25}, {track.right() - 1, 96}, {track.x - 300, 25}, {track.right() + 300, 96},
-      {xOf(60), 60}, {xOf(60) + 1, 60},
+    int renderFirst, renderLast, previewFirst, previewLast, first, last;
+  } ranges[] = {
+      {25, 96, 25, 96, 25, 96},
+      {1, 120, 25, 96, 1, 120},   // the whole render range, not only the preview
+      {10, 20, 5, 40, 5, 40},     // a preview range reaching further
   };
-  for (const auto &each : cases) EXPECT_EQ(frameAtX(strip, timeline, each.x), each.frame) << each.x;
+  for (const auto &range : ranges) {
+    Timeline timeline;
+    timeline.renderFirst = range.renderFirst;
+    timeline.renderLast = range.renderLast;
+    timeline.previewFirst = range.previewFirst;
+    timeline.previewLast = range.previewLast;
+    EXPECT_EQ(timeline.first(), range.first);
+    EXPECT_EQ(timeline.last(), range.last);
+    const int span = range.last - range.first;
+    const int middle = (range.first + range.last) / 2;
+    const int x = track.x + (middle - range.first) * (track.width - 1) / span;
+    EXPECT_EQ(frameAtX(strip, timeline, track.x), range.first);
+    EXPECT_EQ(frameAtX(strip, timeline, track.right() - 1), range.last);
+    EXPECT_EQ(frameAtX(strip, timeline, track.x - 300), range.first);
+    EXPECT_EQ(frameAtX(strip, timeline, track.right() + 300), range.last);
+    EXPECT_EQ(frameAtX(strip, timeline, x), middle);
+    EXPECT_EQ(frameAtX(strip, timeline, x + 1), middle);
+  }
 }
 
 TEST(WindowTimeline, ARangeOfOneFrameGivesThatFrame) {
-  const Rect strip{0, 0, 1280, 56};
+  const Rect strip{0, 0, 1280, 76};
   Timeline timeline;
-  timeline.previewFirst = 10;
-  timeline.previewLast = 10;
+  timeline.previewFirst = timeline.renderFirst = 10;
+  timeline.previewLast = timeline.renderLast = 10;
   for (int x : {0, 500, 1279}) EXPECT_EQ(frameAtX(strip, timeline, x), 10);
 }
 

@@ -132,6 +132,14 @@ command_line() {
   keys Return Escape
 }
 
+# Runs a command that asks a question, leaving the dialog up (and the
+# keyboard with the command line once it is answered).
+question_from_command_line() {
+  click_at "$PROMPT_X" "$PROMPT_Y"
+  type_text "$1"
+  keys Return
+}
+
 # The screenshot of the window must be the picture the window made of itself.
 compare_with_screenshot() {
   local name=$1

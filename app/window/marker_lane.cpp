@@ -1,0 +1,204 @@
+#include "app/window/marker_lane.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/window/window_drawing.h"
+#include "toolkit/font.h"
+
+namespace layouthost {
+
+using tallytoolkit::Colour;
+using tallytoolkit::Rect;
+namespace look = tallytoolkit::look;
+
+namespace {
+
+constexpr int tickLength = 7;
+constexpr int labelPadding = 6;  // the label's box around its text
+constexpr int labelGap = 6;    // between a label's end and the next label
+constexpr int minLabel = 14;   // narrower room gets no label
+constexpr int maxLabel = 160;  // a long name is cut here, however much room
+constexpr int hitDistance = 4;
+constexpr Colour enabledTick = tallytoolkit::rgb(20, 60, 130);
+constexpr Colour currentTick = tallytoolkit::rgb(180, 30, 30);
+constexpr Colour currentLabel = tallytoolkit::rgb(232, 200, 90);
+const std::string ellipsis = "\xE2\x80\xA6";
+
+bool inSpan(const SliderMarker &marker, const Timeline &timeline) {
+  return marker.frame >= timeline.first() && marker.frame <= timeline.last();
+}
+
+int xOf(const Rect &track, const Timeline &timeline, const SliderMarker &marker) {
+  return static_cast<int>(std::lround(xOfFrame(track, timeline, marker.frame)));
+}
+
+Colour tickColour(const SliderMarker &marker, const Timeline &timeline) {
+  if (atCurrentFrame(marker, timeline)) return currentTick;
+  return marker.enabled ? enabledTick : look::shadow;
+}
+
+std::string fullLabel(const SliderMarker &marker) {
+  if (marker.key == 0) return marker.name;
+  return marker.name.empty() ? std::to_string(marker.key)
+                             : std::to_string(marker.key) + " " + marker.name;
+}
+
+bool continuesACharacter(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The least of a label worth showing: the key and the name's first
+// character ("3 B…").
+std::string shortestLabel(const SliderMarker &marker) {
+  std::string text = fullLabel(marker);
+  size_t end = marker.key == 0 ? 0 : std::to_string(marker.key).size() + 1;
+  if (end >= text.size()) return text;
+  ++end;
+  while (end < text.size() && continuesACharacter(text[end])) ++end;
+  return end == text.size() ? text : text.substr(0, end) + ellipsis;
+}
+
+// As much of the text as fits the room, cut at a character with an
+// ellipsis; empty when not even one character does.
+std::string fitted(const std::string &text, int room) {
+  auto &font = tallytoolkit::Font::shared();
+  // No glyph is narrower than two pixels: more bytes than that cannot fit.
+  size_t length = std::min(text.size(), static_cast<size_t>(room / 2) + 1);
+  if (length == text.size() && font.measure(text) <= room) return text;
+  for (; length > 0; --length) {
+    if (length < text.size() && continuesACharacter(text[length])) continue;
+    std::string cut = text.substr(0, length) + ellipsis;
+    if (font.measure(cut) <= room) return cut;
+  }
+  return {};
+}
+
+}  // namespace
+
+bool atCurrentFrame(const SliderMarker &marker, const Timeline &timeline) {
+  return std::abs(marker.frame - timeline.currentFrame) < 1e-6;
+}
+
+Rect markerLane(const Rect &strip) {
+  const Rect track = sliderTrack(strip);
+  return {track.x - 20, track.bottom() + 10, track.width + 40, 30};
+}
+
+std::vector<MarkerLabel> markerLabels(const Rect &strip, const Timeline &timeline) {
+  std::vector<MarkerLabel> labels;
+  if (timeline.markers == nullptr) return labels;
+  const auto &markers = timeline.markers->markers;
+  const Rect track = sliderTrack(strip);
+  const Rect lane = markerLane(strip);
+  int freeFrom = std::numeric_limits<int>::min();
+  size_t next = 0;  // the first marker far enough right to bound a label
+  for (size_t index = 0; index < markers.size(); ++index) {
+    if (!inSpan(markers[index], timeline)) continue;
+    const int x = xOf(track, timeline, markers[index]);
+    if (x < freeFrom) continue;
+    const std::string text = fullLabel(markers[index]);
+    if (text.empty()) continue;
+    // Markers closer than the least of this label go without one.
+    const int least =
+        std::max(minLabel, tallytoolkit::Font::shared().measure(shortestLabel(markers[index])));
+    next = std::max(next, index + 1);
+    while (next < markers.size() && inSpan(markers[next], timeline) &&
+           xOf(track, timeline, markers[next]) < x + labelPadding + least + labelGap)
+      ++next;
+    const bool bounded = next < markers.size() && inSpan(markers[next], timeline);
+    const int limit = bounded ? xOf(track, timeline, markers[next]) - labelGap : lane.right();
+    const int room = std::min(maxLabel, limit - x - labelPadding);
+    if (room < minLabel) continue;
+    std::string shown = fitted(text, room);
+    if (shown.empty()) continue;
+    const int width = tallytoolkit::Font::shared().measure(shown) + labelPadding;
+    labels.push_back({index, x, width, std::move(shown)});
+    freeFrom = x + width + labelGap;
+  }
+  return labels;
+}
+
+int markerAt(const Rect &strip, const Timeline &timeline, int x, int y) {
+  if (timeline.markers == nullptr || !markerLane(strip).contains(x, y)) return -1;
+  const auto &markers = timeline.markers->markers;
+  const Rect track = sliderTrack(strip);
+  const double from = timeline.first() + static_cast<double>(x - hitDistance - 1 - track.x) *
+                                             (timeline.last() - timeline.first()) /
+                                             std::max(1, track.width - 1);
+  auto at = std::lower_bound(markers.begin(), markers.end(), from,
+                             [](const SliderMarker &marker, double frame) {
+                               return marker.frame < frame;
+                             });
+  int best = -1;
+  int bestDistance = hitDistance + 1;
+  for (; at != markers.end(); ++at) {
+    if (!inSpan(*at, timeline)) continue;
+    const int distance = xOf(track, timeline, *at) - x;
+    if (distance > hitDistance) break;
+    if (std::abs(distance) < bestDistance) {
+      bestDistance = std::abs(distance);
+      best = static_cast<int>(at - markers.begin());
+    }
+  }
+  return best;
+}
+
+// Every tick, one column at a time: where markers share a pixel the
+// current one shows, then an enabled one.
+void drawMarkerLane(tallytoolkit::Painter &painter, const Rect &strip, const Timeline &timeline) {
+  const Rect track = sliderTrack(strip);
+  const Rect lane = markerLane(strip);
+  std::vector<const SliderMarker *> columns(static_cast<size_t>(lane.width), nullptr);
+  const auto rank = [&](const SliderMarker *marker) {
+    if (marker == nullptr) return 0;
+    return atCurrentFrame(*marker, timeline) ? 3 : marker->enabled ? 2 : 1;
+  };
+  for (const auto &marker : timeline.markers->markers) {
+    if (!inSpan(marker, timeline)) continue;
+    const auto column = static_cast<size_t>(xOf(track, timeline, marker) - lane.x);
+    if (column < columns.size() && rank(&marker) > rank(columns[column])) columns[column] = &marker;
+  }
+  for (size_t column = 0; column < columns.size(); ++column) {
+    if (columns[column] == nullptr) continue;
+    const int x = lane.x + static_cast<int>(column);
+    painter.line(x, lane.y, x, lane.y + tickLength, tickColour(*columns[column], timeline));
+  }
+  auto &font = tallytoolkit::Font::shared();
+  for (const auto &label : markerLabels(strip, timeline)) {
+    const SliderMarker &marker = timeline.markers->markers[label.marker];
+    const Colour colour = tickColour(marker, timeline);
+    const int top = lane.y + tickLength + 4;
+    if (atCurrentFrame(marker, timeline))
+      painter.fill({label.x, top, label.width, tallytoolkit::lineHeight}, currentLabel);
+    painter.line(label.x, lane.y, label.x, top + tallytoolkit::lineHeight - 1, colour);
+    font.draw(painter, label.text, label.x + 3, top, marker.enabled ? look::text : look::shadow);
+  }
+}
+
+std::string markerTipText(const SliderMarker &marker) {
+  std::string text = marker.name.empty() ? "(no name)" : "\"" + marker.name + "\"";
+  text += "  frame " + frameText(marker.frame) + " (" + frameText(marker.seconds) + " s)";
+  text += marker.key == 0 ? "  no key" : "  key " + std::to_string(marker.key);
+  if (!marker.enabled) text += "  disabled";
+  return text;
+}
+
+void drawMarkerTip(tallytoolkit::Painter &painter, const Rect &strip, const Timeline &timeline,
+                   int marker, const Rect &bounds) {
+  const SliderMarker &shown = timeline.markers->markers[static_cast<size_t>(marker)];
+  const std::string text = markerTipText(shown);
+  auto &font = tallytoolkit::Font::shared();
+  const int width = std::min(font.measure(text) + 12, bounds.width);
+  const int x = xOf(sliderTrack(strip), timeline, shown);
+  const Rect box{std::clamp(x - width / 2, bounds.x, bounds.right() - width),
+                 strip.y - tallytoolkit::lineHeight - 10, width, tallytoolkit::lineHeight + 6};
+  tallytoolkit::ClipScope clip(painter, bounds);
+  painter.fill(box, tallytoolkit::rgb(255, 250, 220));
+  drawBevel(painter, box, look::dark, look::dark);
+  tallytoolkit::ClipScope inside(painter, box.inset(2));
+  font.draw(painter, text, box.x + 6, box.y + 3, look::text);
+}
+
+}  // namespace layouthost

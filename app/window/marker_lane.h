@@ -1,0 +1,37 @@
+// The current group's markers under the frame slider: a tick for every
+// marker at its frame (disabled ones dimmed, the one at the current frame
+// highlighted), and for as many as have room a label with the hot key and
+// as much of the name as fits.  Labels never overlap: where markers lie
+// close together, some of them go without a label, never without a tick.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/window/timeline_strip.h"
+
+namespace layouthost {
+
+struct MarkerLabel {
+  size_t marker = 0;  // index into the markers
+  int x = 0;
+  int width = 0;
+  std::string text;
+};
+
+// The lane of ticks and labels within the strip.
+tallytoolkit::Rect markerLane(const tallytoolkit::Rect &strip);
+std::vector<MarkerLabel> markerLabels(const tallytoolkit::Rect &strip, const Timeline &timeline);
+// The marker whose tick is nearest the point, within a few pixels; -1 if none.
+int markerAt(const tallytoolkit::Rect &strip, const Timeline &timeline, int x, int y);
+bool atCurrentFrame(const SliderMarker &marker, const Timeline &timeline);
+
+void drawMarkerLane(tallytoolkit::Painter &painter, const tallytoolkit::Rect &strip,
+                    const Timeline &timeline);
+// The hovered marker's whole name, frame, seconds and key, in a box above
+// its tick and inside `bounds`.
+void drawMarkerTip(tallytoolkit::Painter &painter, const tallytoolkit::Rect &strip,
+                   const Timeline &timeline, int marker, const tallytoolkit::Rect &bounds);
+std::string markerTipText(const SliderMarker &marker);
+
+}  // namespace layouthost

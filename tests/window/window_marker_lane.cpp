@@ -1,0 +1,95 @@
+// The markers under the slider: labels that never overlap, thinned where
+// markers crowd, every tick drawn, the hovered marker found.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/window/marker_lane.h"
+#include "toolkit/painter.h"
+#include "toolkit/palette.h"
+
+namespace layouthost {
+namespace {
+
+using tallytoolkit::Rect;
+
+const Rect strip{0, 600, 1280, 76};
+
+Timeline timelineOf(const SliderMarkers &markers) {
+  Timeline timeline;
+  timeline.renderFirst = timeline.previewFirst = 1;
+  timeline.renderLast = timeline.previewLast = 120;
+  timeline.framesPerSecond = 24;
+  timeline.markers = &markers;
+  return timeline;
+}
+
+SliderMarkers markersAt(const std::vector<double> &frames, const std::string &name) {
+  SliderMarkers markers;
+  markers.present = true;
+  for (double frame : frames)
+    markers.markers.push_back({frame, frame / 24, name, 3, true});
+  return markers;
+}
+
+void expectApart(const std::vector<MarkerLabel> &labels) {
+  for (size_t at = 1; at < labels.size(); ++at)
+    EXPECT_LE(labels[at - 1].x + labels[at - 1].width, labels[at].x) << labels[at].text;
+}
+
+TEST(WindowMarkerLane, LabelsShowKeyAndAsMuchNameAsFits) {
+  const SliderMarkers markers = markersAt({10, 17, 18, 60}, "Anticipation of the jump");
+  const auto labels = markerLabels(strip, timelineOf(markers));
+  ASSERT_EQ(labels.size(), 3u);
+  EXPECT_EQ(labels[1].marker, 1u);  // 18 is too close to 17 for a label
+  EXPECT_EQ(labels[2].marker, 3u);
+  EXPECT_TRUE(labels[0].text.starts_with("3 ")) << labels[0].text;
+  EXPECT_TRUE(labels[0].text.ends_with("\xE2\x80\xA6")) << labels[0].text;  // cut
+  EXPECT_EQ(labels[2].text, "3 Anticipation of the jump");
+  EXPECT_GE(labels[0].text.size(), 5u);  // at least "3 A…"
+  expectApart(labels);
+}
+
+TEST(WindowMarkerLane, DenseGroupsThinTheLabelsNeverTheTicks) {
+  std::vector<double> frames;
+  for (int at = 0; at < 2000; ++at) frames.push_back(1 + at * 119.0 / 1999);
+  const SliderMarkers markers = markersAt(frames, "Beat");
+  const Timeline timeline = timelineOf(markers);
+  const auto labels = markerLabels(strip, timeline);
+  EXPECT_GT(labels.size(), 10u);
+  EXPECT_LT(labels.size(), 200u);
+  expectApart(labels);
+
+  tallytoolkit::Canvas canvas;
+  tallytoolkit::resetCanvas(canvas, 1280, 800, tallytoolkit::look::desktop);
+  tallytoolkit::Painter painter(canvas);
+  drawTimeline(painter, strip, timeline);
+  const Rect track = sliderTrack(strip);
+  const Rect lane = markerLane(strip);
+  // Every marker's column has its tick at the top of the lane.
+  for (double frame : frames) {
+    const int x = static_cast<int>(std::lround(xOfFrame(track, timeline, frame)));
+    EXPECT_NE(canvas.pixels[static_cast<size_t>(lane.y * 1280 + x)], tallytoolkit::look::face)
+        << frame;
+  }
+}
+
+TEST(WindowMarkerLane, TheHoveredMarkerIsTheNearestTick) {
+  const SliderMarkers markers = markersAt({10, 11, 60}, "");
+  const Timeline timeline = timelineOf(markers);
+  const Rect track = sliderTrack(strip);
+  const Rect lane = markerLane(strip);
+  const auto xOf = [&](double frame) {
+    return static_cast<int>(std::lround(xOfFrame(track, timeline, frame)));
+  };
+  const int y = lane.y + 4;
+  EXPECT_EQ(markerAt(strip, timeline, xOf(10), y), 0);
+  EXPECT_EQ(markerAt(strip, timeline, xOf(11) + 1, y), 1);
+  EXPECT_EQ(markerAt(strip, timeline, xOf(60) - 3, y), 2);
+  EXPECT_EQ(markerAt(strip, timeline, xOf(60) + 8, y), -1);
+  EXPECT_EQ(markerAt(strip, timeline, xOf(60), track.y), -1);  // on the track: the slider's
+  EXPECT_EQ(markerTipText(markers.markers[0]), "(no name)  frame 10 (0.416667 s)  key 3");
+}
+
+}  // namespace
+}  // namespace layouthost

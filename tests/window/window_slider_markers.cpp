@@ -1,0 +1,87 @@
+// The markers the slider shows, read from a master's saved block, and the
+// GoToFrame text a click on one evaluates.
+#include <gtest/gtest.h>
+
+#include "app/window/slider_markers.h"
+
+namespace layouthost {
+namespace {
+
+const std::vector<std::string> block{
+    "TallyMarker 1 {",
+    "  Group {",
+    "    Name Default",
+    "    Marker {",
+    "      Time 2",
+    "      Enabled",
+    "    }",
+    "  }",
+    "  Group {",
+    "    Name Blocking pass",
+    "    Marker {",
+    "      Name Contact",
+    "      Key 2",
+    "      Time 1.25",
+    "    }",
+    "    Marker {",
+    "      Name Anticipation { early",
+    "      Key 11",
+    "      Time 0.5",
+    "      Enabled",
+    "    }",
+    "  }",
+    "  CurrentGroup 1",
+    "}",
+};
+
+TEST(WindowSliderMarkers, TheCurrentGroupsMarkersInTimeOrder) {
+  const SliderMarkers markers = readSliderMarkers(block, 24);
+  ASSERT_TRUE(markers.present);
+  EXPECT_EQ(markers.groupName, "Blocking pass");
+  ASSERT_EQ(markers.markers.size(), 2u);
+  const SliderMarker &first = markers.markers[0];
+  EXPECT_EQ(first.name, "Anticipation { early");
+  EXPECT_EQ(first.key, 11);
+  EXPECT_DOUBLE_EQ(first.frame, 12);
+  EXPECT_TRUE(first.enabled);
+  const SliderMarker &second = markers.markers[1];
+  EXPECT_EQ(second.name, "Contact");
+  EXPECT_DOUBLE_EQ(second.seconds, 1.25);
+  EXPECT_DOUBLE_EQ(second.frame, 30);
+  EXPECT_FALSE(second.enabled);
+}
+
+TEST(WindowSliderMarkers, ACurrentGroupPastTheGroupsOrNoGroupsAtAll) {
+  std::vector<std::string> past = block;
+  past[past.size() - 2] = "  CurrentGroup 7";
+  const SliderMarkers first = readSliderMarkers(past, 24);
+  EXPECT_EQ(first.groupName, "Default");
+  ASSERT_EQ(first.markers.size(), 1u);
+  EXPECT_DOUBLE_EQ(first.markers[0].frame, 48);
+  EXPECT_FALSE(readSliderMarkers({"Other 3 {", "  Speed 2", "}"}, 24).present);
+  const SliderMarkers unnamed = readSliderMarkers({"T {", "  Group {", "  }", "}"}, 24);
+  EXPECT_EQ(unnamed.groupName, "(unnamed)");
+  // The first block with groups counts.
+  const SliderMarkers scene = sceneMarkers({{"Other {", "}"}, block}, 24);
+  EXPECT_EQ(scene.groupName, "Blocking pass");
+}
+
+TEST(WindowSliderMarkers, GoToFrameTextsReadBackExactly) {
+  const struct {
+    double frame;
+    const char *text;
+  } cases[] = {
+      {12, "GoToFrame 12"},
+      {12.5, "GoToFrame 12.5"},
+      {-3, "GoToFrame -3"},
+      {0.1 * 3, "GoToFrame 0.30000000000000004"},
+      {1234567, "GoToFrame 1234567"},
+      {1.0 / 3, "GoToFrame 0.3333333333333333"},
+      {36.000001, "GoToFrame 36.000001"},
+      {1e6, "GoToFrame 1e+06"},
+  };
+  for (const auto &each : cases) EXPECT_EQ(goToFrameText(each.frame), each.text);
+}
+
+}  // namespace
+}  // namespace layouthost
