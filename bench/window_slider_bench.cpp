@@ -1,0 +1,77 @@
+// The window's time slider with a large current group: one redraw of the
+// timeline strip (ticks, every marker's tick, the labels that fit, the
+// hovered marker's tip), and reading the markers from a saved block, which
+// the window does after input that can change them.  A redraw must stay
+// within one frame at 60 Hz (16.7 ms) with 100,000 markers.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "app/window/marker_lane.h"
+#include "app/window/screen_layout.h"
+#include "toolkit/painter.h"
+#include "toolkit/palette.h"
+
+namespace {
+
+using namespace layouthost;
+
+constexpr double fps = 24;
+constexpr int lastFrame = 2400;
+
+// Markers spread over the range, every third disabled, keys and names on some.
+std::vector<std::string> blockOf(int count) {
+  std::vector<std::string> block{"TallyMarker 1 {", "  Group {", "    Name Blocking"};
+  for (int at = 0; at < count; ++at) {
+    block.push_back("    Marker {");
+    if (at % 2 == 0) block.push_back("      Name Beat " + std::to_string(at));
+    if (at % 7 == 0) block.push_back("      Key " + std::to_string(at % 12 + 1));
+    block.push_back("      Time " + std::to_string(1.0 / fps + at * (lastFrame - 1) / fps / count));
+    if (at % 3 != 0) block.push_back("      Enabled");
+    block.push_back("    }");
+  }
+  block.insert(block.end(), {"  }", "  CurrentGroup 0", "}"});
+  return block;
+}
+
+Timeline timelineOf(const SliderMarkers &markers) {
+  Timeline timeline;
+  timeline.renderFirst = 1;
+  timeline.renderLast = lastFrame;
+  timeline.previewFirst = 100;
+  timeline.previewLast = 2000;
+  timeline.framesPerSecond = fps;
+  timeline.currentFrame = markers.markers[markers.markers.size() / 2].frame;
+  timeline.markers = &markers;
+  return timeline;
+}
+
+void sliderRedraw(benchmark::State &state) {
+  const SliderMarkers markers =
+      readSliderMarkers(blockOf(static_cast<int>(state.range(0))), fps);
+  const Timeline timeline = timelineOf(markers);
+  const ScreenLayout layout = screenLayout(1280, 800);
+  tallytoolkit::Canvas canvas;
+  tallytoolkit::resetCanvas(canvas, layout.width(), layout.height(), tallytoolkit::look::desktop);
+  tallytoolkit::Painter painter(canvas);
+  const int hovered = static_cast<int>(markers.markers.size() / 2);
+  for (auto _ : state) {
+    drawTimeline(painter, layout.timeline, timeline);
+    drawMarkerTip(painter, layout.timeline, timeline, hovered, layout.desktop);
+    benchmark::DoNotOptimize(canvas.pixels.data());
+  }
+  state.counters["markers"] = static_cast<double>(markers.markers.size());
+}
+BENCHMARK(sliderRedraw)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void markersFromBlock(benchmark::State &state) {
+  const std::vector<std::string> block = blockOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(readSliderMarkers(block, fps));
+  state.counters["lines"] = static_cast<double>(block.size());
+}
+BENCHMARK(markersFromBlock)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
