@@ -25,7 +25,10 @@ int clampToInt(double number) {
 
 std::string formatNumber(double number) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%g", number);
+  for (int digits = 6; digits <= 17; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, number);
+    if (!std::isfinite(number) || std::strtod(buffer, nullptr) == number) break;
+  }
   return buffer;
 }
 

@@ -137,7 +137,8 @@ bool EditField::key(int code) {
 }
 
 void EditField::commit(bool notify) {
-  if (!acceptText(editing_)) notify = false;
+  // An unchanged text keeps the value exactly, whatever its text rounds.
+  if (changed() && !acceptText(editing_)) notify = false;
   panel().activeEdit = nullptr;
   markDirty(panel());
   if (notify) fireEvent();

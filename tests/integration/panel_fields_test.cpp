@@ -71,6 +71,26 @@ TEST_F(PanelFieldsTest, WhenInFramesResortsAndKeepsTheMarkerSelected) {
   EXPECT_EQ(value("Markers"), 0);
 }
 
+// Return in When with nothing typed keeps the marker's time exactly, in
+// both Time As choices, and the field shows a text that reads back exactly.
+TEST_F(PanelFieldsTest, ReturnInAnUntouchedWhenKeepsTheExactTime) {
+  struct Case {
+    double seconds;
+    int timeAs;
+    const char *shown;
+  };
+  for (const Case &test : {Case{241.0 / 24, 0, "10.041666666666666"}, Case{241.0 / 24, 1, "241"},
+                           Case{1234567.0 / 24, 1, "1234567"}}) {
+    addMarkerAt(test.seconds);
+    choose("Time As", test.timeAs);
+    const std::vector<std::string> before = block();
+    click("When");
+    key(KEY_RETURN);
+    EXPECT_EQ(block(), before) << test.shown;
+    EXPECT_EQ(mh.toolkit.textValue(panel, "When"), test.shown);
+  }
+}
+
 TEST_F(PanelFieldsTest, EnableSetsTheFlag) {
   click("Enable");
   EXPECT_EQ(markerSummaries()[1], "Time 1.5");

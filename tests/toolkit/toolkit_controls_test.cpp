@@ -180,6 +180,31 @@ TEST_F(Controls, ANumberFieldTakesNumbersOnly) {
   EXPECT_EQ(controlEvents(when), 2);
 }
 
+// A number field shows "%g" when that reads back exactly, else the fewest
+// digits that do; Return without an edit keeps the value as it was set.
+TEST_F(Controls, ANumberFieldShowsAndKeepsItsExactValue) {
+  PanelControl *when = add("FloatControl", descriptor(DESCRIPTOR_NUMBER), "When");
+  open();
+  struct Case {
+    double number;
+    const char *shown;
+  };
+  for (const Case &test : {Case{1.5, "1.5"}, Case{1234567, "1234567"},
+                           Case{241.0 / 24, "10.041666666666666"}, Case{0.1, "0.1"},
+                           Case{1e-300, "1e-300"}, Case{-2.0 / 3, "-0.6666666666666666"}}) {
+    ControlValue value{};
+    value.kind = VALUE_NUMBER;
+    value.value.number = test.number;
+    when->set(when, CONTROL_ATTR_VALUE, &value);
+    EXPECT_EQ(toolkit.textValue(panel, "When"), test.shown);
+    EXPECT_EQ(getText(when), test.shown);
+    ASSERT_TRUE(toolkit.click(panel, "When"));
+    toolkit.keyDown(panel, KEY_RETURN);
+    EXPECT_EQ(getNumber(when), test.number) << test.shown;
+  }
+  EXPECT_EQ(controlEvents(when), 6);
+}
+
 TEST_F(Controls, GhostedAndHiddenControlsDoNothingWhenClicked) {
   PanelControl *ghosted = add("BoolButtonControl", descriptor(DESCRIPTOR_BOOLEAN), "Ghosted");
   PanelControl *hidden = add("BoolButtonControl", descriptor(DESCRIPTOR_BOOLEAN), "Hidden");
