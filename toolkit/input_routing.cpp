@@ -59,9 +59,24 @@ Control *controlAt(PanelRecord &panel, int x, int y) {
   return nullptr;
 }
 
+void cutDrag(PanelRecord &panel) {
+  if (panel.pressTarget == PressTarget::panel) panel.releaseOwed = true;
+  panel.pressTarget = PressTarget::none;
+  panel.pressedControl = nullptr;
+}
+
+void giveOwedRelease(PanelRecord &panel) {
+  if (!panel.releaseOwed || !panel.isOpen) return;
+  panel.releaseOwed = false;
+  tellPanelMouse(panel, panel.mouseButtonCallback, 0, panel.dragX, panel.dragY);
+}
+
 void pointerPress(PanelRecord &panel, int x, int y) {
   if (!panel.isOpen) return;
-  panel.pressTarget = PressTarget::none;
+  // A press while the panel's drag is held: the release was lost on the way.
+  cutDrag(panel);
+  giveOwedRelease(panel);
+  if (!panel.alive || !panel.isOpen) return;
   if (panel.menu.owner) {
     const int item = menuItemAt(panel, x, y);
     if (item < 0) return closeMenu(panel);
@@ -74,6 +89,8 @@ void pointerPress(PanelRecord &panel, int x, int y) {
   control = controlAt(panel, x, y);
   if (!control) {
     panel.pressTarget = PressTarget::panel;
+    panel.dragX = x;
+    panel.dragY = y;
     return tellPanelMouse(panel, panel.mouseButtonCallback, PANEL_QUALIFIER_DRAG, x, y);
   }
   if (control->drawState != DrawState::shown) return;
@@ -85,6 +102,8 @@ void pointerMove(PanelRecord &panel, int x, int y) {
   if (!panel.isOpen) return;
   switch (panel.pressTarget) {
     case PressTarget::panel:
+      panel.dragX = x;
+      panel.dragY = y;
       return tellPanelMouse(panel, panel.mouseMoveCallback, PANEL_QUALIFIER_DRAG, x, y);
     case PressTarget::control:
       if (panel.controlTakesDrag) {

@@ -6,7 +6,9 @@
 // event callback.  A press that reaches no control, and every move and the
 // release of that drag, go to the panel's mouse callbacks when it was opened
 // with the mouse flag: qualifier 0x80 while the button is held, 0 on release.
-// Moves without the button held are not reported.  A ghosted control takes
+// Moves without the button held are not reported.  A drag that the panel's
+// closing or another panel's input cuts short ends with its release when the
+// panel is next active (see cutDrag).  A ghosted control takes
 // its clicks and does nothing.  Keys go to an open menu, then the active
 // edit field (Shift and Ctrl always pass through), then to the panel's key
 // callbacks when it was opened with the keys flag.
@@ -27,6 +29,15 @@ void pointerRelease(PanelRecord &panel, int x, int y);
 void pointerWheel(PanelRecord &panel, int x, int y, int steps);
 void keyPress(PanelRecord &panel, int key);
 void keyRelease(PanelRecord &panel, int key);
+
+// Ends the held button's drag without its release, as when the panel closes
+// or another panel takes the mouse; a drag of the panel's own is then owed
+// its release.
+void cutDrag(PanelRecord &panel);
+// Tells the module the release of a cut drag, at the drag's last point:
+// when the panel is next activated, so that the module never goes on with a
+// drag whose button is up.
+void giveOwedRelease(PanelRecord &panel);
 
 // A whole click on one control at a point of its body, whatever lies over it.
 void clickControl(PanelRecord &panel, Control &control, int localX, int localY);

@@ -1,6 +1,7 @@
 #include "toolkit/panel_lifecycle.h"
 
 #include "toolkit/edit_field.h"
+#include "toolkit/input_routing.h"
 #include "toolkit/panel_layout.h"
 #include "toolkit/panel_paint.h"
 #include "toolkit/panel_record.h"
@@ -12,8 +13,7 @@ namespace {
 void forgetInput(PanelRecord &panel) {
   if (panel.activeEdit) panel.activeEdit->revert();
   panel.menu = {};
-  panel.pressTarget = PressTarget::none;
-  panel.pressedControl = nullptr;
+  cutDrag(panel);
   if (panel.core.activePanel == &panel) panel.core.activePanel = nullptr;
 }
 
@@ -33,8 +33,10 @@ void openPanelRecord(PanelRecord &panel, int32_t flags) {
 
 void activatePanel(PanelRecord &panel) {
   if (!panel.isOpen || panel.core.activePanel == &panel) return;
+  if (PanelRecord *previous = panel.core.activePanel) cutDrag(*previous);
   panel.core.activePanel = &panel;
   if (panel.activateCallback) panel.activateCallback(&panel, panel.userData);
+  if (panel.alive) giveOwedRelease(panel);
 }
 
 void closePanelRecord(PanelRecord &panel) {

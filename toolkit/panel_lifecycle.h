@@ -12,9 +12,12 @@ namespace tallytoolkit {
 // takes the new flags.
 void openPanelRecord(PanelRecord &panel, int32_t flags);
 // Makes an open panel the active one: the one whose input comes next.  A
-// panel that was not active already is told by its activate callback.
+// panel that was not active already is told by its activate callback, then
+// gets the release of a drag of its own that was cut short; the panel that
+// was active loses the mouse, so its drag is cut.
 void activatePanel(PanelRecord &panel);
-// Leaves its edit field and menu, closes it and runs its close callback.
+// Leaves its edit field and menu, cuts its drag, closes it and runs its
+// close callback.
 void closePanelRecord(PanelRecord &panel);
 // Closes without callbacks and frees the panel, or, while a toolkit call
 // is under way, sets it aside until that call ends.

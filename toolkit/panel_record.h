@@ -67,4 +67,9 @@ struct PanelRecord {
   tallytoolkit::PressTarget pressTarget = tallytoolkit::PressTarget::none;
   tallytoolkit::Control *pressedControl = nullptr;
   bool controlTakesDrag = false;
+  // Where the panel's own drag was last, and whether it was cut (the panel
+  // closed or lost the mouse) before the module was told of its release.
+  int dragX = 0;
+  int dragY = 0;
+  bool releaseOwed = false;
 };

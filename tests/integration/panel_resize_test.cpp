@@ -147,6 +147,29 @@ TEST_F(PanelResizeTest, APressElsewhereChangesNothing) {
   EXPECT_EQ(panelAttr(PANEL_ATTR_HEIGHT), h);
 }
 
+// Esc closes the panel in the middle of a corner drag; once it is open
+// again the drag has ended (the list took its rows), so a click on empty
+// space changes nothing.
+TEST_F(PanelResizeTest, ClosingThePanelEndsADragUnderWay) {
+  const int w = panelAttr(PANEL_ATTR_WIDTH);
+  const int h = panelAttr(PANEL_ATTR_HEIGHT);
+  mh.toolkit.mousePress(panel, w - 5, h - 5);
+  mh.toolkit.mouseMove(panel, w - 5, h + 40);
+  key(KEY_ESCAPE);
+  EXPECT_FALSE(mh.toolkit.isOpen(panel));
+  openPanel();
+  const PanelId reopened = panel;
+  const int openedHeight = panelAttr(PANEL_ATTR_HEIGHT);
+  EXPECT_EQ(height("Markers"), listHeight11 + 45);
+  mh.toolkit.mousePress(panel, 2, openedHeight - 5);
+  mh.toolkit.mouseMove(panel, 2, openedHeight + 60);
+  mh.toolkit.mouseRelease(panel, 2, openedHeight + 60);
+  mh.settle();
+  EXPECT_EQ(mh.toolkit.findPanel("TallyMarker"), reopened);
+  EXPECT_EQ(panelAttr(PANEL_ATTR_HEIGHT), openedHeight);
+  EXPECT_EQ(height("Markers"), listHeight11 + 45);
+}
+
 class PanelDrawTest : public PanelTest {
  protected:
   void SetUp() override { openPanel(); }

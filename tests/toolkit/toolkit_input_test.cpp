@@ -1,5 +1,8 @@
 // Where keys and mouse events go: the active edit field, the controls, and
 // the panel's own callbacks.
+#include <functional>
+#include <tuple>
+
 #include "tests/toolkit/toolkit_test_panel.h"
 #include "toolkit/extra_keys.h"
 
@@ -151,6 +154,37 @@ TEST_F(Input, ADragOutsideTheControlsGoesWhollyToThePanel) {
     EXPECT_EQ(events[i].y, std::get<3>(expected[i])) << i;
   }
   EXPECT_EQ(controlEvents(button), 0);
+}
+
+// A panel drag cut short (the panel closes, another panel takes the input,
+// or a press comes without a release) ends with its release at its last
+// point when the panel is next active: the module never sees a held button
+// that is up.
+TEST_F(Input, ACutDragEndsWithItsReleaseWhenThePanelIsNextActive) {
+  setPanelNumber(PANEL_ATTR_WIDTH, 240);
+  setPanelNumber(PANEL_ATTR_HEIGHT, 300);
+  setPanelCallback(PANEL_ATTR_CLOSE, onClose);
+  open();
+  PanelId other = services->createPanel("Other", services);
+  services->openPanel(other, PANEL_FLAG_KEYS);
+  const std::vector<std::function<void()>> cuts = {
+      [&] { toolkit.closeByUser(panel), services->openPanel(panel, 24); },
+      [&] { toolkit.keyDown(other, 'a'); },
+      [] {},  // the next press comes without a release
+  };
+  for (size_t cut = 0; cut < cuts.size(); ++cut) {
+    events.clear();
+    toolkit.mousePress(panel, 225, 285);
+    toolkit.mouseMove(panel, 225, 330);
+    cuts[cut]();
+    toolkit.mousePress(panel, 100, 100);
+    toolkit.mouseRelease(panel, 100, 100);
+    std::vector<std::tuple<std::string, int32_t, int32_t>> buttons;
+    for (const PanelEvent &event : only("button")) buttons.emplace_back(event.what, event.code, event.y);
+    const std::vector<std::tuple<std::string, int32_t, int32_t>> expected = {
+        {"button", 0x80, 285}, {"button", 0, 330}, {"button", 0x80, 100}, {"button", 0, 100}};
+    EXPECT_EQ(buttons, expected) << cut;
+  }
 }
 
 TEST_F(Input, ADragThatBeganOnAControlStaysWithIt) {
