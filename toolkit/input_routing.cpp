@@ -145,6 +145,7 @@ void pointerRelease(PanelRecord &panel, int x, int y) {
 
 void pointerWheel(PanelRecord &panel, int x, int y, int steps) {
   if (!panel.isOpen) return;
+  if (panel.menu.owner) return scrollMenu(panel, steps);
   Control *control = controlAt(panel, x, y);
   if (control && control->drawState == DrawState::shown && control->scroll(steps)) {
     markDirty(panel);

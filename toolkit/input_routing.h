@@ -9,7 +9,9 @@
 // Moves without the button held are not reported.  A drag that the panel's
 // closing or another panel's input cuts short ends with its release when the
 // panel is next active (see cutDrag).  A ghosted control takes
-// its clicks and does nothing.  Keys go to an open menu, then the active
+// its clicks and does nothing.  While a menu is open, every press and the
+// wheel go to it: a press on an item chooses it, one elsewhere closes it.
+// Keys go to an open menu, then the active
 // edit field (Shift and Ctrl always pass through), then to the panel's key
 // callbacks when it was opened with the keys flag.
 #pragma once

@@ -5,6 +5,7 @@
 #include "toolkit/panel_layout.h"
 #include "toolkit/panel_paint.h"
 #include "toolkit/panel_record.h"
+#include "toolkit/popup_menu.h"
 
 namespace tallytoolkit {
 
@@ -33,7 +34,10 @@ void openPanelRecord(PanelRecord &panel, int32_t flags) {
 
 void activatePanel(PanelRecord &panel) {
   if (!panel.isOpen || panel.core.activePanel == &panel) return;
-  if (PanelRecord *previous = panel.core.activePanel) cutDrag(*previous);
+  if (PanelRecord *previous = panel.core.activePanel) {
+    cutDrag(*previous);
+    if (previous->menu.owner) closeMenu(*previous);
+  }
   panel.core.activePanel = &panel;
   if (panel.activateCallback) panel.activateCallback(&panel, panel.userData);
   if (panel.alive) giveOwedRelease(panel);

@@ -15,10 +15,15 @@ namespace tallytoolkit {
 
 class EditField;
 
-// The open item menu of a popup control, drawn over the panel.
+// The open item menu of a popup control, drawn over the panel: where it
+// lies (panel coordinates, possibly beyond the panel), and which of its
+// items are in sight when it is too tall for the screen.
 struct OpenMenu {
   Control *owner = nullptr;
   int highlighted = -1;
+  Rect area;
+  int firstItem = 0;
+  int rows = 0;
 };
 
 // Where the held mouse button's events go.

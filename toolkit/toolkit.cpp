@@ -249,6 +249,27 @@ std::string Toolkit::activeField(PanelId panel) const {
   return record && record->activeEdit ? record->activeEdit->label() : std::string();
 }
 
+PanelId Toolkit::panelWithMenu() const {
+  for (const auto &panel : state_->core.panels) {
+    if (panel->isOpen && panel->menu.owner) return panel.get();
+  }
+  return nullptr;
+}
+
+std::optional<Rect> Toolkit::menuArea(PanelId panel) const {
+  PanelRecord *record = livePanel(panel);
+  if (!record || !record->menu.owner) return std::nullopt;
+  return tallytoolkit::menuArea(*record);
+}
+
+std::optional<Rect> Toolkit::menuItemLine(PanelId panel, int item) const {
+  PanelRecord *record = livePanel(panel);
+  if (!record) return std::nullopt;
+  const Rect line = tallytoolkit::menuItemLine(*record, item);
+  if (line.empty()) return std::nullopt;
+  return line;
+}
+
 Canvas Toolkit::panelPicture(PanelId panel) const {
   PanelRecord *record = livePanel(panel);
   if (!record) return {};

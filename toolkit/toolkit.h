@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "panel/panel_services.h"
+#include "toolkit/geometry.h"
 
 namespace tallytoolkit {
 
@@ -85,6 +86,13 @@ class Toolkit {
   std::optional<int> firstVisibleRow(PanelId panel, const std::string &label) const;
   // The label of the active edit field, empty when none is active.
   std::string activeField(PanelId panel) const;
+  // The open panel whose popup menu is open, null if none: while it is open,
+  // every press and the wheel belong to that panel, wherever they are.
+  PanelId panelWithMenu() const;
+  // Where the panel's open menu lies, and where one of its items lies while
+  // it is in sight, in panel coordinates; nothing when there is none.
+  std::optional<Rect> menuArea(PanelId panel) const;
+  std::optional<Rect> menuItemLine(PanelId panel, int item) const;
 
   // Pictures.
   Canvas panelPicture(PanelId panel) const;

@@ -15,6 +15,15 @@ void WindowFrontEnd::mousePress(int x, int y) {
     if (button >= 0) dialogAnswer_ = button;
     return;
   }
+  // An open popup menu takes every press: on an item it chooses, elsewhere
+  // it closes, also where the menu reaches beyond its panel's frame.
+  if (PanelId menuPanel = toolkit_.panelWithMenu()) {
+    const PanelFrame frame = panelFrame(toolkit_, menuPanel, layout_.desktop);
+    drag_ = Drag::panelContent;
+    dragged_ = menuPanel;
+    toolkit_.mousePress(menuPanel, x - frame.content.x, y - frame.content.y);
+    return;
+  }
   const auto frames = openPanelFrames(toolkit_, layout_.desktop);
   if (const PanelFrame *frame = panelFrameAt(frames, x, y)) {
     if (!eligible(frame->panel)) return;
@@ -86,6 +95,12 @@ void WindowFrontEnd::mouseRelease(int x, int y) {
 
 void WindowFrontEnd::mouseWheel(int steps) {
   if (dialog_ != nullptr || steps == 0) return;
+  if (PanelId menuPanel = toolkit_.panelWithMenu()) {
+    const PanelFrame frame = panelFrame(toolkit_, menuPanel, layout_.desktop);
+    toolkit_.mouseWheel(menuPanel, pointerX_ - frame.content.x, pointerY_ - frame.content.y,
+                        -steps);
+    return;
+  }
   const auto frames = openPanelFrames(toolkit_, layout_.desktop);
   if (const PanelFrame *frame = panelFrameAt(frames, pointerX_, pointerY_)) {
     if (eligible(frame->panel) && frame->content.contains(pointerX_, pointerY_))
