@@ -1,4 +1,6 @@
 // The drawing table, the palette, and the order in which a panel is painted.
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "tests/toolkit/toolkit_test_panel.h"
@@ -51,6 +53,32 @@ TEST_F(Drawing, LinesTakePaletteColoursThatStandOutFromTheBackground) {
   const tallytoolkit::Canvas picture = toolkit.panelPicture(panel);
   for (int step = 0; step <= 16; ++step) {
     EXPECT_EQ(pixel(picture, 182 + step, 98 - step), opaque(0, 0, 0)) << step;
+  }
+}
+
+// WCAG relative luminance and contrast ratio of two opaque colours.
+double luminance(uint32_t colour) {
+  const auto channel = [&](int shift) {
+    const double c = ((colour >> shift) & 0xFF) / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(16) + 0.7152 * channel(8) + 0.0722 * channel(0);
+}
+
+double contrast(uint32_t a, uint32_t b) {
+  const double lighter = std::max(luminance(a), luminance(b));
+  const double darker = std::min(luminance(a), luminance(b));
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The palette codes the module writes text in read on the panel's
+// background at a contrast of at least 4.5:1.
+TEST_F(Drawing, TextColoursReadOnThePanelBackground) {
+  open();
+  const uint32_t background = pixel(toolkit.panelPicture(panel), 50, 50);
+  for (int32_t code : {PALETTE_BLACK, PALETTE_YELLOW}) {
+    draw.strokeLine(panel, code, 10, 10, 100, 10);
+    EXPECT_GE(contrast(pixel(toolkit.panelPicture(panel), 50, 10), background), 4.5) << code;
   }
 }
 
