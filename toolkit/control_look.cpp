@@ -35,7 +35,8 @@ void arrow(Painter &painter, int centreX, int centreY, bool down, Colour colour)
 }
 
 int textTop(const Rect &area) {
-  return area.y + (area.height - lineHeight + 1) / 2;
+  // The glyphs' ink fills the upper 12 rows of a line: one row down centres it.
+  return area.y + (area.height - lineHeight) / 2 + 1;
 }
 
 void drawControlText(Painter &painter, std::string_view text, int x, int top, Colour colour,

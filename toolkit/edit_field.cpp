@@ -167,9 +167,13 @@ void EditField::paint(Painter &painter) {
   paintLabel(painter);
   const Rect area = body();
   const bool active = isActive();
-  sunkenFrame(painter, area,
-              ghosted() ? look::ghostField : (active ? look::activeField : look::field));
-  const Rect inner = area.inset(2);
+  // A one-pixel frame leaves the 13 rows that a line of text needs.
+  painter.fill(area, ghosted() ? look::ghostField : (active ? look::activeField : look::field));
+  painter.fill({area.x, area.y, area.width, 1}, look::dark);
+  painter.fill({area.x, area.y, 1, area.height}, look::dark);
+  painter.fill({area.x, area.bottom() - 1, area.width, 1}, look::light);
+  painter.fill({area.right() - 1, area.y, 1, area.height}, look::light);
+  const Rect inner = area.inset(1);
   ClipScope clip(painter, inner);
   const std::string shown = active ? editing_ : shownText();
   Font &font = Font::shared();

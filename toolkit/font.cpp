@@ -13,9 +13,10 @@ namespace tallytoolkit {
 
 namespace {
 
-// DejaVu Sans is 1.164 em from ascender to descender: at 12 pixels its
-// glyphs fit a 15-pixel line with room for a control's frame.
-constexpr int pixelSize = 12;
+// DejaVu Sans Condensed at 11 pixels: its glyphs, accents and descenders
+// included, take 12 rows of a 15-pixel line, and the texts of the panels'
+// fixed columns ("Follow through" in 80 pixels, "Yes" in 20) fit whole.
+constexpr int pixelSize = 11;
 // A character the font cannot render is a blank of this width.
 constexpr int fallbackAdvance = 7;
 
@@ -37,7 +38,7 @@ Font::Font() {
   FT_Face face = nullptr;
   if (FT_New_Face(library, TALLYTOOLKIT_FONT_PATH, 0, &face) != 0) {
     // Without it every text would be drawn blank: stop, naming the file.
-    std::fprintf(stderr, "cannot open the font file %s (package fonts-dejavu-core)\n",
+    std::fprintf(stderr, "cannot open the font file %s (package fonts-dejavu-extra)\n",
                  TALLYTOOLKIT_FONT_PATH);
     std::exit(EXIT_FAILURE);
   }

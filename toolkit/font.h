@@ -1,4 +1,5 @@
-// Antialiased text in DejaVu Sans, sized so that a line is 15 pixels high.
+// Antialiased text in DejaVu Sans Condensed, sized so that a line is 15
+// pixels high.
 #pragma once
 
 #include <cstdint>

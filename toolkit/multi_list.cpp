@@ -12,7 +12,7 @@ namespace tallytoolkit {
 namespace {
 
 constexpr int frame = 2;
-constexpr int cellInset = 3;
+constexpr int cellInset = 1;
 constexpr int maximumColumns = 64;
 constexpr int minimumThumb = 10;
 
@@ -181,7 +181,7 @@ void MultiList::paintRow(Painter &painter, const Rect &inner, const std::vector<
     const int columnWidth = cellWidth(columns, column, left, inner);
     ClipScope clip(painter, {left, line.y, columnWidth - 1, line.height});
     const std::string text =
-        elideToWidth(cell(row, static_cast<int>(column)), columnWidth - 1 - 2 * cellInset);
+        elideToWidth(cell(row, static_cast<int>(column)), columnWidth - 2 * cellInset);
     drawControlText(painter, text, left + cellInset, line.y, colour, ghosted() && !selected);
     left += columnWidth;
   }

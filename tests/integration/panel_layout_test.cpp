@@ -37,14 +37,14 @@ struct Place {
 // Where each control stands in the fresh panel: three rows of controls, the
 // list, the button row, and the marker fields out of sight.
 const Place modifyOffPlaces[] = {
-    {"Hide Disabled", 4, 4}, {"Time As", 123, 4}, {"Group", 4, 26},   {"#4", 229, 26},
-    {"Markers", 4, 48},      {"Modify", 4, 242},  {"Add", 70, 242},   {"Remove", 127, 242},
-    {"About", 184, 242},     {"Name", 4, -100},   {"Key", 4, -100},   {"When", 4, -100},
+    {"Hide Disabled", 4, 4}, {"Time As", 109, 4}, {"Group", 4, 26},   {"#4", 222, 26},
+    {"Markers", 4, 48},      {"Modify", 4, 242},  {"Add", 64, 242},   {"Remove", 121, 242},
+    {"About", 178, 242},     {"Name", 4, -100},   {"Key", 4, -100},   {"When", 4, -100},
     {"Enable", 4, -100},     {"In Group", 4, -100}};
 
 // With Modify on, the marker fields in three rows below the button row.
-const Place modifyOnFields[] = {{"Name", 4, 268},    {"Key", 183, 268},    {"When", 4, 283},
-                                {"Enable", 122, 283}, {"In Group", 4, 298}};
+const Place modifyOnFields[] = {{"Name", 4, 268},    {"Key", 177, 268},    {"When", 4, 283},
+                                {"Enable", 115, 283}, {"In Group", 4, 298}};
 
 TEST_F(PanelLayoutTest, ModifyOffPlacesTheRowsAndHidesTheMarkerFields) {
   for (const Place &place : modifyOffPlaces) {

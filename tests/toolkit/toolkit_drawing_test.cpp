@@ -95,13 +95,61 @@ TEST_F(Drawing, TextIsAntialiasedAndMeasured) {
   for (int y = 40; y < 55; ++y) {
     for (int x = 10; x < 10 + long_; ++x) {
       colours.insert(pixel(picture, x, y));
-      inked += pixel(picture, x, y) == opaque(0, 0, 0);
+      inked += (pixel(picture, x, y) & 0xFF) < 48;  // (nearly) full ink: a stem's core
     }
   }
   EXPECT_GT(inked, 10);
   EXPECT_GT(colours.size(), 4u);  // shades between ink and background
   for (int x = 0; x < 200; ++x) {
     EXPECT_EQ(pixel(picture, x, 38), pixel(picture, 0, 0)) << "above the line at " << x;
+  }
+}
+
+// The rows of a box in which some pixel differs from `background`.
+int inkedRows(const tallytoolkit::Canvas &picture, int x, int y, int width, int height,
+              uint32_t background) {
+  int rows = 0;
+  for (int row = y; row < y + height; ++row) {
+    bool inked = false;
+    for (int column = x; column < x + width; ++column) {
+      inked = inked || pixel(picture, column, row) != background;
+    }
+    rows += inked;
+  }
+  return rows;
+}
+
+// An edit field draws its text whole, accents and descenders included: as
+// many rows of ink as the same text drawn on the panel.
+TEST_F(Drawing, AnEditFieldDrawsItsTextWhole) {
+  const char *text = "gjpqy \xC3\x89\xC3\x80\xC3\x96";
+  PanelControl *field = add("EditControl", editDescriptor(20), "Name");
+  setText(field, text);
+  open();
+  draw.writeText(panel, text, PALETTE_BLACK, 10, 70);
+  const tallytoolkit::Canvas picture = toolkit.panelPicture(panel);
+  const int written = inkedRows(picture, 10, 60, 100, 30, pixel(picture, 5, 95));
+  EXPECT_GE(written, 12);
+  // The field's well, right of the label, between its frame lines.
+  const int left = get(field, CONTROL_ATTR_X) + draw.measureText(panel, "Name") + 6;
+  const int top = get(field, CONTROL_ATTR_Y) + 2;
+  EXPECT_EQ(inkedRows(picture, left + 2, top + 1, 70, 13, pixel(picture, left + 100, top + 7)),
+            written);
+}
+
+// At the widths the panels give them, these texts fit without an ellipsis:
+// list cells keep 1 pixel each side, a popup 17 pixels for its arrow.
+TEST_F(Drawing, ThePanelsTextsFitTheirColumns) {
+  open();
+  struct Case {
+    const char *text;
+    int width;
+  };
+  for (const Case &test : {Case{"Follow through", 80 - 2}, Case{"10.0417", 50 - 2},
+                           Case{"1234.5", 50 - 2}, Case{"Yes", 20 - 2}, Case{"On", 20 - 2},
+                           Case{"Key", 20 - 2}, Case{"Seconds", 65 - 17},
+                           Case{"Shift-F1 to Shift-F12", 100 - 2}}) {
+    EXPECT_LE(draw.measureText(panel, test.text), test.width) << test.text;
   }
 }
 
