@@ -1,15 +1,14 @@
 #include "app/jobs.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/embedded_examples.h"
 #include "app/module_path.h"
 #include "app/script_parser.h"
 #include "app/script_runner.h"
 #include "app/session.h"
+#include "host/whole_file.h"
 
 namespace layouthost {
 
@@ -17,19 +16,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> readFile(const fs::path &path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+std::optional<std::string> readScript(const std::string &path) {
+  std::string text;
+  std::string error;
+  if (tallyhost::readWholeFile(path, "script", text, error)) return text;
+  std::cerr << "layout-host: " << error << '\n';
+  return std::nullopt;
 }
 
-bool writeFile(const fs::path &path, std::string_view text) {
-  std::ofstream file(path, std::ios::binary);
-  file << text;
-  file.close();  // a write that fails only as the file is closed is a failure too
-  return !file.fail();
+bool writeFile(const fs::path &path, std::string_view what, std::string_view text) {
+  std::string error;
+  if (tallyhost::writeWholeFile(path.string(), what, text, error)) return true;
+  std::cerr << "layout-host: " << error << '\n';
+  return false;
 }
 
 std::optional<Script> parsed(const std::string &name, std::string_view text) {
@@ -84,10 +83,7 @@ int runDemo(const CommandLine &line) {
   session.printServers();
 
   fs::path scene = folder / "demo.lws";
-  if (!writeFile(scene, embeddedDefaultScene())) {
-    std::cerr << "layout-host: cannot write " << scene << '\n';
-    return 1;
-  }
+  if (!writeFile(scene, "scene file", embeddedDefaultScene())) return 1;
   std::cout << "\nScene " << scene.string() << " (the bundled default.lws)\n";
   if (!openScene(session, scene)) return 1;
 
@@ -99,21 +95,15 @@ int runDemo(const CommandLine &line) {
   }
   std::string logText;
   for (const auto &entry : session.host.log()) logText += entry + '\n';
-  if (!writeFile(folder / "log.txt", logText)) {
-    std::cerr << "layout-host: cannot write " << (folder / "log.txt").string() << '\n';
-    return 1;
-  }
+  if (!writeFile(folder / "log.txt", "log file", logText)) return 1;
   std::cout << "Saved the scene as " << session.host.scenePath() << "; pictures and log.txt in "
             << folder.string() << '\n';
   return status;
 }
 
 int runScriptFile(const CommandLine &line) {
-  auto text = readFile(line.script);
-  if (!text) {
-    std::cerr << "layout-host: cannot read " << line.script << '\n';
-    return 2;
-  }
+  auto text = readScript(line.script);
+  if (!text) return 2;
   fs::path path = fs::absolute(line.script);
   auto script = parsed(path.filename().string(), *text);
   if (!script) return 2;
@@ -127,11 +117,8 @@ int runScriptFile(const CommandLine &line) {
 }
 
 int checkScriptFile(const CommandLine &line) {
-  auto text = readFile(line.script);
-  if (!text) {
-    std::cerr << "layout-host: cannot read " << line.script << '\n';
-    return 2;
-  }
+  auto text = readScript(line.script);
+  if (!text) return 2;
   auto script = parsed(fs::path(line.script).filename().string(), *text);
   if (!script) return 2;
   std::cout << script->name << ": " << script->lines.size() << " lines, all readable\n";

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "host/host_state.h"
+#include "host/whole_file.h"
 #include "module/product_info.h"
 
 namespace tallyhost {
@@ -43,6 +44,9 @@ Host *Host::active() {
 }
 
 bool Host::loadModule(const std::string &path, std::string &error) {
+  // The loader would wait on a named pipe.
+  error = refuseIfNotRegular(path, "module");
+  if (!error.empty()) return false;
   auto module = LoadedModule::open(path, error);
   if (!module) return false;
   for (const auto &loaded : state_->modules) {

@@ -1,40 +1,11 @@
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "host/host_state.h"
+#include "host/whole_file.h"
 
 namespace tallyhost {
 
 namespace {
 
-bool readFile(const std::string &path, std::string &bytes) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return !file.bad();
-}
-
-// Written beside the file first, so that a failed write leaves the old one.
-bool writeFile(const std::string &path, const std::string &bytes) {
-  const std::string temporary = path + ".saving-" + std::to_string(::getpid());
-  std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  // The last bytes reach the file only as it closes.
-  file.close();
-  // std::filesystem::rename replaces an existing file on every system
-  // (std::rename refuses to on Windows).
-  std::error_code renamed;
-  if (file) std::filesystem::rename(temporary, path, renamed);
-  if (!file || renamed) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
-}
+constexpr std::string_view sceneFile = "scene file";
 
 }  // namespace
 
@@ -84,8 +55,7 @@ std::string Host::State::sceneBytes() {
 
 bool Host::loadScene(const std::string &path, std::string &error) {
   std::string bytes;
-  if (!readFile(path, bytes)) {
-    error = path + ": cannot be read";
+  if (!readWholeFile(path, sceneFile, bytes, error)) {
     showError(error);
     return false;
   }
@@ -127,10 +97,7 @@ bool Host::saveScene(std::string &error) {
 }
 
 bool Host::saveSceneAs(const std::string &path, std::string &error) {
-  if (!writeFile(path, state_->sceneBytes())) {
-    error = path + ": cannot be written";
-    return false;
-  }
+  if (!writeWholeFile(path, sceneFile, state_->sceneBytes(), error)) return false;
   state_->scenePath = path;
   return true;
 }

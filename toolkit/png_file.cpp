@@ -3,6 +3,9 @@
 #include <png.h>
 
 #include <cstring>
+#include <vector>
+
+#include "host/whole_file.h"
 
 namespace tallytoolkit {
 
@@ -29,16 +32,28 @@ bool writePngFile(const Canvas &canvas, const std::string &path, std::string &er
   image.width = static_cast<png_uint_32>(canvas.width);
   image.height = static_cast<png_uint_32>(canvas.height);
   image.format = PNG_FORMAT_BGRA;
-  if (!png_image_write_to_file(&image, path.c_str(), 0, canvas.pixels.data(), 0, nullptr)) {
+  // Encoded in memory first: the file is written by the one writer of whole
+  // files, which refuses folders, devices and named pipes.
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, canvas.pixels.data(), 0, nullptr)) {
     error = "cannot write " + path + ": " + image.message;
     return false;
   }
-  return true;
+  std::vector<unsigned char> bytes(size);
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, canvas.pixels.data(), 0,
+                                 nullptr)) {
+    error = "cannot write " + path + ": " + image.message;
+    return false;
+  }
+  const std::string_view text(reinterpret_cast<const char *>(bytes.data()), size);
+  return tallyhost::writeWholeFile(path, "picture", text, error);
 }
 
 bool readPngFile(const std::string &path, Canvas &canvas, std::string &error) {
+  std::string bytes;
+  if (!tallyhost::readWholeFile(path, "picture", bytes, error)) return false;
   png_image image = blankImage();
-  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
     error = "cannot read " + path + ": " + image.message;
     return false;
   }

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "app/window/marker_lane.h"
 #include "app/window/panel_frames.h"
+#include "host/whole_file.h"
 #include "toolkit/png_file.h"
 
 namespace layouthost {
@@ -66,8 +67,8 @@ void writeMarkers(std::ostream &out, const ScreenDump &dump) {
   }
 }
 
-bool writeLayout(const ScreenDump &dump, const std::string &path) {
-  std::ofstream out(path);
+std::string layoutText(const ScreenDump &dump) {
+  std::ostringstream out;
   out << "window " << dump.layout.width() << ' ' << dump.layout.height() << '\n';
   out << "desktop " << rectText(dump.layout.desktop) << '\n';
   out << "track " << rectText(sliderTrack(dump.layout.timeline)) << ' ' << dump.timeline.first()
@@ -82,7 +83,7 @@ bool writeLayout(const ScreenDump &dump, const std::string &path) {
         << rectText(frame.closeBox) << " \"" << dump.toolkit.title(frame.panel) << "\"\n";
     writeControls(out, dump.toolkit, frame.panel);
   }
-  return static_cast<bool>(out);
+  return out.str();
 }
 
 }  // namespace
@@ -99,10 +100,8 @@ bool dumpRequested() {
 
 bool writeScreenDump(const ScreenDump &dump, const std::string &path, std::string &error) {
   const std::string layoutPath = path + ".layout";
-  if (!writeLayout(dump, layoutPath + ".part")) {
-    error = "cannot write " + layoutPath;
+  if (!tallyhost::writeWholeFile(layoutPath + ".part", "layout file", layoutText(dump), error))
     return false;
-  }
   if (!tallytoolkit::writePngFile(dump.frame, path + ".part.png", error)) return false;
   std::error_code failure;
   std::filesystem::rename(layoutPath + ".part", layoutPath, failure);

@@ -3,16 +3,14 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/window/default_keymap.h"
 #include "app/window/keymap.h"
 #include "app/window/window_front_end.h"
 #include "app/window/window_options.h"
 #include "host/host.h"
+#include "host/whole_file.h"
 #include "panel/panel_services.h"
 #include "toolkit/toolkit.h"
 
@@ -45,27 +43,13 @@ void chooseVideoDrivers() {
 // refused in one line.
 std::optional<Keymap> loadKeymap(const std::string &path) {
   if (path.empty()) return readKeymap(defaultKeymapText());
-  std::error_code failure;
-  const auto kind = std::filesystem::status(path, failure).type();
-  std::string refusal;
-  if (kind == std::filesystem::file_type::not_found)
-    refusal = "does not exist";
-  else if (kind == std::filesystem::file_type::directory)
-    refusal = "is a folder, not a keymap file";
-  else if (kind != std::filesystem::file_type::regular)
-    refusal = "is not a regular file";
-  std::ifstream file;
-  std::ostringstream text;
-  if (refusal.empty()) {
-    file.open(path, std::ios::binary);
-    if (file) text << file.rdbuf();
-    if (!file || file.bad()) refusal = "cannot be read";
-  }
-  if (!refusal.empty()) {
-    std::cerr << "layout-host window: the keymap " << path << " " << refusal << '\n';
+  std::string text;
+  std::string error;
+  if (!tallyhost::readWholeFile(path, "keymap", text, error)) {
+    std::cerr << "layout-host window: " << error << '\n';
     return std::nullopt;
   }
-  Keymap keymap = readKeymap(text.str());
+  Keymap keymap = readKeymap(text);
   for (const auto &problem : keymap.problems)
     std::cerr << "layout-host window: " << path << " " << problem << '\n';
   return keymap;

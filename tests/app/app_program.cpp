@@ -136,6 +136,25 @@ TEST_F(Program, TheSceneFpsOptionSetsTheRateAfterTheSceneIsOpened) {
   EXPECT_EQ(result.status, 0) << result.out << result.err;
 }
 
+TEST_F(Program, AFolderForAFileIsRefusedByNameAndNothingCrashes) {
+  fs::create_directories(folder / "dir");
+  const std::string module = " --module '" TALLYMARKER_MODULE_PATH "'";
+  const std::pair<Result, std::string> cases[] = {
+      {run("run dir" + module), "dir: is a folder, not a script"},
+      {runScript("@frame 1\n", "--scene dir"), "dir: is a folder, not a scene file"},
+      {runScript("@load dir\n"), "dir: is a folder, not a scene file"},
+      {runScript("@save dir\n"), "dir: is a folder, not a scene file"},
+      {runScript("@screen dir\n"), "dir: is a folder, not a picture"},
+      {run("window --keys dir" + module), "dir: is a folder, not a keymap"},
+  };
+  for (const auto &[result, message] : cases) {
+    EXPECT_TRUE(result.status == 1 || result.status == 2) << result.status << result.err;
+    EXPECT_TRUE(contains(result.err, message)) << result.err;
+    EXPECT_FALSE(contains(result.err, "terminate")) << result.err;
+  }
+  EXPECT_TRUE(fs::is_directory(folder / "dir"));
+}
+
 TEST_F(Program, TheDemoRunsFromAnyFolderAndLeavesItsScene) {
   Result result = run("demo --out demo-out");
   ASSERT_EQ(result.status, 0) << result.out << result.err;

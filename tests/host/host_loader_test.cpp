@@ -9,6 +9,9 @@
 #include "host/host.h"
 #include "host/loaded_module.h"
 #include "tests/support/test_name.h"
+#ifndef _WIN32
+#include "tests/support/fifo_peer.h"
+#endif
 
 namespace {
 
@@ -59,6 +62,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Refusal> &param) {
       return param.param.file.empty() ? std::string("a_text_file") : testName(param.param.file);
     });
+
+#ifndef _WIN32  // named pipes as POSIX makes them
+TEST(Loader, AFolderOrANamedPipeIsNoModuleAndIsNotWaitedOn) {
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("host_loader_folder_" + std::to_string(::getpid()) + ".p");
+  std::filesystem::create_directories(folder);
+  FifoWithPeer pipe(folder.string() + "/pipe.p", FifoWithPeer::Peer::Writes);
+  ASSERT_TRUE(pipe.made());
+  const std::pair<std::string, std::string> cases[] = {
+      {folder.string(), ": is a folder, not a module"},
+      {pipe.path(), ": is a named pipe, not a module"},
+  };
+  for (const auto &[path, reason] : cases) {
+    tallyhost::Host host;
+    std::string error;
+    EXPECT_FALSE(host.loadModule(path, error));
+    EXPECT_EQ(error, path + reason);
+    EXPECT_EQ(host.module(), nullptr);
+  }
+  std::filesystem::remove_all(folder);
+}
+#endif
 
 TEST(Loader, WalksTheTableInOrderUpToItsEndEntry) {
   tallyhost::Host host;

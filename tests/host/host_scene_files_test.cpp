@@ -13,6 +13,9 @@
 #include <iterator>
 
 #include "host/host.h"
+#ifndef _WIN32
+#include "tests/support/fifo_peer.h"
+#endif
 
 namespace {
 
@@ -286,6 +289,51 @@ TEST_F(SceneFiles, BadFilesAreRefusedWithTheLineAndChangeNothing) {
     EXPECT_EQ(host.scenePath(), goodPath) << bad.bytes;
   }
 }
+
+#ifndef _WIN32  // named pipes and devices as POSIX has them
+TEST_F(SceneFiles, WhatIsNotARegularFileIsRefusedWithoutWaitingAndChangesNothing) {
+  load(write("good.lws",
+             "LWSC\n3\nLastFrame 48\nPlugin MasterHandler 1 Fixture_Master\nEndPlugin\n"));
+  const std::string goodPath = host.scenePath();
+  const fs::path folder = dir / "folder.lws";
+  fs::create_directories(folder);
+  FifoWithPeer pipe((dir / "pipe.lws").string(), FifoWithPeer::Peer::Writes);
+  ASSERT_TRUE(pipe.made());
+  const std::pair<std::string, std::string> cases[] = {
+      {folder.string(), ": is a folder, not a scene file"},
+      {"/dev/null", ": is a device, not a scene file"},
+      {pipe.path(), ": is a named pipe, not a scene file"},
+  };
+  for (const auto &[path, reason] : cases) {
+    std::string error;
+    EXPECT_FALSE(host.loadScene(path, error));
+    EXPECT_EQ(error, path + reason);
+    EXPECT_EQ(host.log().back(), "Error: " + path + reason);
+    EXPECT_FALSE(host.evaluate("LoadScene " + path));
+    EXPECT_EQ(host.log().back(), "Refused \"LoadScene " + path + "\": " + path + reason);
+    EXPECT_EQ(host.masterCount(), 1) << path;
+    EXPECT_EQ(host.sceneInfo().renderLastFrame, 48) << path;
+    EXPECT_EQ(host.scenePath(), goodPath) << path;
+  }
+}
+
+TEST_F(SceneFiles, ASaveOverAFolderOrANamedPipeIsRefusedAndLeavesIt) {
+  const fs::path folder = dir / "folder.lws";
+  fs::create_directories(folder);
+  FifoWithPeer pipe((dir / "pipe.lws").string(), FifoWithPeer::Peer::Reads);
+  ASSERT_TRUE(pipe.made());
+  for (const auto &[path, reason] :
+       {std::pair<std::string, std::string>{folder.string(), ": is a folder, not a scene file"},
+        {pipe.path(), ": is a named pipe, not a scene file"}}) {
+    std::string error;
+    EXPECT_FALSE(host.saveSceneAs(path, error));
+    EXPECT_EQ(error, path + reason);
+    EXPECT_EQ(host.scenePath(), "");
+  }
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_TRUE(fs::is_fifo(pipe.path()));
+}
+#endif
 
 #ifndef _WIN32  // a file size limit, as POSIX sets one, makes the save fail
 TEST_F(SceneFiles, ASaveThatCannotBeWrittenWholeLeavesTheOldFile) {

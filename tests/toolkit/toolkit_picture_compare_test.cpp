@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "toolkit/picture_compare.h"
+#include "tests/support/fifo_peer.h"
 #include "toolkit/png_file.h"
 
 namespace {
@@ -75,6 +76,21 @@ TEST_F(PictureCompare, PngFilesReadBackPixelForPixel) {
   EXPECT_EQ(read.pixels, written.pixels);
   EXPECT_EQ(tallytoolkit::countDifferences(read, written), 0);
   EXPECT_FALSE(tallytoolkit::readPngFile((directory / "none.png").string(), read, error));
+}
+
+TEST_F(PictureCompare, PicturesAreNotWrittenToOrReadFromANamedPipeOrAFolder) {
+  FifoWithPeer reader((directory / "reading.png").string(), FifoWithPeer::Peer::Reads);
+  FifoWithPeer writer((directory / "writing.png").string(), FifoWithPeer::Peer::Writes);
+  ASSERT_TRUE(reader.made() && writer.made());
+  std::string error;
+  EXPECT_FALSE(tallytoolkit::writePngFile(checkerboard(4, 3), reader.path(), error));
+  EXPECT_EQ(error, reader.path() + ": is a named pipe, not a picture");
+  tallytoolkit::Canvas read;
+  EXPECT_FALSE(tallytoolkit::readPngFile(writer.path(), read, error));
+  EXPECT_EQ(error, writer.path() + ": is a named pipe, not a picture");
+  EXPECT_FALSE(tallytoolkit::writePngFile(checkerboard(4, 3), directory.string(), error));
+  EXPECT_EQ(error, directory.string() + ": is a folder, not a picture");
+  EXPECT_TRUE(fs::is_fifo(reader.path()));
 }
 
 }  // namespace

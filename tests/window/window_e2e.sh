@@ -33,7 +33,7 @@ mkfifo "$WORK/keys.pipe"
 for keys in "$WORK" "$WORK/keys.pipe" "$WORK/no-such-keys.txt"; do
   timeout 10 "$program" window --module "$module" --keys "$keys" >"$WORK/keys.out" 2>"$WORK/keys.err"
   keys_status=$?
-  [ "$keys_status" -eq 2 ] && [ "$(grep -c "^layout-host window: the keymap $keys " "$WORK/keys.err")" -eq 1 ] ||
+  [ "$keys_status" -eq 2 ] && [ "$(grep -c "^layout-host window: $keys: " "$WORK/keys.err")" -eq 1 ] ||
     { echo "FAIL: --keys $keys gave status $keys_status"; cat "$WORK/keys.err"; exit 1; }
 done
 

@@ -1,0 +1,132 @@
+#include "host/whole_file.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+namespace tallyhost {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int processId() {
+#ifdef _WIN32
+  return _getpid();
+#else
+  return ::getpid();
+#endif
+}
+
+std::string refusal(const std::string &path, fs::file_type type, std::string_view what) {
+  const char *kind = type == fs::file_type::directory ? "a folder"
+                     : type == fs::file_type::fifo    ? "a named pipe"
+                     : type == fs::file_type::character || type == fs::file_type::block
+                         ? "a device"
+                     : type == fs::file_type::socket ? "a socket"
+                                                     : "not a regular file";
+  return path + ": is " + kind + ", not a " + std::string(what);
+}
+
+#ifndef _WIN32
+fs::file_type typeOf(mode_t mode) {
+  if (S_ISREG(mode)) return fs::file_type::regular;
+  if (S_ISDIR(mode)) return fs::file_type::directory;
+  if (S_ISFIFO(mode)) return fs::file_type::fifo;
+  if (S_ISCHR(mode)) return fs::file_type::character;
+  if (S_ISBLK(mode)) return fs::file_type::block;
+  if (S_ISSOCK(mode)) return fs::file_type::socket;
+  return fs::file_type::unknown;
+}
+
+// Opened without waiting (a named pipe would wait for a writer) and checked
+// on the open file, so that what is read is what was checked.
+bool readRegular(const std::string &path, std::string_view what, std::string &bytes,
+                 std::string &error) {
+  const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat status {};
+  if (file < 0 || ::fstat(file, &status) != 0) {
+    if (file >= 0) ::close(file);
+    error = path + ": cannot be read";
+    return false;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    ::close(file);
+    error = refusal(path, typeOf(status.st_mode), what);
+    return false;
+  }
+  char chunk[65536];
+  ssize_t count = 0;
+  while ((count = ::read(file, chunk, sizeof chunk)) != 0) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) break;
+    bytes.append(chunk, static_cast<std::size_t>(count));
+  }
+  ::close(file);
+  if (count < 0) error = path + ": cannot be read";
+  return count == 0;
+}
+#else
+bool readRegular(const std::string &path, std::string_view what, std::string &bytes,
+                 std::string &error) {
+  error = refuseIfNotRegular(path, what);
+  if (!error.empty()) return false;
+  std::ifstream file(path, std::ios::binary);
+  if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  if (file && !file.bad()) return true;
+  error = path + ": cannot be read";
+  return false;
+}
+#endif
+
+}  // namespace
+
+std::string refuseIfNotRegular(const std::string &path, std::string_view what) {
+  std::error_code failure;
+  const fs::file_type type = fs::status(path, failure).type();
+  if (failure || type == fs::file_type::regular || type == fs::file_type::not_found) return {};
+  return refusal(path, type, what);
+}
+
+bool readWholeFile(const std::string &path, std::string_view what, std::string &bytes,
+                   std::string &error) {
+  std::string read;
+  if (!readRegular(path, what, read, error)) return false;
+  bytes = std::move(read);
+  return true;
+}
+
+bool writeWholeFile(const std::string &path, std::string_view what, std::string_view bytes,
+                    std::string &error) {
+  error = refuseIfNotRegular(path, what);
+  if (!error.empty()) return false;
+  const fs::path temporary = path + ".saving-" + std::to_string(processId());
+  std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  // The last bytes reach the file only as it closes.
+  file.close();
+  // std::filesystem::rename replaces an existing file on every system
+  // (std::rename refuses to on Windows).
+  std::error_code renamed;
+  if (file) fs::rename(temporary, path, renamed);
+  if (!file || renamed) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    error = path + ": cannot be written";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tallyhost
