@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "host/host_state.h"
 #include "host/whole_file.h"
 
@@ -70,22 +72,38 @@ bool Host::loadScene(const std::string &path, std::string &error) {
   state_->document = std::move(*document);
   state_->scenePath = path;
   state_->applySettings(state_->document.settings());
+  for (const std::string &problem : state_->document.problems()) showError(path + ": " + problem);
   const auto &entries = state_->document.masters();
   state_->appliedEntries.assign(entries.size(), false);
-  for (std::size_t entry = 0; entry < entries.size(); ++entry) {
-    if (!state_->findServer("MasterHandler", entries[entry].serverName)) continue;
-    const std::string where = path + ": line " + std::to_string(entries[entry].lineNumber) + ": ";
-    std::string refusal;
-    const MasterPtr master = state_->applyMaster(entries[entry].serverName, refusal);
-    if (!master) {
-      showError(where + refusal);
-      continue;
-    }
-    master->entry = static_cast<int>(entry);
-    state_->appliedEntries[entry] = true;
-    if (!state_->loadBlock(master, entries[entry].body, refusal)) showError(where + refusal);
-  }
+  for (std::size_t entry = 0; entry < entries.size(); ++entry)
+    state_->appliedEntries[entry] = state_->applyEntry(entry, path);
+  // As after a command: every master gets its event, so it can tidy the
+  // scene (remove its duplicates) before anything else happens.
+  for (const MasterPtr &master : state_->masters)
+    requestInstanceUpdate("MasterHandler", master->instance);
+  state_->deliverUpdates();
   return true;
+}
+
+bool Host::State::applyEntry(std::size_t entry, const std::string &path) {
+  const MasterEntry &read = document.masters()[entry];
+  if (!findServer("MasterHandler", read.serverName)) return false;
+  const std::string where = path + ": line " + std::to_string(read.lineNumber) + ": ";
+  std::string refusal;
+  const MasterPtr master = applyMaster(read.serverName, refusal);
+  if (!master) {
+    owner.showError(where + refusal);
+    return false;
+  }
+  master->entry = static_cast<int>(entry);
+  if (loadBlock(master, read.body, refusal)) return true;
+  // A block its master refuses (from a newer version, say) is not lost: the
+  // entry stays in the file as it was read, and its master leaves the scene.
+  owner.showError(where + refusal +
+                  " / The entry is kept unchanged in the scene file but not shown.");
+  removeMaster(static_cast<std::size_t>(std::find(masters.begin(), masters.end(), master) -
+                                        masters.begin()));
+  return false;
 }
 
 bool Host::saveScene(std::string &error) {

@@ -56,6 +56,11 @@ struct Host::State {
   // False with the master's error text when its load fails.
   bool loadBlock(const MasterPtr &master, const std::vector<SceneLine> &body, std::string &error);
 
+  // Applies and loads the master of a document entry read from path; false
+  // when the entry stays as it was read (its server is missing, or its
+  // master refused it).  Errors are shown, naming the entry's line.
+  bool applyEntry(std::size_t entry, const std::string &path);
+
   // Scene values in the form the scene file holds them.
   SceneSettings settingsNow() const;
   void applySettings(const SceneSettings &settings);

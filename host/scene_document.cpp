@@ -42,6 +42,20 @@ std::string lineError(std::size_t index, const std::string &reason) {
   return "line " + std::to_string(index + 1) + ": " + reason;
 }
 
+// Entry lines may stand indented or with blanks after them.
+bool isEntryStart(const SceneLine &line) {
+  return splitWord(trimmed(line.text)).first == "Plugin";
+}
+
+bool isMasterEntryStart(const SceneLine &line) {
+  return isEntryStart(line) &&
+         splitWord(splitWord(trimmed(line.text)).second).first == "MasterHandler";
+}
+
+bool isEntryEnd(const SceneLine &line) {
+  return trimmed(line.text) == "EndPlugin";
+}
+
 }  // namespace
 
 SceneDocument SceneDocument::newScene() {
@@ -83,13 +97,12 @@ std::optional<SceneDocument> SceneDocument::parse(const std::string &bytes, std:
 bool SceneDocument::parseLine(const std::vector<SceneLine> &lines, std::size_t &index,
                               std::string &error) {
   const SceneLine &line = lines[index];
-  const auto [keyword, rest] = splitWord(line.text);
-  if (keyword == "Plugin" && splitWord(rest).first == "MasterHandler")
-    return parseMasterEntry(lines, index, error);
-  if (keyword == "Plugin") {
+  if (isMasterEntryStart(line)) return parseMasterEntry(lines, index, error);
+  if (isEntryStart(line)) {
     keepOtherEntry(lines, index);
     return true;
   }
+  const auto [keyword, rest] = splitWord(line.text);
   const auto setting = findSetting(keyword);
   if (!setting) {
     pieces_.push_back({Piece::Kind::Text, line});
@@ -111,10 +124,8 @@ void SceneDocument::keepOtherEntry(const std::vector<SceneLine> &lines, std::siz
   // Entries do not nest: one that reaches the next entry (or the file's end)
   // before its end line is no entry, and the lines after it are read as usual.
   std::size_t end = index + 1;
-  while (end < lines.size() && lines[end].text != "EndPlugin" &&
-         splitWord(lines[end].text).first != "Plugin")
-    ++end;
-  if (end == lines.size() || lines[end].text != "EndPlugin") end = index;
+  while (end < lines.size() && !isEntryEnd(lines[end]) && !isEntryStart(lines[end])) ++end;
+  if (end == lines.size() || !isEntryEnd(lines[end])) end = index;
   for (std::size_t at = index; at <= end; ++at) pieces_.push_back({Piece::Kind::Text, lines[at]});
   index = end;
 }
@@ -124,7 +135,8 @@ bool SceneDocument::parseMasterEntry(const std::vector<SceneLine> &lines, std::s
   MasterEntry entry;
   entry.header = lines[index];
   entry.lineNumber = static_cast<int>(index + 1);
-  const auto [numberText, name] = splitWord(splitWord(splitWord(lines[index].text).second).second);
+  const auto [numberText, name] =
+      splitWord(splitWord(splitWord(trimmed(lines[index].text)).second).second);
   const auto number = parseWholeNumber(numberText);
   if (!number || name.empty()) {
     error = lineError(index, "a master entry needs \"Plugin MasterHandler NUMBER NAME\"");
@@ -133,15 +145,22 @@ bool SceneDocument::parseMasterEntry(const std::vector<SceneLine> &lines, std::s
   entry.number = *number;
   entry.serverName = name;
   std::size_t end = index + 1;
-  while (end < lines.size() && lines[end].text != "EndPlugin") entry.body.push_back(lines[end++]);
-  if (end == lines.size()) {
-    error = lineError(index, "the master entry " + entry.serverName + " has no EndPlugin line");
-    return false;
+  while (end < lines.size() && !isEntryEnd(lines[end]) && !isEntryStart(lines[end]))
+    entry.body.push_back(lines[end++]);
+  if (end < lines.size() && isEntryEnd(lines[end])) {
+    entry.end = lines[end];
+    if (end + 1 < lines.size() && splitWord(trimmed(lines[end + 1].text)).first == "PluginEnabled")
+      entry.trailer.push_back(lines[++end]);
+    index = end;
+  } else {
+    // The entry ends where the next one begins; a save writes its end line.
+    const std::string where =
+        end == lines.size() ? "at the end of the file" : "before line " + std::to_string(end + 1);
+    problems_.push_back(lineError(index, "the master entry " + entry.serverName +
+                                             " has no EndPlugin line; it ends " + where));
+    entry.end = {"EndPlugin", lines[end - 1].ending};
+    index = end - 1;
   }
-  entry.end = lines[end];
-  if (end + 1 < lines.size() && splitWord(lines[end + 1].text).first == "PluginEnabled")
-    entry.trailer.push_back(lines[++end]);
-  index = end;
   pieces_.push_back(
       {Piece::Kind::Master, {}, SceneSetting::FirstFrame, 0, static_cast<int>(masters_.size())});
   masters_.push_back(std::move(entry));

@@ -52,6 +52,8 @@ class SceneDocument {
   // The values as read, with the new-scene values where the file has none.
   const SceneSettings &settings() const { return settings_; }
   const std::vector<MasterEntry> &masters() const { return masters_; }
+  // What the file lacks but the reading mended, each naming its line.
+  const std::vector<std::string> &problems() const { return problems_; }
 
   // The file's bytes with the values as they are now and the entries as
   // given (one output per entry of masters(); the added ones go after the
@@ -78,6 +80,7 @@ class SceneDocument {
 
   std::vector<Piece> pieces_;
   std::vector<MasterEntry> masters_;
+  std::vector<std::string> problems_;
   SceneSettings settings_ = SceneSettings::newScene();
   std::array<bool, sceneSettingCount> present_{};
   std::string ending_ = "\n";

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #endif
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,6 +36,8 @@ std::string replaced(std::string text, const std::string &from, const std::strin
   return text;
 }
 
+const std::string keptNote = " / The entry is kept unchanged in the scene file but not shown.";
+
 std::string withCrlf(const std::string &text) {
   std::string result;
   for (char c : text) result += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -43,9 +46,12 @@ std::string withCrlf(const std::string &text) {
 
 class SceneFiles : public testing::Test {
  protected:
+  // The fixture module, unless a test suite needs another.
+  virtual std::string modulePath() const { return masterModule; }
+
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(host.loadModule(masterModule, error)) << error;
+    ASSERT_TRUE(host.loadModule(modulePath(), error)) << error;
     dir = fs::temp_directory_path() / ("host_scene_files_" + std::to_string(::getpid()));
     fs::create_directories(dir);
   }
@@ -140,7 +146,7 @@ const std::string sceneWithMasters =
     "Plugin MasterHandler 1 Fixture_Master\n"
     "{ unbalanced\n"
     "\n"
-    "  EndPlugin\n"
+    "  not EndPlugin\n"
     "EndPlugin\n"
     "PluginEnabled 1\n"
     "Plugin MasterHandler 2 Someone_Elses_Master\n"
@@ -155,11 +161,11 @@ const std::string sceneWithMasters =
 TEST_F(SceneFiles, MastersLoadTheirOwnBlocksAndSaveThemBack) {
   load(write("scene.lws", sceneWithMasters));
   ASSERT_EQ(host.masterCount(), 2);
-  EXPECT_EQ(host.masterBlock(0), (std::vector<std::string>{"{ unbalanced", "", "  EndPlugin"}));
+  EXPECT_EQ(host.masterBlock(0), (std::vector<std::string>{"{ unbalanced", "", "  not EndPlugin"}));
   EXPECT_EQ(host.describeMaster(1), "Fixture #2 with 0 lines");
   EXPECT_EQ(saved(), sceneWithMasters);
   EXPECT_EQ(roundTrip(withCrlf(sceneWithMasters)), withCrlf(sceneWithMasters));
-  EXPECT_EQ(host.masterBlock(0), (std::vector<std::string>{"{ unbalanced", "", "  EndPlugin"}));
+  EXPECT_EQ(host.masterBlock(0), (std::vector<std::string>{"{ unbalanced", "", "  not EndPlugin"}));
 }
 
 TEST_F(SceneFiles, ARemovedMasterLeavesTheFileAndTheRestAreRenumbered) {
@@ -222,14 +228,56 @@ TEST_F(SceneFiles, TheLoadStateEndsWithTheBlockAndCutsLongLines) {
   EXPECT_EQ(host.sceneInfo().renderFirstFrame, 7);
 }
 
-TEST_F(SceneFiles, AMastersLoadErrorIsShownAsALoadErrorAndTheSceneStillLoads) {
+TEST_F(SceneFiles, AMastersLoadErrorIsShownOnceAndItsEntryIsKeptAsRead) {
   std::vector<std::string> shown;
   host.errorHandler = [&](const std::string &text) { shown.push_back(text); };
-  const fs::path path = write(
-      "scene.lws", "LWSC\n3\n\nPlugin MasterHandler 1 Fixture_Master\nfail-load\nEndPlugin\n");
+  const std::string original =
+      "LWSC\n3\n\nPlugin MasterHandler 1 Fixture_Master\nfail-load\n  more\nEndPlugin\n";
+  const fs::path path = write("scene.lws", original);
   load(path);
-  EXPECT_EQ(shown, std::vector<std::string>{path.string() + ": line 4: Fixture load failed"});
-  EXPECT_EQ(host.masterCount(), 1);
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{path.string() + ": line 4: Fixture load failed" + keptNote,
+                                      "destroyed #1"}));
+  EXPECT_EQ(host.masterCount(), 0);
+  EXPECT_EQ(saved(), original);
+  ASSERT_TRUE(host.evaluate("ApplyServer MasterHandler Fixture_Master"));
+  EXPECT_EQ(saved(), original + "Plugin MasterHandler 2 Fixture_Master\nEndPlugin\n");
+  EXPECT_EQ(shown.size(), 2u) << "told once, at the load";
+  host.errorHandler = nullptr;  // the host outlives `shown`
+}
+
+TEST_F(SceneFiles, AnEntryWithoutItsEndLineEndsWhereTheNextOneBeginsAndIsReported) {
+  std::vector<std::string> shown;
+  host.errorHandler = [&](const std::string &text) { shown.push_back(text); };
+  const fs::path path =
+      write("scene.lws",
+            "LWSC\n3\n\n"
+            "Plugin MasterHandler 1 Fixture_Master\nours\n"
+            "Plugin MasterHandler 2 Someone_Elses_Master\ntheirs\nEndPlugin\n"
+            "Plugin MasterHandler 3 Someone_Elses_Master\ntheirs too\n"
+            "  Plugin MasterHandler 4 Fixture_Master\nlast\n  EndPlugin \t\nPluginEnabled 1\n"
+            "Plugin MasterHandler 5 Fixture_Master\nfinal");
+  load(path);
+  const std::string where = path.string() + ": line ";
+  const std::string missing = " has no EndPlugin line; it ends ";
+  shown.resize(std::min<std::size_t>(shown.size(), 3));  // the masters' events follow
+  EXPECT_EQ(
+      shown,
+      (std::vector<std::string>{
+          where + "4: the master entry Fixture_Master" + missing + "before line 6",
+          where + "9: the master entry Someone_Elses_Master" + missing + "before line 11",
+          where + "15: the master entry Fixture_Master" + missing + "at the end of the file"}));
+  ASSERT_EQ(host.masterCount(), 3);
+  EXPECT_EQ(host.masterBlock(0), std::vector<std::string>{"ours"});
+  EXPECT_EQ(host.masterBlock(1), std::vector<std::string>{"last"});
+  EXPECT_EQ(host.masterBlock(2), std::vector<std::string>{"final"});
+  EXPECT_EQ(saved(),
+            "LWSC\n3\n\n"
+            "Plugin MasterHandler 1 Fixture_Master\nours\nEndPlugin\n"
+            "Plugin MasterHandler 2 Someone_Elses_Master\ntheirs\nEndPlugin\n"
+            "Plugin MasterHandler 3 Someone_Elses_Master\ntheirs too\nEndPlugin\n"
+            "  Plugin MasterHandler 4 Fixture_Master\nlast\n  EndPlugin \t\nPluginEnabled 1\n"
+            "Plugin MasterHandler 5 Fixture_Master\nfinal\nEndPlugin");
   host.errorHandler = nullptr;  // the host outlives `shown`
 }
 
@@ -248,9 +296,53 @@ TEST(SceneFilesWithTallyMarker, TheModulesLoadErrorsNameTheFileAndTheEntry) {
     std::ofstream(path, std::ios::binary) << "LWSC\n3\nPlugin MasterHandler 1 RX-D_TallyMarker\n"
                                           << header << "\n}\nEndPlugin\n";
     ASSERT_TRUE(host.loadScene(path.string(), error)) << error;
-    EXPECT_EQ(host.log().back(), "Error: " + path.string() + ": line 3: " + message);
+    EXPECT_EQ(host.log().back(), "Error: " + path.string() + ": line 3: " + message + keptNote);
   }
   fs::remove(path);
+}
+
+class TallyMarkerScenes : public SceneFiles {
+ protected:
+  std::string modulePath() const override { return TALLYMARKER_MODULE_PATH; }
+  std::ptrdiff_t countLog(const std::string &part) const {
+    return std::count_if(host.log().begin(), host.log().end(),
+                         [&](const auto &line) { return line.find(part) != std::string::npos; });
+  }
+};
+
+TEST_F(TallyMarkerScenes, ARefusedBlockIsWrittenBackAsReadBesideLaterMarks) {
+  const std::string newer =
+      "LWSC\n3\nFramesPerSecond 24\n"
+      "Plugin MasterHandler 1 RX-D_TallyMarker\nTallyMarker 2 {\n  Future 1\n}\nEndPlugin\n";
+  load(write("scene.lws", newer));
+  EXPECT_EQ(host.masterCount(), 0);
+  EXPECT_EQ(saved(), newer);
+  ASSERT_TRUE(host.runCommand("GoToFrame 12"));
+  ASSERT_TRUE(host.runCommand("RX-D_MarkFrame"));
+  EXPECT_EQ(host.masterCount(), 1);
+  const std::string withMark = saved();
+  EXPECT_TRUE(withMark.starts_with(
+      replaced(newer, "FramesPerSecond 24\n", "FramesPerSecond 24\nCurrentFrame 12\n")))
+      << withMark;
+  EXPECT_NE(withMark.find("Plugin MasterHandler 2 RX-D_TallyMarker\nTallyMarker 1 {\n"),
+            std::string::npos)
+      << withMark;
+  EXPECT_NE(withMark.find("      Time 0.5\n"), std::string::npos) << withMark;
+  EXPECT_EQ(countLog(keptNote), 1);
+  load(dir / "saved.lws");
+  EXPECT_EQ(host.masterCount(), 1);
+  EXPECT_EQ(saved(), withMark);
+}
+
+TEST_F(TallyMarkerScenes, DuplicateEntriesAreRemovedAsTheSceneLoads) {
+  const std::string entry =
+      "Plugin MasterHandler 1 RX-D_TallyMarker\nTallyMarker 1 {\n  Group {\n    Marker {\n"
+      "      Time 0.5\n    }\n  }\n}\nEndPlugin\n";
+  load(write("scene.lws", "LWSC\n3\n" + entry + entry));
+  EXPECT_EQ(host.masterCount(), 1);
+  const std::string once = saved();
+  EXPECT_EQ(once.find("Plugin MasterHandler 2"), std::string::npos) << once;
+  EXPECT_NE(once.find("      Time 0.5\n"), std::string::npos) << once;
 }
 
 struct BadFile {
@@ -268,8 +360,6 @@ TEST_F(SceneFiles, BadFilesAreRefusedWithTheLineAndChangeNothing) {
       {"LWSC\n3\nFrameStep 0\n", "line 3: a frame step must be 1 or more"},
       {"LWSC\n3\nFramesPerSecond 0\n", "line 3: frames per second must be above 0"},
       {"LWSC\n3\nCurrentFrame\n", "line 3: CurrentFrame needs a value"},
-      {"LWSC\n3\nPlugin MasterHandler 1 Fixture_Master\nbody\n",
-       "line 3: the master entry Fixture_Master has no EndPlugin line"},
       {"LWSC\n3\nPlugin MasterHandler one Fixture_Master\nEndPlugin\n",
        "line 3: a master entry needs"},
       {"LWSC\n3\nPlugin MasterHandler 1\nEndPlugin\n", "line 3: a master entry needs"},
