@@ -132,10 +132,19 @@ std::string blockText(const std::vector<std::string> &block) {
   return text;
 }
 
+// The masters' blocks as a save collects them, so that a check leaves the
+// next save as it would have been.
+std::vector<std::string> savedLines(ScriptRunner &runner) {
+  std::vector<std::string> lines;
+  for (auto &block : runner.host.masterBlocks())
+    lines.insert(lines.end(), block.begin(), block.end());
+  return lines;
+}
+
 Outcome checkBlock(ScriptRunner &runner, const Arguments &arguments) {
   std::string expected = "a block line " + quoteWord(arguments[0], true);
   if (!hasMaster(runner)) return mismatch(expected, "no master in the scene");
-  auto block = runner.host.masterBlock(0);
+  auto block = savedLines(runner);
   if (std::find(block.begin(), block.end(), arguments[0]) != block.end()) return {};
   return mismatch(expected, blockText(block));
 }
@@ -146,8 +155,7 @@ bool isMarkerStart(const std::string &line) {
 }
 
 Outcome checkMarkers(ScriptRunner &runner, const Arguments &arguments) {
-  std::vector<std::string> block;
-  if (hasMaster(runner)) block = runner.host.masterBlock(0);
+  auto block = savedLines(runner);
   auto count = std::count_if(block.begin(), block.end(), isMarkerStart);
   return compare("markers", arguments[0], std::to_string(count));
 }
@@ -204,9 +212,9 @@ const std::vector<ExpectKind> &expectKinds() {
       {"describe", "text", "@expect describe \"TEXT\"",
        "the first master's description contains TEXT", checkDescribe},
       {"block", "text", "@expect block \"LINE\"",
-       "the block the first master would save now has exactly this line", checkBlock},
+       "a block the masters would save now has exactly this line", checkBlock},
       {"markers", "int", "@expect markers N",
-       "that block holds N \"Marker {\" lines (0 without a master)", checkMarkers},
+       "those blocks hold N \"Marker {\" lines (0 without a master)", checkMarkers},
       {"value", "text num", "@expect value \"LABEL\" N", "a control's number value", checkValue},
       {"text", "text text", "@expect text \"LABEL\" \"TEXT\"", "a control's text value", checkText},
       {"open", "text int", "@expect open \"TITLE\" 0|1", "whether a panel is open", checkOpen},

@@ -12,8 +12,7 @@ namespace tallyhost {
 template <auto Function, auto Failure>
 struct Guard;
 
-template <typename Result, typename... Arguments, Result (*Function)(Arguments...),
-          auto Failure>
+template <typename Result, typename... Arguments, Result (*Function)(Arguments...), auto Failure>
 struct Guard<Function, Failure> {
   static Result call(Arguments... arguments) noexcept {
     try {

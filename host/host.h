@@ -63,7 +63,9 @@ class Host {
   std::string masterServerName(int index) const;
   std::string describeMaster(int index) const;
   std::vector<std::string> masterBlock(int index);  // the lines its save writes now
-  bool openMasterOptions(int index);                // its interface's options entry
+  // Every master's block as a save collects them: in order, in one pass.
+  std::vector<std::vector<std::string>> masterBlocks();
+  bool openMasterOptions(int index);  // its interface's options entry
 
   // Scene files.
   bool loadScene(const std::string &path, std::string &error);

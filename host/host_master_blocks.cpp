@@ -49,6 +49,14 @@ std::vector<std::string> Host::State::saveBlock(const MasterPtr &master) {
   return lines;
 }
 
+std::vector<std::pair<MasterPtr, std::vector<std::string>>> Host::State::saveAllBlocks() {
+  // The list may change while the masters save: walk a copy.
+  const std::vector<MasterPtr> snapshot = masters;
+  std::vector<std::pair<MasterPtr, std::vector<std::string>>> blocks;
+  for (const MasterPtr &master : snapshot) blocks.emplace_back(master, saveBlock(master));
+  return blocks;
+}
+
 bool Host::State::loadBlock(const MasterPtr &master, const std::vector<SceneLine> &body,
                             std::string &error) {
   if (master->funcs.loadInstance == nullptr) return true;

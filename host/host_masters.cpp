@@ -94,6 +94,12 @@ std::vector<std::string> Host::masterBlock(int index) {
   return state_->saveBlock(state_->masters[static_cast<std::size_t>(index)]);
 }
 
+std::vector<std::vector<std::string>> Host::masterBlocks() {
+  std::vector<std::vector<std::string>> blocks;
+  for (auto &[master, block] : state_->saveAllBlocks()) blocks.push_back(std::move(block));
+  return blocks;
+}
+
 bool Host::openMasterOptions(int index) {
   if (index < 0 || index >= masterCount()) return false;
   const MasterPtr master = state_->masters[static_cast<std::size_t>(index)];

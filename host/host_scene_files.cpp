@@ -41,10 +41,7 @@ std::string Host::State::sceneBytes() {
   std::vector<AddedMaster> added;
   for (std::size_t entry = 0; entry < entries.size(); ++entry)
     if (appliedEntries[entry]) entries[entry].action = EntryOutput::Action::Drop;
-  // The list may change while the masters save: walk a copy.
-  const std::vector<MasterPtr> snapshot = masters;
-  for (const MasterPtr &master : snapshot) {
-    std::vector<std::string> body = saveBlock(master);
+  for (auto &[master, body] : saveAllBlocks()) {
     if (master->entry < 0) {
       added.push_back({master->serverName, std::move(body)});
     } else {

@@ -53,6 +53,8 @@ struct Host::State {
   void eventToAll(int32_t eventCode, void *eventData);
   void deliverUpdates();
   std::vector<std::string> saveBlock(const MasterPtr &master);
+  // One save pass over the masters, each block beside its master.
+  std::vector<std::pair<MasterPtr, std::vector<std::string>>> saveAllBlocks();
   // False with the master's error text when its load fails.
   bool loadBlock(const MasterPtr &master, const std::vector<SceneLine> &body, std::string &error);
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/script_runner.h"
@@ -108,6 +109,30 @@ TEST_F(Run, PanelLinesNeedAnOpenPanel) {
 TEST_F(Run, ASceneThatCannotBeLoadedFailsTheLine) {
   EXPECT_FALSE(run("@load missing.lws\n@expect frame 0\n"));
   EXPECT_NE(errors.str().find("the scene was not loaded"), std::string::npos) << errors.str();
+}
+
+TEST_F(Run, BlockChecksCollectTheBlocksAsASaveDoesAndLeaveTheNextSave) {
+  host.registerGlobal(PANEL_SERVICES_GLOBAL, toolkit.services());
+  std::string error;
+  ASSERT_TRUE(host.loadModule(TALLYMARKER_MODULE_PATH, error)) << error;
+  // Two instances of the master, as a scene may hold until their next event.
+  ASSERT_TRUE(host.evaluate("GoToFrame 12"));
+  ASSERT_TRUE(host.evaluate("RX-D_MarkFrame"));
+  ASSERT_TRUE(host.evaluate("ApplyServer MasterHandler RX-D_TallyMarker"));
+  ASSERT_EQ(host.masterCount(), 2);
+  const auto saved = outFolder / "checked.lws";
+  EXPECT_TRUE(
+      run("@expect markers 1\n@expect block \"      Time 0.4\"\n@expect markers 1\n"
+          "@save " +
+          saved.string() + "\n"))
+      << errors.str();
+  std::ifstream file(saved);
+  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("Plugin MasterHandler 1 RX-D_TallyMarker\nTallyMarker 1 {\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("      Time 0.4\n"), std::string::npos) << text;
+  std::filesystem::remove_all(outFolder);
 }
 
 TEST_F(Run, RelativePathsResolveAgainstTheFolders) {
