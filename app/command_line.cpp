@@ -1,11 +1,10 @@
 #include "app/command_line.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include "app/driver_verbs.h"
 #include "app/expect_checks.h"
+#include "host/scene_settings.h"
 
 namespace layouthost {
 
@@ -25,14 +24,14 @@ bool needsScript(CommandLine::Job job) {
 }
 
 bool readSceneFps(const std::string &text, CommandLine &line, std::string &error) {
-  double fps = 0;
-  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), fps);
-  if (failure != std::errc() || end != text.data() + text.size() || !(fps > 0) ||
-      !std::isfinite(fps)) {
-    error = "--scene-fps needs a number above 0, not " + text;
+  std::string reason;
+  const auto fps =
+      tallyhost::readSettingValue(tallyhost::SceneSetting::FramesPerSecond, text, reason);
+  if (!fps) {
+    error = "--scene-fps: " + reason;
     return false;
   }
-  line.sceneFps = fps;
+  line.sceneFps = *fps;
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "app/scene_verbs.h"
 
 #include "app/script_runner.h"
+#include "host/scene_settings.h"
 
 namespace layouthost {
 
@@ -15,19 +16,27 @@ int integerAt(const ScriptLine &line, size_t index) {
 
 }  // namespace
 
-Outcome setFrame(ScriptRunner &runner, const ScriptLine &line) {
-  runner.host.setCurrentTime(numberAt(line, 0) / runner.host.sceneInfo().framesPerSecond);
+namespace {
+
+Outcome setSeconds(ScriptRunner &runner, double seconds) {
+  if (!runner.host.setCurrentTime(seconds)) return failure("that time is not finite");
   return {};
 }
 
+}  // namespace
+
+Outcome setFrame(ScriptRunner &runner, const ScriptLine &line) {
+  return setSeconds(runner, numberAt(line, 0) / runner.host.sceneInfo().framesPerSecond);
+}
+
 Outcome setTime(ScriptRunner &runner, const ScriptLine &line) {
-  runner.host.setCurrentTime(numberAt(line, 0));
-  return {};
+  return setSeconds(runner, numberAt(line, 0));
 }
 
 Outcome setFramesPerSecond(ScriptRunner &runner, const ScriptLine &line) {
   double fps = numberAt(line, 0);
-  if (!(fps > 0)) return failure("frames per second must be above 0");
+  if (auto refusal = tallyhost::framesPerSecondRefusal(fps); !refusal.empty())
+    return failure(refusal);
   runner.host.sceneInfo().framesPerSecond = fps;
   return {};
 }

@@ -98,10 +98,12 @@ InterfaceInfo &Host::interfaceInfo() {
   return state_->interface;
 }
 
-void Host::setCurrentTime(double seconds) {
+bool Host::setCurrentTime(double seconds) {
+  if (!std::isfinite(seconds)) return false;
   state_->deliverUpdates();
   state_->interface.currentTime = seconds;
   state_->eventToAll(MASTER_EVENT_TIME, nullptr);
+  return true;
 }
 
 int Host::currentFrame() const {

@@ -49,7 +49,9 @@ class Host {
   // The scene.
   SceneInfo &sceneInfo();
   InterfaceInfo &interfaceInfo();
-  void setCurrentTime(double seconds);  // as the frame slider: masters get their event
+  // As the frame slider: masters get their event.  A time that is not
+  // finite is refused, changing nothing.
+  bool setCurrentTime(double seconds);
   int currentFrame() const;
 
   // Dialogs: a yes/no question takes the next queued answer, No when none is

@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "host/command_parser.h"
 #include "host/host_state.h"
+#include "host/number_text.h"
 
 namespace tallyhost {
 
@@ -57,8 +60,7 @@ bool Host::evaluate(const std::string &text) {
 bool Host::State::execute(const Command &command, std::string &reason) {
   switch (command.kind) {
     case Command::Kind::GoToFrame:
-      interface.currentTime = command.number / scene.framesPerSecond;
-      return true;
+      return goToFrame(command.number, reason);
     case Command::Kind::SetValue:
       setValue(scene, interface, command.setting, command.number);
       return true;
@@ -79,6 +81,17 @@ bool Host::State::execute(const Command &command, std::string &reason) {
       return executeServer(command, reason);
   }
   return false;
+}
+
+bool Host::State::goToFrame(double frame, std::string &reason) {
+  const double time = frame / scene.framesPerSecond;
+  if (!std::isfinite(time)) {
+    reason = "frame " + formatNumber(frame) + " at " + formatNumber(scene.framesPerSecond) +
+             " frames per second is no time the scene can hold";
+    return false;
+  }
+  interface.currentTime = time;
+  return true;
 }
 
 bool Host::State::executeApply(const Command &command, std::string &reason) {

@@ -41,6 +41,7 @@ struct Host::State {
 
   // Commands.
   bool execute(const Command &command, std::string &reason);
+  bool goToFrame(double frame, std::string &reason);
   bool executeApply(const Command &command, std::string &reason);
   bool executeRemove(const Command &command, std::string &reason);
   bool executeServer(const Command &command, std::string &reason);

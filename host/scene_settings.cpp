@@ -24,6 +24,12 @@ SceneSettings SceneSettings::newScene() {
   return settings;
 }
 
+std::string framesPerSecondRefusal(double fps) {
+  static_assert(minFramesPerSecond == 0.001 && maxFramesPerSecond == 1e6, "the text below");
+  if (fps >= minFramesPerSecond && fps <= maxFramesPerSecond) return {};
+  return "frames per second must be from 0.001 to 1000000, not " + formatNumber(fps);
+}
+
 const char *settingKeyword(SceneSetting setting) {
   return keywords[static_cast<int>(setting)];
 }
@@ -50,10 +56,9 @@ std::optional<double> readSettingValue(SceneSetting setting, std::string_view te
     const auto fps = parseNumber(text);
     if (!fps)
       reason = "frames per second " + quoted + " is not a number";
-    else if (*fps <= 0)
-      reason = "frames per second must be above 0, not " + quoted;
     else
-      return fps;
+      reason = framesPerSecondRefusal(*fps);
+    if (reason.empty()) return fps;
     return {};
   }
   const auto whole = parseWholeNumber(text);

@@ -28,6 +28,12 @@ struct SceneSettings {
   static SceneSettings newScene();  // frames 1 to 60 step 1 in both ranges, frame 0, 30 fps
 };
 
+// The frames per second a scene may hold, from a file, a command or a driver.
+constexpr double minFramesPerSecond = 0.001;
+constexpr double maxFramesPerSecond = 1'000'000;
+// Empty when the scene may hold the value; otherwise why not.
+std::string framesPerSecondRefusal(double fps);
+
 const char *settingKeyword(SceneSetting setting);
 // The setting of exactly this keyword (or ignoring case), or none.
 std::optional<SceneSetting> findSetting(std::string_view keyword, bool ignoreCase = false);

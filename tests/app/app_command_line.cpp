@@ -58,6 +58,8 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
       {"run", "a.tlh", "--scene-fps", "-24"},
       {"run", "a.tlh", "--scene-fps", "fast"},
       {"run", "a.tlh", "--scene-fps", "24x"},
+      {"run", "a.tlh", "--scene-fps", "1e-300"},
+      {"run", "a.tlh", "--scene-fps", "2e6"},
       {"run", "a.tlh", "--scene-fps"},
       {"demo", "--scene-fps", "24"},
       {"servers", "extra"},

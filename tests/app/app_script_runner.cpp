@@ -106,6 +106,23 @@ TEST_F(Run, PanelLinesNeedAnOpenPanel) {
   }
 }
 
+TEST_F(Run, ARateOrATimeTheSceneCannotHoldFailsTheLineAndChangesNothing) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"@fps 1e-300\n", "frames per second must be from 0.001 to 1000000, not 1e-300"},
+      {"@fps 2e6\n", "frames per second must be from 0.001 to 1000000, not 2e+06"},
+      {"@fps 0.001\n@frame 1e308\n", "that time is not finite"},
+  };
+  for (const auto &[text, reason] : cases) {
+    errors.str("");
+    host.interfaceInfo().currentTime = 0.25;
+    host.sceneInfo().framesPerSecond = 30;
+    EXPECT_FALSE(run(text)) << text;
+    EXPECT_NE(errors.str().find(reason), std::string::npos) << errors.str();
+    EXPECT_EQ(host.interfaceInfo().currentTime, 0.25) << text;
+  }
+  EXPECT_EQ(host.sceneInfo().framesPerSecond, 0.001);
+}
+
 TEST_F(Run, ASceneThatCannotBeLoadedFailsTheLine) {
   EXPECT_FALSE(run("@load missing.lws\n@expect frame 0\n"));
   EXPECT_NE(errors.str().find("the scene was not loaded"), std::string::npos) << errors.str();

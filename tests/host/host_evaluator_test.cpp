@@ -2,6 +2,8 @@
 // log of every text in order.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "host/host.h"
@@ -105,8 +107,10 @@ TEST_F(Evaluator, RefusesWhatItCannotEvaluateAndChangesNothing) {
       {"LastFrame 99999999999", "not a whole number"},
       {"FrameStep 0", "frame step must be 1 or more"},
       {"PreviewFrameStep -1", "frame step must be 1 or more"},
-      {"FramesPerSecond 0", "must be above 0"},
-      {"FramesPerSecond -24", "must be above 0"},
+      {"FramesPerSecond 0", "must be from 0.001 to 1000000, not 0"},
+      {"FramesPerSecond -24", "must be from 0.001 to 1000000, not -24"},
+      {"FramesPerSecond 1e-300", "must be from 0.001 to 1000000, not 1e-300"},
+      {"FramesPerSecond 1000001", "must be from 0.001 to 1000000, not 1000001"},
       {"FramesPerSecond fast", "is not a number"},
       {"ApplyServer MasterHandler", "needs a class and a server name"},
       {"ApplyServer MasterHandler Fixture_Missing", "no MasterHandler server named"},
@@ -133,6 +137,22 @@ TEST_F(Evaluator, RefusesWhatItCannotEvaluateAndChangesNothing) {
     EXPECT_EQ(reason.rfind("Refused \"" + refused.text + "\": ", 0), 0u) << reason;
     EXPECT_NE(reason.find(refused.reason), std::string::npos) << reason;
   }
+}
+
+TEST_F(Evaluator, AFrameWhoseTimeIsNotFiniteIsRefusedAndTheEdgesOfTheRateAreKept) {
+  ASSERT_TRUE(host.evaluate("FramesPerSecond 0.001"));
+  ASSERT_TRUE(host.evaluate("GoToFrame 12"));
+  const Snapshot before = Snapshot::of(host);
+  EXPECT_FALSE(host.evaluate("GoToFrame 1e308"));
+  EXPECT_EQ(host.log().back(),
+            "Refused \"GoToFrame 1e308\": frame 1e+308 at 0.001 frames per second is no time "
+            "the scene can hold");
+  EXPECT_EQ(Snapshot::of(host), before);
+  EXPECT_FALSE(host.setCurrentTime(std::numeric_limits<double>::infinity()));
+  EXPECT_FALSE(host.setCurrentTime(std::nan("")));
+  EXPECT_EQ(Snapshot::of(host), before);
+  ASSERT_TRUE(host.evaluate("FramesPerSecond 1000000"));
+  EXPECT_EQ(host.sceneInfo().framesPerSecond, 1e6);
 }
 
 TEST_F(Evaluator, LogsEveryTextInOrderNestedOnesAfterTheirCaller) {
