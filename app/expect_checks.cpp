@@ -6,6 +6,7 @@
 
 #include "app/script_runner.h"
 #include "app/script_tokens.h"
+#include "host/echo_text.h"
 
 namespace layouthost {
 
@@ -226,7 +227,8 @@ bool checkExpect(const Arguments &arguments, int &form, std::string &reason) {
   form = 0;
   const ExpectKind *kind = arguments.empty() ? nullptr : findKind(arguments[0]);
   if (!kind) {
-    reason = arguments.empty() ? "@expect needs a kind" : "unknown @expect kind " + arguments[0];
+    reason = arguments.empty() ? "@expect needs a kind"
+                               : "unknown @expect kind " + tallyhost::echoed(arguments[0]);
     return false;
   }
   Arguments rest(arguments.begin() + 1, arguments.end());

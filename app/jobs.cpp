@@ -8,6 +8,7 @@
 #include "app/script_parser.h"
 #include "app/script_runner.h"
 #include "app/session.h"
+#include "host/echo_text.h"
 #include "host/whole_file.h"
 
 namespace layouthost {
@@ -35,7 +36,7 @@ std::optional<Script> parsed(const std::string &name, std::string_view text) {
   std::vector<ParseError> errors;
   auto script = parseScript(name, text, errors);
   for (const auto &error : errors)
-    std::cerr << name << " line " << error.line << ": " << error.text
+    std::cerr << name << " line " << error.line << ": " << tallyhost::echoed(error.text)
               << "\n  error:    " << error.reason << '\n';
   return script;
 }

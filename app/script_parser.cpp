@@ -2,6 +2,7 @@
 
 #include "app/driver_verbs.h"
 #include "app/script_tokens.h"
+#include "host/echo_text.h"
 
 namespace layouthost {
 
@@ -24,7 +25,7 @@ bool parseDriver(ScriptLine &line, std::string &reason) {
   }
   line.verb = findDriverVerb(words->front());
   if (!line.verb) {
-    reason = "unknown driver line @" + words->front();
+    reason = "unknown driver line @" + tallyhost::echoed(words->front());
     return false;
   }
   line.arguments.assign(words->begin() + 1, words->end());

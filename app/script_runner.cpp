@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "host/echo_text.h"
+
 namespace layouthost {
 
 namespace {
@@ -54,13 +56,13 @@ void ScriptRunner::runLine(const ScriptLine &line) {
       if (settings_.echo && !line.text.empty()) out_ << narration(line.text) << '\n';
       return;
     case ScriptLine::Kind::Command:
-      if (settings_.echo) out_ << "> " << line.text << '\n';
+      if (settings_.echo) out_ << "> " << tallyhost::echoed(line.text) << '\n';
       if (!host.runCommand(line.text))
         out_ << script_.name << " line " << line.number << ": the host did not evaluate \""
-             << line.text << "\" (see the log)\n";
+             << tallyhost::echoed(line.text) << "\" (see the log)\n";
       break;
     case ScriptLine::Kind::Driver:
-      if (settings_.echo) out_ << "> " << line.text << '\n';
+      if (settings_.echo) out_ << "> " << tallyhost::echoed(line.text) << '\n';
       if (auto failure = line.verb->run(*this, line)) {
         report(line, *failure);
         failed_ = true;
@@ -72,7 +74,8 @@ void ScriptRunner::runLine(const ScriptLine &line) {
 }
 
 void ScriptRunner::report(const ScriptLine &line, const Failure &failure) {
-  errors_ << script_.name << " line " << line.number << ": " << line.text << '\n';
+  errors_ << script_.name << " line " << line.number << ": " << tallyhost::echoed(line.text)
+          << '\n';
   if (!failure.reason.empty()) errors_ << "  error:    " << failure.reason << '\n';
   if (!failure.expected.empty() || !failure.found.empty()) {
     errors_ << "  expected: " << failure.expected << '\n';

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "host/echo_text.h"
 #include "host/number_text.h"
 
 namespace tallyhost {
@@ -41,7 +42,7 @@ bool parseFrame(std::string_view keyword, std::string_view rest, Command &comman
   const auto frame = parseNumber(rest);
   if (!frame) {
     reason = rest.empty() ? std::string(keyword) + " needs a frame"
-                          : "frame \"" + std::string(rest) + "\" is not a number";
+                          : "frame \"" + echoed(rest) + "\" is not a number";
     return false;
   }
   command.kind = Command::Kind::GoToFrame;
@@ -57,7 +58,7 @@ bool parseRemoveServer(std::string_view rest, Command &command, std::string &rea
     return false;
   }
   if (!index || *index < 1) {
-    reason = "server index \"" + std::string(indexText) + "\" is not a whole number from 1";
+    reason = "server index \"" + echoed(indexText) + "\" is not a whole number from 1";
     return false;
   }
   command.kind = Command::Kind::RemoveServer;

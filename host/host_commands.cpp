@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "host/command_parser.h"
+#include "host/echo_text.h"
 #include "host/host_state.h"
 #include "host/number_text.h"
 
@@ -53,7 +54,7 @@ bool Host::evaluate(const std::string &text) {
   std::string reason;
   const auto command = parseCommand(text, reason);
   if (command && state_->execute(*command, reason)) return true;
-  logLine("Refused \"" + text + "\": " + reason);
+  logLine("Refused \"" + echoed(text) + "\": " + reason);
   return false;
 }
 
@@ -104,7 +105,7 @@ bool Host::State::executeApply(const Command &command, std::string &reason) {
 
 bool Host::State::executeRemove(const Command &command, std::string &reason) {
   if (command.className != "MasterHandler") {
-    reason = "the scene holds no " + command.className + " servers";
+    reason = "the scene holds no " + echoed(command.className) + " servers";
     return false;
   }
   if (static_cast<std::size_t>(command.index) > masters.size()) {
@@ -117,10 +118,11 @@ bool Host::State::executeRemove(const Command &command, std::string &reason) {
 
 bool Host::State::executeServer(const Command &command, std::string &reason) {
   const ServerEntry *server = findServer("LayoutGeneric", command.argument);
+  const std::string name = echoed(command.argument);
   if (server == nullptr)
-    reason = "unknown command " + command.argument;
+    reason = "unknown command " + name;
   else if (!command.extra.empty())
-    reason = command.argument + " takes no arguments";
+    reason = name + " takes no arguments";
   if (!reason.empty()) return false;
   GenericCommandLocal local{&owner, evaluateForModule};
   const int32_t result = activate(*server, GENERIC_COMMAND_VERSION, &local);

@@ -1,3 +1,4 @@
+#include "host/echo_text.h"
 #include "host/host_state.h"
 
 namespace tallyhost {
@@ -5,7 +6,7 @@ namespace tallyhost {
 MasterPtr Host::State::applyMaster(const std::string &serverName, std::string &reason) {
   const ServerEntry *server = findServer("MasterHandler", serverName);
   if (server == nullptr) {
-    reason = "no MasterHandler server named " + serverName;
+    reason = "no MasterHandler server named " + echoed(serverName);
     return nullptr;
   }
   auto master = std::make_shared<MasterInstance>();

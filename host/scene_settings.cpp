@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "host/echo_text.h"
 #include "host/number_text.h"
 
 namespace tallyhost {
@@ -47,7 +48,7 @@ std::optional<SceneSetting> findSetting(std::string_view keyword, bool ignoreCas
 
 std::optional<double> readSettingValue(SceneSetting setting, std::string_view text,
                                        std::string &reason) {
-  const std::string quoted = "\"" + std::string(text) + "\"";
+  const std::string quoted = "\"" + echoed(text) + "\"";
   if (text.empty()) {
     reason = std::string(settingKeyword(setting)) + " needs a value";
     return {};

@@ -91,6 +91,16 @@ TEST_F(Run, ARefusedCommandIsNotedAndTheRunGoesOn) {
   EXPECT_NE(out.str().find("line 1: the host did not evaluate"), std::string::npos) << out.str();
 }
 
+TEST_F(Run, AHugeLineIsEchoedCutToAReadableLength) {
+  const std::string huge(100'000, 'x');
+  EXPECT_TRUE(run(huge + "\n"));
+  EXPECT_LT(out.str().size(), 400u);
+  EXPECT_NE(out.str().find(std::string(200, 'x') + "...\" (see the log)"), std::string::npos);
+  EXPECT_FALSE(run("@type \"Name\" \"" + huge + "\"\n"));
+  EXPECT_EQ(errors.str(), "t.tlh line 1: @type \"Name\" \"" + std::string(186, 'x') +
+                              "...\n  error:    no panel is open\n");
+}
+
 TEST_F(Run, AnswersAreQueuedForTheNextQuestion) {
   ASSERT_TRUE(run("@answer yes\n@answer no\n"));
   EXPECT_TRUE(host.confirmYesNo("Title", "Text"));

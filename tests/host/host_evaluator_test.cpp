@@ -6,6 +6,7 @@
 #include <limits>
 #include <tuple>
 
+#include "host/echo_text.h"
 #include "host/host.h"
 
 namespace {
@@ -153,6 +154,26 @@ TEST_F(Evaluator, AFrameWhoseTimeIsNotFiniteIsRefusedAndTheEdgesOfTheRateAreKept
   EXPECT_EQ(Snapshot::of(host), before);
   ASSERT_TRUE(host.evaluate("FramesPerSecond 1000000"));
   EXPECT_EQ(host.sceneInfo().framesPerSecond, 1e6);
+}
+
+TEST_F(Evaluator, AHugeRefusedTextIsEchoedCutToAReadableLength) {
+  const std::string huge(100'000, 'x');
+  const std::string cut = std::string(200, 'x') + "...";
+  const std::pair<std::string, std::string> cases[] = {
+      {huge, "unknown command " + cut},
+      {"GoToFrame " + huge, "frame \"" + cut + "\" is not a number"},
+      {"FirstFrame " + huge, "FirstFrame \"" + cut + "\" is not a whole number"},
+      {"ApplyServer MasterHandler " + huge, "no MasterHandler server named " + cut},
+      {"RemoveServer " + huge + " 1", "the scene holds no " + cut + " servers"},
+  };
+  for (const auto &[text, reason] : cases) {
+    EXPECT_FALSE(host.evaluate(text));
+    EXPECT_EQ(host.log().back(), "Refused \"" + tallyhost::echoed(text) + "\": " + reason);
+  }
+  // A character of several bytes is never cut in half.
+  const std::string accents = std::string(199, 'x') + "\xc3\xa9" + huge;
+  EXPECT_EQ(tallyhost::echoed(accents), std::string(199, 'x') + "...");
+  EXPECT_EQ(tallyhost::echoed(std::string(200, 'y')), std::string(200, 'y'));
 }
 
 TEST_F(Evaluator, LogsEveryTextInOrderNestedOnesAfterTheirCaller) {
