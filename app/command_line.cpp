@@ -39,8 +39,8 @@ bool readSceneFps(const std::string &text, CommandLine &line, std::string &error
 bool readOption(const std::vector<std::string> &arguments, size_t &at, CommandLine &line,
                 std::string &error) {
   const std::string &option = arguments[at];
-  if (option == "--echo") {
-    line.echo = true;
+  if (option == "--echo" || option == "--strict") {
+    (option == "--echo" ? line.echo : line.strict) = true;
     return true;
   }
   std::string fpsText;
@@ -98,13 +98,14 @@ std::string usageText() {
   std::string text =
       "layout-host: the TallyMarker module in a stand-in Layout.\n"
       "\n"
-      "  layout-host demo [--out DIR] [--module PATH]\n"
+      "  layout-host demo [--out DIR] [--module PATH] [--strict]\n"
       "      run the bundled demo script on the bundled scene; the scene, the pictures\n"
       "      and the log go to DIR (default out/demo)\n"
       "  layout-host run SCRIPT [--scene FILE] [--scene-fps N] [--out DIR] [--module PATH]\n"
-      "                        [--echo]\n"
+      "                        [--echo] [--strict]\n"
       "      run a script (on FILE, else on a new scene; at N frames per second);\n"
-      "      exit 1 when a line fails, 2 when a line cannot be read\n"
+      "      exit 1 when a line fails, 2 when a line cannot be read; with --strict a\n"
+      "      command text the host refuses fails its line too\n"
       "  layout-host check SCRIPT\n"
       "      read a script and report its malformed lines, without running it\n"
       "  layout-host servers [--module PATH]\n"

@@ -16,6 +16,7 @@ struct CommandLine {
   std::string outputFolder;
   std::optional<double> sceneFps;  // run: frames per second, set after the scene is opened
   bool echo = false;
+  bool strict = false;  // run, demo: a command the host refuses fails the run
 };
 
 // The command line of the arguments (without the program's name), or none

@@ -88,7 +88,7 @@ int runDemo(const CommandLine &line) {
   std::cout << "\nScene " << scene.string() << " (the bundled default.lws)\n";
   if (!openScene(session, scene)) return 1;
 
-  int status = runScript(session, *script, {folder, folder, true});
+  int status = runScript(session, *script, {folder, folder, true, line.strict});
   std::string error;
   if (!session.host.saveScene(error)) {
     std::cerr << "layout-host: the scene was not saved: " << error << '\n';
@@ -114,7 +114,7 @@ int runScriptFile(const CommandLine &line) {
   if (!openSession(session, line)) return 1;
   if (!line.scenePath.empty() && !openScene(session, fs::absolute(line.scenePath))) return 1;
   if (line.sceneFps) session.host.sceneInfo().framesPerSecond = *line.sceneFps;
-  return runScript(session, *script, {folder, path.parent_path(), line.echo});
+  return runScript(session, *script, {folder, path.parent_path(), line.echo, line.strict});
 }
 
 int checkScriptFile(const CommandLine &line) {

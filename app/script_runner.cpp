@@ -15,6 +15,16 @@ std::string_view narration(std::string_view comment) {
   return comment;
 }
 
+// The reason of the latest refusal in the log ("Refused \"TEXT\": REASON").
+std::string latestRefusal(const std::vector<std::string> &log) {
+  for (auto line = log.rbegin(); line != log.rend(); ++line) {
+    if (!line->starts_with("Refused \"")) continue;
+    const auto colon = line->find("\": ");
+    return colon == std::string::npos ? *line : line->substr(colon + 3);
+  }
+  return "see the log";
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(tallyhost::Host &hostToUse, tallytoolkit::Toolkit &toolkitToUse,
@@ -57,9 +67,14 @@ void ScriptRunner::runLine(const ScriptLine &line) {
       return;
     case ScriptLine::Kind::Command:
       if (settings_.echo) out_ << "> " << tallyhost::echoed(line.text) << '\n';
-      if (!host.runCommand(line.text))
-        out_ << script_.name << " line " << line.number << ": the host did not evaluate \""
-             << tallyhost::echoed(line.text) << "\" (see the log)\n";
+      if (host.runCommand(line.text)) break;
+      if (settings_.strict) {
+        report(line, *failure("the host refused it: " + latestRefusal(host.log())));
+        failed_ = true;
+        return;
+      }
+      out_ << script_.name << " line " << line.number << ": the host did not evaluate \""
+           << tallyhost::echoed(line.text) << "\" (see the log)\n";
       break;
     case ScriptLine::Kind::Driver:
       if (settings_.echo) out_ << "> " << tallyhost::echoed(line.text) << '\n';

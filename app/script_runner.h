@@ -20,6 +20,7 @@ struct RunSettings {
   std::filesystem::path outputFolder;  // relative paths written go here
   std::filesystem::path inputFolder;   // relative paths read are looked for here first
   bool echo = false;                   // print each line (and comments) as it runs
+  bool strict = false;                 // a command the host refuses fails the run
 };
 
 class ScriptRunner {

@@ -22,16 +22,18 @@ TEST(CommandLine, ReadsJobsAndOptions) {
   EXPECT_EQ(line->scenePath, "s.lws");
   EXPECT_EQ(line->outputFolder, "o");
   EXPECT_TRUE(line->echo);
+  EXPECT_FALSE(line->strict);
   EXPECT_FALSE(line->sceneFps);
 
   line = read({"run", "a.tlh", "--scene-fps", "23.976"}, error);
   ASSERT_TRUE(line) << error;
   EXPECT_EQ(line->sceneFps, 23.976);
 
-  line = read({"demo", "--out", "x"}, error);
+  line = read({"demo", "--out", "x", "--strict"}, error);
   ASSERT_TRUE(line) << error;
   EXPECT_EQ(line->job, CommandLine::Job::Demo);
   EXPECT_EQ(line->outputFolder, "x");
+  EXPECT_TRUE(line->strict);
 
   line = read({}, error);
   ASSERT_TRUE(line);

@@ -109,6 +109,21 @@ TEST_F(Program, AFailedCheckExitsOneNamingTheLine) {
       << result.err;
 }
 
+TEST_F(Program, StrictRunsFailAtARefusedCommandNamingTheLine) {
+  const std::string typo = "@frame 3\nRX-D_MarkFrme\n@expect masters 1\n";
+  Result lenient = runScript(typo);
+  EXPECT_EQ(lenient.status, 1) << "the check after the typo fails";
+  EXPECT_TRUE(contains(lenient.err, "t.tlh line 3: @expect masters 1")) << lenient.err;
+  Result strict = runScript(typo, "--strict");
+  EXPECT_EQ(strict.status, 1);
+  EXPECT_TRUE(contains(strict.err,
+                       "t.tlh line 2: RX-D_MarkFrme\n"
+                       "  error:    the host refused it: unknown command RX-D_MarkFrme\n"))
+      << strict.err;
+  EXPECT_TRUE(contains(strict.out, "t.tlh: FAILED after 0 checks")) << strict.out;
+  EXPECT_EQ(runScript("RX-D_MarkFrame\n@expect masters 1\n", "--strict").status, 0);
+}
+
 TEST_F(Program, AMalformedScriptExitsTwoBeforeAnyLineRuns) {
   Result result = runScript("RX-D_JumpToRenderLastFrame\n@frob 1\n@frame x\n");
   EXPECT_EQ(result.status, 2);
@@ -156,7 +171,7 @@ TEST_F(Program, AFolderForAFileIsRefusedByNameAndNothingCrashes) {
 }
 
 TEST_F(Program, TheDemoRunsFromAnyFolderAndLeavesItsScene) {
-  Result result = run("demo --out demo-out");
+  Result result = run("demo --out demo-out --strict");
   ASSERT_EQ(result.status, 0) << result.out << result.err;
   EXPECT_TRUE(contains(result.out, ": 43 servers")) << result.out;
   EXPECT_TRUE(contains(result.out, "demo.tlh: passed")) << result.out;
