@@ -4,6 +4,8 @@ function(tallymarker_module_objects name)
   add_library(${name} OBJECT ${module_sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE tallymarker_warnings)
+  # Nothing is thrown inside the module, and nothing may unwind through it.
+  target_compile_options(${name} PRIVATE -fno-exceptions -fno-rtti)
   set_target_properties(${name} PROPERTIES
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 endfunction()

@@ -78,7 +78,7 @@ void Host::registerGlobal(const std::string &name, void *record) {
 }
 
 GlobalLookup Host::globalLookup() const {
-  return lookupGlobal;
+  return moduleLookup;
 }
 
 std::vector<std::string> Host::unreleasedGlobals() const {
@@ -142,7 +142,7 @@ const ServerEntry *Host::State::findServer(const std::string &entryClass,
 
 int32_t Host::State::activate(const ServerEntry &server, int32_t version, void *localRecord) {
   ModuleCall call(*this);
-  return server.activation(version, lookupGlobal, localRecord, nullptr);
+  return server.activation(version, moduleLookup, localRecord, nullptr);
 }
 
 }  // namespace tallyhost

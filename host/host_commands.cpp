@@ -124,7 +124,7 @@ bool Host::State::executeServer(const Command &command, std::string &reason) {
   else if (!command.extra.empty())
     reason = name + " takes no arguments";
   if (!reason.empty()) return false;
-  GenericCommandLocal local{&owner, evaluateForModule};
+  GenericCommandLocal local{&owner, moduleEvaluate};
   const int32_t result = activate(*server, GENERIC_COMMAND_VERSION, &local);
   if (result == ACTIVATION_OK) return true;
   reason = command.argument + " refused activation (" + std::to_string(result) + ")";

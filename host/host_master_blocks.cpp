@@ -39,7 +39,7 @@ int32_t readLineForModule(void *readData, char *buffer, int32_t size) {
 std::vector<std::string> Host::State::saveBlock(const MasterPtr &master) {
   std::vector<std::string> lines;
   if (master->funcs.saveInstance == nullptr) return lines;
-  const SaveState state{SCENE_IO_TEXT, &lines, writeLineForModule};
+  const SaveState state{SCENE_IO_TEXT, &lines, guarded<&writeLineForModule>};
   const char *error = nullptr;
   {
     ModuleCall call(*this);
@@ -61,7 +61,8 @@ bool Host::State::loadBlock(const MasterPtr &master, const std::vector<SceneLine
                             std::string &error) {
   if (master->funcs.loadInstance == nullptr) return true;
   BlockReader reader{&body};
-  const LoadState state{SCENE_IO_TEXT, &reader, readLineForModule};
+  // Past the end of the block (also when the host fails) readLine gives -1.
+  const LoadState state{SCENE_IO_TEXT, &reader, guarded<&readLineForModule, -1>};
   const char *failure = nullptr;
   {
     ModuleCall call(*this);

@@ -55,7 +55,7 @@ void Host::State::destroyAllMasters() {
 
 void Host::State::sendEvent(const MasterPtr &master, int32_t eventCode, void *eventData) {
   if (!master->alive || master->local.masterEvent == nullptr) return;
-  const MasterAccess access{eventCode, eventData, &owner, evaluateForModule};
+  const MasterAccess access{eventCode, eventData, &owner, moduleEvaluate};
   ModuleCall call(*this);
   master->local.masterEvent(master->instance, &access);
 }

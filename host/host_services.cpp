@@ -56,14 +56,14 @@ int32_t evaluateForModule(void *context, const char *commandText) {
 }
 
 void fillServiceTables(Host::State &state) {
-  state.infoMessages.showError = showErrorForModule;
-  state.infoMessages.confirmYesNo = confirmForModule;
-  state.itemInfo.serverName = serverNameForModule;
+  state.infoMessages.showError = guarded<&showErrorForModule>;
+  state.infoMessages.confirmYesNo = guarded<&confirmForModule>;
+  state.itemInfo.serverName = guarded<&serverNameForModule>;
   state.globals.add(SCENE_INFO_GLOBAL, &state.scene);
   state.globals.add(INTERFACE_INFO_GLOBAL, &state.interface);
   state.globals.add(INFO_MESSAGES_GLOBAL, &state.infoMessages);
   state.globals.add(ITEM_INFO_GLOBAL, &state.itemInfo);
-  state.globals.add(INSTANCE_UPDATE_GLOBAL, reinterpret_cast<void *>(updateForModule));
+  state.globals.add(INSTANCE_UPDATE_GLOBAL, reinterpret_cast<void *>(guarded<&updateForModule>));
 }
 
 }  // namespace tallyhost

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/c_boundary.h"
 #include "host/command_parser.h"
 #include "host/global_registry.h"
 #include "host/host.h"
@@ -104,9 +105,12 @@ class ModuleCall {
   Host::State &state_;
 };
 
-// The C entry points a module is given (host_services.cpp).
+// The C entry points a module is given (host_services.cpp); it gets them
+// behind the wall of c_boundary.h, as moduleLookup and moduleEvaluate.
 void *lookupGlobal(const char *name, int32_t useMode);
 int32_t evaluateForModule(void *context, const char *commandText);
+inline constexpr auto moduleLookup = guarded<&lookupGlobal>;
+inline constexpr auto moduleEvaluate = guarded<&evaluateForModule>;
 void fillServiceTables(Host::State &state);
 
 }  // namespace tallyhost

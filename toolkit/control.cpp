@@ -1,5 +1,6 @@
 #include "toolkit/control.h"
 
+#include "host/c_boundary.h"
 #include "toolkit/control_look.h"
 #include "toolkit/control_value.h"
 #include "toolkit/edit_field.h"
@@ -30,9 +31,10 @@ void setOperation(PanelControl *control, int32_t attribute, const ControlValue *
 }  // namespace
 
 Control::Control(PanelRecord &panel, std::string label) : panel_(&panel), label_(std::move(label)) {
-  record_.draw = drawOperation;
-  record_.get = getOperation;
-  record_.set = setOperation;
+  // Behind the wall of c_boundary.h, as every table a module is handed.
+  record_.draw = tallyhost::guarded<&drawOperation>;
+  record_.get = tallyhost::guarded<&getOperation>;
+  record_.set = tallyhost::guarded<&setOperation>;
   record_.toolkitData = this;
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "host/c_boundary.h"
 #include "toolkit/painter.h"
 #include "toolkit/panel_record.h"
 #include "toolkit/rich_text.h"
@@ -60,16 +61,18 @@ void reservedSlot() {}
 
 }  // namespace
 
+// Each slot behind the wall of c_boundary.h.
 DrawFuncs makeDrawFuncs() {
+  using tallyhost::guarded;
   DrawFuncs table{};
-  table.putPixelRGB = putPixelRGB;
-  table.strokeLine = strokeLine;
+  table.putPixelRGB = guarded<&putPixelRGB>;
+  table.strokeLine = guarded<&strokeLine>;
   table.reserved3 = reservedSlot;
-  table.fillBoxRGB = fillBoxRGB;
+  table.fillBoxRGB = guarded<&fillBoxRGB>;
   table.reserved5 = reservedSlot;
-  table.measureText = measureText;
-  table.writeText = writeText;
-  table.screenMetrics = screenMetrics;
+  table.measureText = guarded<&measureText>;
+  table.writeText = guarded<&writeText>;
+  table.screenMetrics = guarded<&screenMetrics>;
   return table;
 }
 

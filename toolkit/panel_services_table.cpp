@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "host/c_boundary.h"
 #include "toolkit/control_factory.h"
 #include "toolkit/panel_layout.h"
 #include "toolkit/panel_lifecycle.h"
@@ -164,17 +165,20 @@ void reservedSlot() {}
 
 }  // namespace
 
+// Each slot behind the wall of c_boundary.h: a failure inside (memory
+// running out, say) reaches the module as 0 or none.
 PanelServices makePanelServices(DrawFuncs *drawFuncs) {
+  using tallyhost::guarded;
   PanelServices table{};
-  table.createPanel = createPanel;
-  table.destroyPanel = destroyPanel;
-  table.openPanel = openPanel;
-  table.handlePanel = handlePanel;
-  table.drawPanel = drawPanel;
-  table.closePanel = closePanel;
-  table.getPanelAttr = getPanelAttr;
-  table.setPanelAttr = setPanelAttr;
-  table.addControl = addControl;
+  table.createPanel = guarded<&createPanel>;
+  table.destroyPanel = guarded<&destroyPanel>;
+  table.openPanel = guarded<&openPanel>;
+  table.handlePanel = guarded<&handlePanel>;
+  table.drawPanel = guarded<&drawPanel>;
+  table.closePanel = guarded<&closePanel>;
+  table.getPanelAttr = guarded<&getPanelAttr>;
+  table.setPanelAttr = guarded<&setPanelAttr>;
+  table.addControl = guarded<&addControl>;
   table.reserved10 = reservedSlot;
   table.drawFuncs = drawFuncs;
   return table;

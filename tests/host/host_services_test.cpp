@@ -2,6 +2,9 @@
 // scene records, product info, the message dialogs and the item info.
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 #include "host/host.h"
 #include "module/info_messages.h"
 #include "module/item_info.h"
@@ -26,6 +29,41 @@ TEST(Globals, AnswerExactNamesWithTheSameRecordEveryTime) {
   int record = 0;
   host.registerGlobal("LWPanelServices", &record);
   EXPECT_EQ(lookup("LWPanelServices", GLOBAL_USE_ACQUIRE), &record);
+}
+
+TEST(Boundary, AHostFailureWhileTheModuleCallsReachesItAsTheFailureValue) {
+  tallyhost::Host host;
+  std::string error;
+  ASSERT_TRUE(host.loadModule(TALLYMARKER_MODULE_PATH, error)) << error;
+  // evaluateCommand: the log runs out of memory as the module's GoToFrame is logged.
+  host.onLog = [](const std::string &line) {
+    if (line.starts_with("GoToFrame")) throw std::bad_alloc();
+  };
+  EXPECT_NO_THROW(EXPECT_TRUE(host.runCommand("RX-D_JumpToRenderLastFrame")));
+  // confirmYesNo: the dialog fails, which reads as No.
+  host.onLog = nullptr;
+  host.confirmHandler = [](const std::string &, const std::string &) -> bool {
+    throw std::bad_alloc();
+  };
+  ASSERT_TRUE(host.evaluate("PreviewLastFrame 30"));
+  EXPECT_NO_THROW(EXPECT_TRUE(host.runCommand("RX-D_SetRenderRangeToPreviewRange")));
+  EXPECT_EQ(host.sceneInfo().renderLastFrame, 60);
+  host.confirmHandler = nullptr;
+  // The host and the module go on as before.
+  ASSERT_TRUE(host.runCommand("RX-D_JumpToRenderLastFrame"));
+  EXPECT_EQ(host.currentFrame(), 60);
+}
+
+TEST(Boundary, AFailingErrorDialogDoesNotUnwindThroughTheModule) {
+  tallyhost::Host host;
+  std::string error;
+  ASSERT_TRUE(host.loadModule(masterModule, error)) << error;
+  ASSERT_TRUE(host.evaluate("ApplyServer MasterHandler Fixture_Master"));
+  // The fixture reports each event through showError.
+  host.errorHandler = [](const std::string &) { throw std::runtime_error("no dialog"); };
+  EXPECT_NO_THROW(EXPECT_TRUE(host.runCommand("GoToFrame 2")));
+  host.errorHandler = nullptr;
+  EXPECT_EQ(host.log().back(), "Error: event done of #1") << "the event ran to its end";
 }
 
 TEST(Globals, ProductInfoIsTheVersionWordItself) {

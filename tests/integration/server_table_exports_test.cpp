@@ -59,4 +59,15 @@ TEST(ModuleExports, NeedsOnlyTheRuntimeLibraries) {
   for (const std::string &library : needed) EXPECT_TRUE(allowed.count(library)) << library;
 }
 
+TEST(ModuleExports, NoExceptionCanStartInsideOrPassThrough) {
+  // Built without exceptions and run-time types: no throw, no catch, no
+  // unwinding personality, no type information.
+  const std::string undefined = commandOutput("nm -D --undefined-only '" + modulePath + "'");
+  for (const char *symbol : {"__gxx_personality_v0", "_Unwind_Resume", "__cxa_throw",
+                             "__cxa_begin_catch", "__cxa_allocate_exception"})
+    EXPECT_EQ(undefined.find(symbol), std::string::npos) << symbol << "\n" << undefined;
+  const std::string all = commandOutput("nm '" + modulePath + "'");
+  EXPECT_EQ(all.find(" _ZTI"), std::string::npos) << "type information is built";
+}
+
 }  // namespace
