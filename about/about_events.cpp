@@ -1,5 +1,5 @@
 #include "about/about_panel.h"
-#include "panel/key_codes.h"
+#include "panel/interface/key_codes.h"
 #include "panel/panel_state.h"
 
 namespace tallymarker {

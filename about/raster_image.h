@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "panel/draw_table.h"
+#include "markers/draw_table.h"
 
 namespace tallymarker {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "panel/key_codes.h"
+#include "panel/interface/key_codes.h"
 
 namespace layouthost {
 

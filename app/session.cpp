@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "host/loaded_module.h"
-#include "panel/panel_services.h"
+#include "panel/interface/panel_services.h"
 
 namespace layouthost {
 

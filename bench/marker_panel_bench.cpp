@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bench/panel_host.h"
-#include "panel/key_codes.h"
+#include "panel/interface/key_codes.h"
 
 namespace {
 

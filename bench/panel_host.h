@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/bench_scene.h"
-#include "panel/panel_services.h"
+#include "panel/interface/panel_services.h"
 #include "toolkit/toolkit.h"
 
 namespace bench {

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "module/generic_command.h"
-#include "module/interface_info.h"
-#include "module/module_header.h"
-#include "module/scene_info.h"
+#include "module/interface/generic_command.h"
+#include "module/interface/interface_info.h"
+#include "module/interface/module_header.h"
+#include "module/interface/scene_info.h"
 
 namespace tallymarker {
 

@@ -1,9 +1,9 @@
 // Switching to the next or previous marker group.  The current time stays:
 // no Layout command is evaluated.
 #include "commands/command_servers.h"
-#include "commands/panel_sync.h"
+#include "markers/marker_panel.h"
 #include "markers/marker_store.h"
-#include "module/generic_command.h"
+#include "module/interface/generic_command.h"
 
 namespace tallymarker {
 

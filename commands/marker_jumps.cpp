@@ -2,7 +2,7 @@
 // or the next or previous enabled marker of the current group.
 #include "commands/command_context.h"
 #include "commands/command_servers.h"
-#include "commands/panel_sync.h"
+#include "markers/marker_panel.h"
 #include "markers/marker_store.h"
 #include "markers/time_text.h"
 

@@ -2,7 +2,7 @@
 // the marker that stands there.
 #include "commands/command_context.h"
 #include "commands/command_servers.h"
-#include "commands/panel_sync.h"
+#include "markers/marker_panel.h"
 #include "markers/marker_store.h"
 #include "markers/server_names.h"
 #include "panel/panel_state.h"

@@ -6,7 +6,7 @@
 
 #include "host/host_state.h"
 #include "host/whole_file.h"
-#include "module/product_info.h"
+#include "module/interface/product_info.h"
 
 namespace tallyhost {
 

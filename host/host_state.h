@@ -12,9 +12,9 @@
 #include "host/host.h"
 #include "host/loaded_module.h"
 #include "host/scene_document.h"
-#include "module/info_messages.h"
-#include "module/item_info.h"
-#include "module/master_handler.h"
+#include "module/interface/info_messages.h"
+#include "module/interface/item_info.h"
+#include "module/interface/master_handler.h"
 
 namespace tallyhost {
 

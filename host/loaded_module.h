@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/system_library.h"
-#include "module/module_header.h"
+#include "module/interface/module_header.h"
 
 namespace tallyhost {
 

@@ -7,8 +7,8 @@
 #include "markers/server_names.h"
 #include "master/master_callbacks.h"
 #include "master/master_servers.h"
-#include "module/generic_command.h"
-#include "module/master_handler.h"
+#include "module/interface/generic_command.h"
+#include "module/interface/master_handler.h"
 #include "panel/panel_state.h"
 
 namespace tallymarker {

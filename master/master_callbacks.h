@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "module/master_handler.h"
-#include "module/scene_io.h"
+#include "module/interface/master_handler.h"
+#include "module/interface/scene_io.h"
 
 namespace tallymarker {
 

@@ -8,7 +8,7 @@
 #include "markers/text_compare.h"
 #include "master/master_callbacks.h"
 #include "master/persist_guard.h"
-#include "module/item_info.h"
+#include "module/interface/item_info.h"
 
 namespace tallymarker {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "module/module_header.h"
+#include "module/interface/module_header.h"
 
 namespace tallymarker {
 

@@ -13,7 +13,7 @@
 #include "commands/command_servers.h"
 #include "markers/server_names.h"
 #include "master/master_servers.h"
-#include "module/module_header.h"
+#include "module/interface/module_header.h"
 
 namespace tallymarker {
 

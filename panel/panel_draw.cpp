@@ -1,4 +1,4 @@
-#include "panel/draw_table.h"
+#include "markers/draw_table.h"
 #include "panel/panel_state.h"
 
 namespace tallymarker {

@@ -1,6 +1,6 @@
 #include "panel/panel_state.h"
 
-#include "module/product_info.h"
+#include "module/interface/product_info.h"
 
 namespace tallymarker {
 

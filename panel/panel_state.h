@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-#include "module/info_messages.h"
-#include "module/instance_update.h"
-#include "module/interface_info.h"
-#include "module/module_header.h"
-#include "module/scene_info.h"
-#include "panel/panel_services.h"
+#include "module/interface/info_messages.h"
+#include "module/interface/instance_update.h"
+#include "module/interface/interface_info.h"
+#include "module/interface/module_header.h"
+#include "module/interface/scene_info.h"
+#include "panel/interface/panel_services.h"
 
 namespace tallymarker {
 

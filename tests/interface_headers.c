@@ -2,20 +2,20 @@
  * pinned here so that a change to a record shows as a failed build. */
 #include <stddef.h>
 
-#include "module/generic_command.h"
-#include "module/info_messages.h"
-#include "module/instance_update.h"
-#include "module/interface_info.h"
-#include "module/item_info.h"
-#include "module/master_handler.h"
-#include "module/module_header.h"
-#include "module/product_info.h"
-#include "module/scene_info.h"
-#include "module/scene_io.h"
-#include "panel/key_codes.h"
-#include "panel/panel_controls.h"
-#include "panel/panel_drawing.h"
-#include "panel/panel_services.h"
+#include "module/interface/generic_command.h"
+#include "module/interface/info_messages.h"
+#include "module/interface/instance_update.h"
+#include "module/interface/interface_info.h"
+#include "module/interface/item_info.h"
+#include "module/interface/master_handler.h"
+#include "module/interface/module_header.h"
+#include "module/interface/product_info.h"
+#include "module/interface/scene_info.h"
+#include "module/interface/scene_io.h"
+#include "panel/interface/key_codes.h"
+#include "panel/interface/panel_controls.h"
+#include "panel/interface/panel_drawing.h"
+#include "panel/interface/panel_services.h"
 
 #define P sizeof(void *)
 

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "panel/panel_controls.h"
-#include "panel/panel_drawing.h"
+#include "panel/interface/panel_controls.h"
+#include "panel/interface/panel_drawing.h"
 #include "toolkit/geometry.h"
 #include "toolkit/painter.h"
 

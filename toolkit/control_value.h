@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "panel/panel_controls.h"
+#include "panel/interface/panel_controls.h"
 
 namespace tallytoolkit {
 

@@ -1,6 +1,6 @@
 #include "toolkit/edit_field.h"
 
-#include "panel/key_codes.h"
+#include "panel/interface/key_codes.h"
 #include "toolkit/control_look.h"
 #include "toolkit/font.h"
 #include "toolkit/panel_paint.h"

@@ -1,6 +1,6 @@
 #include "toolkit/input_routing.h"
 
-#include "panel/key_codes.h"
+#include "panel/interface/key_codes.h"
 #include "toolkit/edit_field.h"
 #include "toolkit/panel_paint.h"
 #include "toolkit/panel_record.h"

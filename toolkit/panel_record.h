@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "panel/panel_services.h"
+#include "panel/interface/panel_services.h"
 #include "toolkit/control.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/toolkit_core.h"

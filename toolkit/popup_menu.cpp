@@ -1,6 +1,6 @@
 #include "toolkit/popup_menu.h"
 
-#include "panel/key_codes.h"
+#include "panel/interface/key_codes.h"
 #include "toolkit/control_look.h"
 #include "toolkit/elide_text.h"
 #include "toolkit/extra_keys.h"

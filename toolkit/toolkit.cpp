@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "panel/key_codes.h"
+#include "panel/interface/key_codes.h"
 #include "toolkit/control_kinds.h"
 #include "toolkit/input_routing.h"
 #include "toolkit/panel_lifecycle.h"

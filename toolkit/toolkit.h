@@ -15,7 +15,7 @@
 // background and under the controls.  A panel repaints when it opens, at
 // drawPanel and a control's draw, and after each driver input that changed it.
 //
-// Key codes are those of panel/key_codes.h, printable keys as their
+// Key codes are those of panel/interface/key_codes.h, printable keys as their
 // character; edit fields also take those of toolkit/extra_keys.h.
 #pragma once
 
@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "panel/panel_services.h"
+#include "panel/interface/panel_services.h"
 #include "toolkit/geometry.h"
 
 namespace tallytoolkit {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "panel/panel_services.h"
+#include "panel/interface/panel_services.h"
 
 struct PanelRecord;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "panel/panel_services.h"
+#include "panel/interface/panel_services.h"
 #include "toolkit/panel_record.h"
 #include "toolkit/window_frame.h"
 

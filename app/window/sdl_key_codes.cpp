@@ -1,6 +1,6 @@
 #include "app/window/sdl_key_codes.h"
 
-#include "panel/key_codes.h"
+#include "panel/interface/key_codes.h"
 #include "toolkit/edit_field.h"
 
 namespace layouthost {

@@ -7,8 +7,8 @@
 
 #include "app/window/marker_lane.h"
 #include "app/window/window_drawing.h"
-#include "module/interface_info.h"
-#include "module/scene_info.h"
+#include "module/interface/interface_info.h"
+#include "module/interface/scene_info.h"
 #include "toolkit/font.h"
 
 namespace layouthost {

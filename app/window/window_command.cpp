@@ -11,7 +11,7 @@
 #include "app/window/window_options.h"
 #include "host/host.h"
 #include "host/whole_file.h"
-#include "panel/panel_services.h"
+#include "panel/interface/panel_services.h"
 #include "toolkit/toolkit.h"
 
 namespace layouthost {

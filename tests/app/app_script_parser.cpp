@@ -5,7 +5,7 @@
 #include "app/key_names.h"
 #include "app/script_parser.h"
 #include "app/script_tokens.h"
-#include "panel/key_codes.h"
+#include "panel/interface/key_codes.h"
 
 using namespace layouthost;
 

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "app/script_runner.h"
-#include "panel/key_codes.h"
-#include "panel/panel_services.h"
+#include "panel/interface/key_codes.h"
+#include "panel/interface/panel_services.h"
 
 using namespace layouthost;
 

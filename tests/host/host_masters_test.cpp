@@ -8,7 +8,7 @@
 
 #include "host/host.h"
 #include "host/system_library.h"
-#include "module/instance_update.h"
+#include "module/interface/instance_update.h"
 
 namespace {
 

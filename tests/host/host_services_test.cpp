@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "host/host.h"
-#include "module/info_messages.h"
-#include "module/item_info.h"
-#include "module/product_info.h"
+#include "module/interface/info_messages.h"
+#include "module/interface/item_info.h"
+#include "module/interface/product_info.h"
 
 namespace {
 

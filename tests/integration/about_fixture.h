@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "panel/key_codes.h"
-#include "panel/panel_services.h"
+#include "panel/interface/key_codes.h"
+#include "panel/interface/panel_services.h"
 #include "tests/support/attributes.h"
 #include "tests/support/panel_module_host.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "host/loaded_module.h"
-#include "module/generic_command.h"
+#include "module/interface/generic_command.h"
 #include "tests/integration/panel_fixture.h"
 
 namespace {

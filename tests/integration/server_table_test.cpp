@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "host/loaded_module.h"
-#include "module/generic_command.h"
-#include "module/master_handler.h"
+#include "module/interface/generic_command.h"
+#include "module/interface/master_handler.h"
 #include "tests/support/module_host.h"
 
 namespace {

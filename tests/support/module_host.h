@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/host.h"
-#include "panel/panel_services.h"
+#include "panel/interface/panel_services.h"
 
 struct ModuleHost {
   // Registers the panel services, when given, and loads the module at

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "panel/panel_services.h"
+#include "panel/interface/panel_services.h"
 #include "toolkit/toolkit.h"
 
 namespace {

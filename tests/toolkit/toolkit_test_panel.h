@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "panel/key_codes.h"
-#include "panel/panel_services.h"
+#include "panel/interface/key_codes.h"
+#include "panel/interface/panel_services.h"
 #include "toolkit/toolkit.h"
 
 struct PanelEvent {

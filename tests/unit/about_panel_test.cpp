@@ -9,7 +9,7 @@
 
 #include "about_fake_toolkit.h"
 #include "markers/allocation.h"
-#include "panel/key_codes.h"
+#include "panel/interface/key_codes.h"
 
 namespace tallymarker {
 namespace {

@@ -10,9 +10,9 @@
 #include "commands/command_servers.h"
 #include "markers/allocation.h"
 #include "markers/marker_store.h"
-#include "module/generic_command.h"
-#include "module/interface_info.h"
-#include "module/scene_info.h"
+#include "module/interface/generic_command.h"
+#include "module/interface/interface_info.h"
+#include "module/interface/scene_info.h"
 
 namespace tallymarker {
 namespace {

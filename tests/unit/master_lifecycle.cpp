@@ -8,7 +8,7 @@
 #include "markers/server_names.h"
 #include "master/master_servers.h"
 #include "master_test_support.h"
-#include "module/generic_command.h"
+#include "module/interface/generic_command.h"
 #include "panel/panel_state.h"
 
 namespace tallymarker {

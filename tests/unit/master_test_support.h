@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "master/master_callbacks.h"
-#include "module/item_info.h"
-#include "module/master_handler.h"
+#include "module/interface/item_info.h"
+#include "module/interface/master_handler.h"
 #include "store_test_support.h"
 
 namespace tallymarker::testing {

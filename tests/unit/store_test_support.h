@@ -13,7 +13,7 @@
 #include "markers/allocation.h"
 #include "markers/marker_store.h"
 #include "master/master_callbacks.h"
-#include "module/scene_io.h"
+#include "module/interface/scene_io.h"
 
 namespace tallymarker::testing {
 

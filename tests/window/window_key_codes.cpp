@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window/sdl_key_codes.h"
-#include "panel/key_codes.h"
+#include "panel/interface/key_codes.h"
 
 namespace layouthost {
 namespace {

@@ -1,5 +1,5 @@
 // Panel updates after a command changed the selection or the current group.
-#include "commands/panel_sync.h"
+#include "markers/marker_panel.h"
 
 #include "markers/marker_store.h"
 #include "panel/panel_state.h"

@@ -1,4 +1,4 @@
-#include "panel/draw_table.h"
+#include "markers/draw_table.h"
 
 namespace tallymarker {
 

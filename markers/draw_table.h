@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "panel/panel_services.h"
+#include "panel/interface/panel_services.h"
 
 namespace tallymarker {
 
