@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/module_under_test.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -57,7 +59,7 @@ struct Program : ::testing::Test {
 
   Result runScript(const std::string &text, const std::string &options = "") {
     write("t.tlh", text);
-    return run("run t.tlh --module '" TALLYMARKER_MODULE_PATH "' " + options);
+    return run("run t.tlh --module '" + moduleUnderTest() + "' " + options);
   }
 };
 

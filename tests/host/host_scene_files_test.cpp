@@ -17,6 +17,7 @@
 #ifndef _WIN32
 #include "tests/support/fifo_peer.h"
 #endif
+#include "tests/support/module_under_test.h"
 
 namespace {
 
@@ -292,7 +293,7 @@ TEST(SceneFilesWithTallyMarker, TheModulesLoadErrorsNameTheFileAndTheEntry) {
   for (const auto &[header, message] : cases) {
     tallyhost::Host host;
     std::string error;
-    ASSERT_TRUE(host.loadModule(TALLYMARKER_MODULE_PATH, error)) << error;
+    ASSERT_TRUE(host.loadModule(moduleUnderTest(), error)) << error;
     std::ofstream(path, std::ios::binary) << "LWSC\n3\nPlugin MasterHandler 1 RX-D_TallyMarker\n"
                                           << header << "\n}\nEndPlugin\n";
     ASSERT_TRUE(host.loadScene(path.string(), error)) << error;

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/module_under_test.h"
+
 namespace {
 
 std::string commandOutput(const std::string &command) {
@@ -31,7 +33,7 @@ std::set<std::string> lastWords(const std::string &text) {
   return words;
 }
 
-const std::string modulePath = TALLYMARKER_MODULE_PATH;
+const std::string modulePath = moduleUnderTest();
 
 TEST(ModuleExports, OnlyTheModuleHeaderIsExported) {
   const std::string symbols = commandOutput("nm -D --defined-only '" + modulePath + "'");

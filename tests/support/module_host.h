@@ -9,12 +9,13 @@
 
 #include "host/host.h"
 #include "panel/interface/panel_services.h"
+#include "tests/support/module_under_test.h"
 
 struct ModuleHost {
   // Registers the panel services, when given, and loads the module at
   // modulePath; a failed load fails the current test with the loader's
   // error and leaves `loaded` false.
-  explicit ModuleHost(const std::string &modulePath = TALLYMARKER_MODULE_PATH,
+  explicit ModuleHost(const std::string &modulePath = moduleUnderTest(),
                       PanelServices *panelServices = nullptr);
 
   tallyhost::Host host;
