@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "host/loaded_module.h"
-#include "panel/interface/panel_services.h"
 
 namespace layouthost {
 
@@ -18,7 +17,6 @@ std::string padded(std::string text, size_t width) {
 }  // namespace
 
 Session::Session(std::ostream &out) : out_(out) {
-  host.registerGlobal(PANEL_SERVICES_GLOBAL, toolkit.services());
   host.onLog = [this](const std::string &line) { out_ << "    | " << line << '\n'; };
 }
 

@@ -1,22 +1,17 @@
-// What the panel benchmarks share: a host that serves our toolkit to the
-// module as "LWPanelServices", with the module's marker panel opened by its
-// command, as Layout's user would.
+// What the panel benchmarks share: the stand-in Layout, with the module's
+// marker panel opened by its command, as Layout's user would.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "app/stand_in_layout.h"
 #include "bench/bench_scene.h"
-#include "panel/interface/panel_services.h"
-#include "toolkit/toolkit.h"
 
 namespace bench {
 
-struct PanelHost {
-  // Declared first so that it outlives the host and the module's panels.
-  tallytoolkit::Toolkit toolkit;
-  tallyhost::Host host;
+struct PanelHost : layouthost::StandInLayout {
   PanelId panel = nullptr;
 
   // A key press and release on the marker panel, then the instance updates
@@ -35,7 +30,6 @@ struct PanelHost {
 };
 
 inline bool loadModule(PanelHost &bench, benchmark::State &state) {
-  bench.host.registerGlobal(PANEL_SERVICES_GLOBAL, bench.toolkit.services());
   std::string error;
   if (bench.host.loadModule(TALLYMARKER_MODULE_PATH, error)) return true;
   state.SkipWithError(error.c_str());

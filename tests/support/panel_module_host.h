@@ -13,6 +13,6 @@ struct ToolkitHolder {
 };
 
 struct PanelModuleHost : ToolkitHolder, ModuleHost {
-  explicit PanelModuleHost(const std::string &modulePath = TALLYMARKER_MODULE_PATH)
+  explicit PanelModuleHost(const std::string &modulePath = moduleUnderTest())
       : ModuleHost(modulePath, toolkit.services()) {}
 };
