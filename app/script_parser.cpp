@@ -3,17 +3,13 @@
 #include "app/driver_verbs.h"
 #include "app/script_tokens.h"
 #include "host/echo_text.h"
+#include "host/trimmed.h"
 
 namespace layouthost {
 
-namespace {
+using tallyhost::trimmed;
 
-std::string_view trimmed(std::string_view text) {
-  size_t start = text.find_first_not_of(" \t\r");
-  if (start == std::string_view::npos) return {};
-  size_t end = text.find_last_not_of(" \t\r");
-  return text.substr(start, end - start + 1);
-}
+namespace {
 
 bool parseDriver(ScriptLine &line, std::string &reason) {
   bool named = line.text.size() > 1 && line.text[1] != ' ' && line.text[1] != '\t';

@@ -4,18 +4,13 @@
 
 #include "host/echo_text.h"
 #include "host/number_text.h"
+#include "host/trimmed.h"
 
 namespace tallyhost {
 
 namespace {
 
 constexpr std::string_view blanks = " \t\r\n";
-
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 // The first word and the trimmed rest.
 std::pair<std::string_view, std::string_view> splitWord(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "host/scene_document.h"
 
 #include "host/number_text.h"
+#include "host/trimmed.h"
 
 namespace tallyhost {
 
@@ -23,12 +24,6 @@ std::vector<SceneLine> splitLines(const std::string &bytes) {
     start = newline + 1;
   }
   return lines;
-}
-
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 // The first word of a line that starts with one, and the trimmed rest.

@@ -6,7 +6,11 @@
 #include <array>
 #include <cctype>
 
+#include "host/trimmed.h"
+
 namespace layouthost {
+
+using tallyhost::trimmed;
 
 namespace {
 
@@ -28,13 +32,6 @@ std::string lowered(std::string_view text) {
   std::string lower(text);
   for (char &c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lower;
-}
-
-std::string_view trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 // Takes one "shift+", "ctrl+" or "alt+" off the front of the name.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/stand_in_layout.h"
 #include "app/window/default_keymap.h"
 #include "app/window/keymap.h"
 #include "app/window/window_front_end.h"
@@ -59,9 +60,8 @@ std::optional<Keymap> loadKeymap(const std::string &path) {
 // scene, and the window on them.
 int openWindow(const WindowOptions &options, Keymap keymap) {
   const ScreenLayout layout = screenLayout(windowWidth, windowHeight);
-  tallytoolkit::Toolkit toolkit(layout.desktop.width, layout.desktop.height);
-  tallyhost::Host host;
-  host.registerGlobal(PANEL_SERVICES_GLOBAL, toolkit.services());
+  StandInLayout standIn(layout.desktop.width, layout.desktop.height);
+  tallyhost::Host &host = standIn.host;
   host.onLog = [](const std::string &line) { std::cout << "    | " << line << std::endl; };
   for (const auto &problem : keymap.problems)
     host.logLine("Error: the keymap " + options.keysPath + " " + problem);
@@ -74,7 +74,7 @@ int openWindow(const WindowOptions &options, Keymap keymap) {
     std::cerr << "layout-host window: the scene was not loaded: " << error << '\n';
     return 1;
   }
-  WindowFrontEnd window(host, toolkit, std::move(keymap), layout, options.dumpPath);
+  WindowFrontEnd window(host, standIn.toolkit, std::move(keymap), layout, options.dumpPath);
   if (!window.open(error)) {
     std::cerr << "layout-host window: cannot open the window: " << error << '\n';
     return 1;

@@ -5,18 +5,9 @@
 #include "app/window/command_completion.h"
 #include "app/window/sdl_key_codes.h"
 #include "app/window/window_front_end.h"
+#include "host/trimmed.h"
 
 namespace layouthost {
-
-namespace {
-
-std::string trimmed(const std::string &text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-}  // namespace
 
 bool WindowFrontEnd::eligible(PanelId panel) const {
   return modalPanel_ == nullptr || panel == modalPanel_;
@@ -116,7 +107,7 @@ void WindowFrontEnd::promptKey(const SDL_Keysym &key) {
   switch (key.sym) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: {
-      const std::string line = trimmed(prompt_.take());
+      const std::string line(tallyhost::trimmed(prompt_.take()));
       if (line.empty()) {
         focus_ = Focus::screen;
         return;
