@@ -33,11 +33,9 @@ else()
   target_link_options(TallyMarker PRIVATE -Wl,--version-script=${version_script} -Wl,-z,defs)
 endif()
 
-# The same code as a static library, for unit tests that link it directly.
-add_library(tallymarker_core STATIC $<TARGET_OBJECTS:tallymarker_objects>)
-target_include_directories(tallymarker_core PUBLIC ${PROJECT_SOURCE_DIR})
-
-# A build with the allocation hook that lets tests fail the Nth allocation.
+# The same code as a static library for the unit tests, which link it
+# directly, built with the allocation hook that lets them fail the Nth
+# allocation.
 tallymarker_module_objects(tallymarker_testable_objects)
 target_compile_definitions(tallymarker_testable_objects PUBLIC TALLYMARKER_ALLOCATION_HOOK)
 add_library(tallymarker_core_testable STATIC $<TARGET_OBJECTS:tallymarker_testable_objects>)
