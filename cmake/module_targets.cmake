@@ -1,8 +1,10 @@
 get_property(module_sources GLOBAL PROPERTY TALLYMARKER_MODULE_SOURCES)
+# The module sees its own folders alone: never the host's or the toolkit's.
+set(tallymarker_module_folders module markers master commands panel about)
 
 function(tallymarker_module_objects name)
   add_library(${name} OBJECT ${module_sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  tallymarker_include_view(${name} PUBLIC ${tallymarker_module_folders})
   target_link_libraries(${name} PRIVATE tallymarker_warnings)
   # Nothing is thrown inside the module, and nothing may unwind through it.
   target_compile_options(${name} PRIVATE -fno-exceptions -fno-rtti)
@@ -39,5 +41,4 @@ endif()
 tallymarker_module_objects(tallymarker_testable_objects)
 target_compile_definitions(tallymarker_testable_objects PUBLIC TALLYMARKER_ALLOCATION_HOOK)
 add_library(tallymarker_core_testable STATIC $<TARGET_OBJECTS:tallymarker_testable_objects>)
-target_include_directories(tallymarker_core_testable PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_definitions(tallymarker_core_testable PUBLIC TALLYMARKER_ALLOCATION_HOOK)
