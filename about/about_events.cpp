@@ -1,6 +1,6 @@
 #include "about/about_panel.h"
 #include "panel/interface/key_codes.h"
-#include "panel/panel_state.h"
+#include "markers/control_access.h"
 
 namespace tallymarker {
 

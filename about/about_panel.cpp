@@ -4,7 +4,7 @@
 
 #include "about/about_markup.h"
 #include "about/logo_size.h"
-#include "panel/panel_state.h"
+#include "markers/control_access.h"
 
 namespace tallymarker {
 

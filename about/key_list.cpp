@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "about/about_panel.h"
-#include "panel/panel_state.h"
+#include "markers/control_access.h"
 
 namespace tallymarker {
 

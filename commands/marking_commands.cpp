@@ -5,7 +5,6 @@
 #include "markers/marker_panel.h"
 #include "markers/marker_store.h"
 #include "markers/server_names.h"
-#include "panel/panel_state.h"
 
 namespace tallymarker {
 
@@ -65,7 +64,7 @@ int32_t unmarkFrame(int32_t version, GlobalLookup lookup, void *localRecord, voi
   Marker *marker = findMarkerAtTime(group, context.interfaceInfo->currentTime);
   if (marker == nullptr) return ACTIVATION_OK;
   removeMarker(group, marker);
-  if (PanelState *state = activePanelState) markerListEvent(state->markerListControl, refreshOnly);
+  refreshMarkerList();
   return ACTIVATION_OK;
 }
 

@@ -1,7 +1,7 @@
 #include <cstring>
 
+#include "markers/control_access.h"
 #include "markers/whole_characters.h"
-#include "panel/panel_state.h"
 
 namespace tallymarker {
 
@@ -69,16 +69,6 @@ double getControlNumber(PanelControl *control) {
 
 void drawIfPresent(PanelControl *control, int32_t mode) {
   if (control) control->draw(control, mode);
-}
-
-int32_t getPanelInt(const PanelState &state, int32_t attribute) {
-  int32_t value = 0;
-  if (state.panel) state.panelServices->getPanelAttr(state.panel, attribute, &value);
-  return value;
-}
-
-void setPanelInt(const PanelState &state, int32_t attribute, int32_t value) {
-  if (state.panel) state.panelServices->setPanelAttr(state.panel, attribute, &value);
 }
 
 }  // namespace tallymarker

@@ -1,4 +1,4 @@
-#include "panel/panel_state.h"
+#include "markers/control_access.h"
 
 namespace tallymarker {
 

@@ -2,14 +2,13 @@
 // command, and the interface's options operation that opens the panel.
 #include <cstdio>
 
-#include "markers/allocation.h"
+#include "markers/marker_panel.h"
 #include "markers/marker_store.h"
 #include "markers/server_names.h"
 #include "master/master_callbacks.h"
 #include "master/master_servers.h"
 #include "module/interface/generic_command.h"
 #include "module/interface/master_handler.h"
-#include "panel/panel_state.h"
 
 namespace tallymarker {
 
@@ -31,10 +30,6 @@ void fillMasterHandler(MasterHandlerLocal &local) {
   local.masterType = MASTER_TYPE_SCENE;
   local.masterEvent = masterEvent;
   local.masterFlags = masterFlags;
-}
-
-void keepPanelLookup(GlobalLookup lookup) {
-  if (panelLookup == nullptr) panelLookup = lookup;
 }
 
 }  // namespace
@@ -70,19 +65,8 @@ int32_t activateProperties(int32_t version, GlobalLookup lookup, void *localReco
   return ACTIVATION_OK;
 }
 
-// When the panel state cannot be allocated, nothing happens: no panel opens
-// and the next request tries again.  Once created, the state is published
-// and belongs to the master's instances: the last one to go frees it.
 const char *ensurePanelOpen(void *) {
-  if (activePanelState == nullptr) {
-    auto *state = allocateRecord<PanelState>();
-    if (state == nullptr) return nullptr;
-    if (!createPanelState(*state, nullptr)) {
-      reportPanelFailure(*state);
-      return nullptr;
-    }
-  }
-  if (activePanelState->isOpen == 0) openMarkerPanel(*activePanelState);
+  ensureMarkerPanelOpen();
   return nullptr;
 }
 

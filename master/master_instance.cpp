@@ -1,26 +1,10 @@
 // The master handler's instances: every one is the module's store record.
-#include "markers/allocation.h"
+#include "markers/marker_panel.h"
 #include "markers/marker_store.h"
 #include "master/master_callbacks.h"
 #include "master/persist_guard.h"
-#include "panel/panel_state.h"
 
 namespace tallymarker {
-
-namespace {
-
-void tearDownPanel() {
-  PanelState *state = activePanelState;
-  if (state == nullptr) return;
-  if (state->isOpen == 1 && state->panelServices != nullptr) {
-    state->panelServices->closePanel(state->panel);
-  }
-  destroyPanelState(*state);
-  freeMemory(state);
-  activePanelState = nullptr;
-}
-
-}  // namespace
 
 void *createInstance(void *, void *, const char **) {
   ++markerStore.InstanceCount;
@@ -34,7 +18,7 @@ void destroyInstance(void *) {
   markerStore.InstanceCount = 0;
   clear(markerStore);
   endPersistPass(markerStore);
-  tearDownPanel();
+  closeMarkerPanel();
 }
 
 const char *copyInstance(void *, void *) {

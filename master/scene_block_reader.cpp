@@ -1,6 +1,7 @@
 // Reads the master's block of the scene into the store.
 #include <cstring>
 
+#include "markers/marker_panel.h"
 #include "markers/marker_store.h"
 #include "markers/whole_characters.h"
 #include "master/block_limits.h"
@@ -8,7 +9,6 @@
 #include "master/block_values.h"
 #include "master/master_callbacks.h"
 #include "master/persist_guard.h"
-#include "panel/panel_state.h"
 
 namespace tallymarker {
 
@@ -146,12 +146,6 @@ void sortLoadedGroups(const BlockReader &reader, uint32_t firstAppended) {
   }
 }
 
-void showLoadedGroup() {
-  if (activePanelState == nullptr) return;
-  setControlInt(activePanelState->groupControl, static_cast<int32_t>(markerStore.currentGroup));
-  groupPopupEvent(activePanelState->groupControl, nullptr);
-}
-
 }  // namespace
 
 // A block that ends before its closing brace keeps what was read and is no
@@ -168,7 +162,7 @@ const char *loadInstance(void *, const LoadState *state) {
   uint32_t firstAppended = markerStore.groups.count;
   while (reader.depth > 0 && readBlockLine(*state, lineBuffer)) handleLine(reader, lineBuffer);
   sortLoadedGroups(reader, firstAppended);
-  showLoadedGroup();
+  showCurrentGroup();
   return nullptr;
 }
 

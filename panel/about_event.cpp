@@ -1,4 +1,4 @@
-#include "about/about_panel.h"
+#include "about/show_about.h"
 #include "panel/panel_state.h"
 
 namespace tallymarker {
@@ -7,10 +7,7 @@ void aboutEvent(PanelControl *, void *) {
   const PanelState *state = activePanelState;
   if (!state || !state->panel) return;
   // The About panel is modal: this returns once the user has closed it.
-  AboutPanel about{};
-  createAboutPanel(about, state->panelServices, "TallyMarker", aboutLines, state->panel, true,
-                   keyHelpPairs);
-  destroyAboutPanel(about);
+  showAboutPanel(state->panelServices, state->panel, keyHelpPairs);
 }
 
 }  // namespace tallymarker

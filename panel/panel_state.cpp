@@ -79,4 +79,15 @@ double layoutTime(const PanelState &state) {
   return state.interfaceInfo ? state.interfaceInfo->currentTime : 0.0;
 }
 
+// The panel's own attributes; nothing while no panel exists.
+int32_t getPanelInt(const PanelState &state, int32_t attribute) {
+  int32_t value = 0;
+  if (state.panel) state.panelServices->getPanelAttr(state.panel, attribute, &value);
+  return value;
+}
+
+void setPanelInt(const PanelState &state, int32_t attribute, int32_t value) {
+  if (state.panel) state.panelServices->setPanelAttr(state.panel, attribute, &value);
+}
+
 }  // namespace tallymarker

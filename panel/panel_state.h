@@ -8,6 +8,8 @@
 #include "module/interface/instance_update.h"
 #include "module/interface/interface_info.h"
 #include "module/interface/module_header.h"
+#include "markers/control_access.h"
+#include "markers/marker_panel.h"
 #include "module/interface/scene_info.h"
 #include "panel/interface/panel_services.h"
 
@@ -70,24 +72,8 @@ void refreshInfo(PanelState &state);
 void markerListEvent(PanelControl *control, void *userData);
 void groupPopupEvent(PanelControl *control, void *userData);
 
-// Sets an integer control value (attribute 4).
-void setControlInt(PanelControl *control, int32_t value);
-int32_t getControlInt(PanelControl *control);
-
-// Further control access; a missing control reads as 0 or "" and ignores sets.
-int32_t getControlAttrInt(PanelControl *control, int32_t attribute);
-void setControlAttrInt(PanelControl *control, int32_t attribute, int32_t value);
-void setControlText(PanelControl *control, const char *text);
-void getControlText(PanelControl *control, char *buffer, int32_t bufferSize);
-void setControlNumber(PanelControl *control, double value);
-double getControlNumber(PanelControl *control);
-void drawIfPresent(PanelControl *control, int32_t mode);
 int32_t getPanelInt(const PanelState &state, int32_t attribute);
 void setPanelInt(const PanelState &state, int32_t attribute, int32_t value);
-
-// Placement of one control against another; false when either is missing.
-bool placeBelow(PanelControl *reference, PanelControl *control, int32_t gap);
-bool placeRightOf(PanelControl *reference, PanelControl *control, int32_t gap);
 
 // Panel callbacks.
 void panelOpened(PanelId panel, void *userData);
@@ -124,8 +110,6 @@ void markerGroupEvent(PanelControl *control, void *userData);
 
 // The user data with which markerListEvent only refreshes the panel.
 inline void *const refreshOnly = reinterpret_cast<void *>(static_cast<intptr_t>(-1));
-// markerListEvent(markerListControl, refreshOnly) on the active panel state, if any.
-void refreshMarkerList();
 // Selects row `row` of the current group in the store and the list, then refreshes.
 void selectListRow(int32_t row);
 
