@@ -106,7 +106,7 @@ int runScriptFile(const CommandLine &line) {
   auto text = readScript(line.script);
   if (!text) return 2;
   fs::path path = fs::absolute(line.script);
-  auto script = parsed(path.filename().string(), text);
+  auto script = parsed(path.filename().string(), *text);
   if (!script) return 2;
   fs::path folder = fs::absolute(line.outputFolder.empty() ? "." : line.outputFolder);
   if (!makeFolder(folder)) return 1;
