@@ -9,7 +9,8 @@ the direction of dependencies:
   module/                                 the module's descriptor
 
 A module folder includes its own folder and the layers below it.  host/ and
-toolkit/ include nothing of each other nor of the programs.  The host,
+toolkit/ include nothing of each other nor of the programs, but for the
+host's whole-file helper and C-boundary wall, which the toolkit shares.  The host,
 the toolkit, the programs, the benchmarks, examples/ and the tests of the
 real binary include no module header but the interface headers; the module
 includes nothing of theirs; no include climbs with "..".  tests/unit/ and
@@ -31,8 +32,10 @@ LAYERS = {
 }
 # Includes allowed across one layer's folders: (from folder, header).
 SIDEWAYS = {("panel", "about/show_about.h")}
-# What the stand-in host and toolkit may include besides themselves.
+# What the stand-in host and toolkit may include besides themselves: the
+# toolkit shares the host's whole-file helper and its wall at the C boundary.
 STAND_INS = {"host": INTERFACE, "toolkit": INTERFACE}
+SHARED_WITH_TOOLKIT = {"host/whole_file.h", "host/c_boundary.h"}
 # Folders that link the module's code directly.
 WHOLE_TREE = ("tests/unit", "fuzz")
 SOURCES = (".h", ".hpp", ".c", ".cc", ".cpp", ".inc")
@@ -64,6 +67,8 @@ def problem(source, header):
             return None
         return "%s (layer %d) may not include %s (layer %d)" % (
             own, LAYERS[own], other, LAYERS[other])
+    if own == "toolkit" and header in SHARED_WITH_TOOLKIT:
+        return None
     if own in STAND_INS and other not in STAND_INS[own]:
         return "%s may include the interface headers alone" % own
     if source.startswith(WHOLE_TREE) or other not in LAYERS or other in INTERFACE:
