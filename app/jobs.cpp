@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "app/embedded_examples.h"
-#include "app/module_path.h"
+#include "host/module_path.h"
 #include "app/script_parser.h"
 #include "app/script_runner.h"
 #include "app/session.h"
@@ -42,7 +42,7 @@ std::optional<Script> parsed(const std::string &name, std::string_view text) {
 }
 
 bool openSession(Session &session, const CommandLine &line) {
-  std::string path = line.modulePath.empty() ? defaultModulePath() : line.modulePath;
+  std::string path = line.modulePath.empty() ? tallyhost::defaultModulePath() : line.modulePath;
   std::string error;
   if (session.loadModule(path, error)) return true;
   std::cerr << "layout-host: the module was not loaded: " << error << '\n';

@@ -6,14 +6,14 @@
 
 #include "app/command_line.h"
 #include "app/jobs.h"
-#include "app/module_path.h"
+#include "host/module_path.h"
 #include "app/window/window_command.h"
 
 int main(int argc, char **argv) {
   using layouthost::CommandLine;
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (!arguments.empty() && arguments[0] == "window")
-    return layouthost::runWindow(arguments, layouthost::defaultModulePath());
+    return layouthost::runWindow(arguments, tallyhost::defaultModulePath());
   std::string error;
   auto line = layouthost::parseCommandLine(arguments, error);
   if (!line) {

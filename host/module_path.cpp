@@ -1,8 +1,8 @@
-#include "app/module_path.h"
+#include "host/module_path.h"
 
 #include <filesystem>
 
-namespace layouthost {
+namespace tallyhost {
 
 std::string defaultModulePath() {
   std::error_code error;
@@ -11,4 +11,4 @@ std::string defaultModulePath() {
   return (program.parent_path().parent_path() / "module" / "TallyMarker.p").string();
 }
 
-}  // namespace layouthost
+}  // namespace tallyhost

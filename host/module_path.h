@@ -1,0 +1,13 @@
+// Where a program of the build finds the module when no --module is given.
+#pragma once
+
+#include <string>
+
+namespace tallyhost {
+
+// module/TallyMarker.p of the build the running program belongs to: beside
+// its own folder (the program is app/layout-host or interchange/tallymarker
+// of that build).
+std::string defaultModulePath();
+
+}  // namespace tallyhost
