@@ -1,0 +1,22 @@
+// The module's block as text lines, read into the program's model and
+// written back from it in the form the module writes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "interchange/marker_set.h"
+
+namespace interchange {
+
+// Reads the lines as the module's reader does: keywords by their leading
+// letters in any case, nesting counted by "}" lines only.  firstLine is the
+// number of the block's first line in its file, for each record's `line`.
+// A block without the "TallyMarker 1" header gives none, with the reason.
+bool readBlock(const std::vector<std::string> &lines, int firstLine, MarkerSet &set,
+               std::string &reason);
+
+// The block the module writes for the same store.
+std::vector<std::string> writeBlock(const MarkerSet &set);
+
+}  // namespace interchange

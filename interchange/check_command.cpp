@@ -1,0 +1,97 @@
+// tallymarker check: what a user would want to know about the scene's block
+// before trusting it, by the line of the scene file.
+#include <iostream>
+#include <map>
+
+#include "host/scene_document.h"
+#include "interchange/block_text.h"
+#include "interchange/command_errors.h"
+#include "interchange/command_support.h"
+#include "interchange/whole_files.h"
+
+namespace interchange {
+
+namespace {
+
+// The master's block as the file holds it, with the number of its first line.
+bool blockInFile(const std::string &path, std::vector<std::string> &lines, int &firstLine) {
+  const std::string bytes = readWholeFile(path);
+  std::string error;
+  const auto document = tallyhost::SceneDocument::parse(bytes, error);
+  if (!document) throw FileError(path + ": " + error);
+  for (const tallyhost::MasterEntry &entry : document->masters()) {
+    if (entry.serverName != masterName) continue;
+    for (const tallyhost::SceneLine &line : entry.body) lines.push_back(line.text);
+    firstLine = entry.lineNumber + 1;
+    return true;
+  }
+  return false;
+}
+
+std::string quoted(const std::string &name) {
+  return "\"" + name + "\"";
+}
+
+struct Findings {
+  const std::string &scene;
+  int count = 0;
+
+  void add(int line, const std::string &text) {
+    std::cout << scene << ": line " << line << ": " << text << '\n';
+    ++count;
+  }
+
+  void checkGroup(const Group &group, const SceneTiming &timing) {
+    std::map<int, int> keyLines;
+    for (std::size_t index = 0; index < group.markers.size(); ++index) {
+      const Marker &marker = group.markers[index];
+      const std::string what = "marker " + (marker.name.empty() ? std::string("at ") + shortestText(marker.time) + " s" : quoted(marker.name));
+      if (index > 0 && marker.time < group.markers[index - 1].time)
+        add(marker.line, "group " + quoted(group.name) + " is not in time order: " + what +
+                             " comes after one at " +
+                             shortestText(group.markers[index - 1].time) + " s");
+      if (marker.key != 0) {
+        const auto [first, added] = keyLines.emplace(marker.key, marker.line);
+        if (!added)
+          add(marker.line, "key " + std::to_string(marker.key) + " is used twice in group " +
+                               quoted(group.name) + " (first on line " +
+                               std::to_string(first->second) + ")");
+      }
+      const double frame = frameOf(marker.time, timing.framesPerSecond);
+      if (frame < timing.firstFrame || frame > timing.lastFrame)
+        add(marker.line, what + " at frame " + shortestText(frame) +
+                             " is outside the render range " + std::to_string(timing.firstFrame) +
+                             " to " + std::to_string(timing.lastFrame));
+      if (marker.name.empty()) add(marker.line, what + " in group " + quoted(group.name) + " has no name");
+    }
+  }
+};
+
+}  // namespace
+
+int runCheck(const Options &options) {
+  const auto scene = openScene(options, true);
+  Findings findings{options.scene};
+  for (const std::string &refusal : scene->refusals()) {
+    std::cout << refusal << '\n';
+    ++findings.count;
+  }
+  std::vector<std::string> lines;
+  int firstLine = 0;
+  MarkerSet set;
+  std::string reason;
+  if (findings.count == 0 && blockInFile(options.scene, lines, firstLine) &&
+      readBlock(lines, firstLine, set, reason)) {
+    const SceneTiming timing = scene->timing();
+    for (const Group &group : set.groups) findings.checkGroup(group, timing);
+  }
+  if (findings.count == 0) {
+    std::cout << options.scene << ": no problems found\n";
+    return 0;
+  }
+  std::cout << options.scene << ": " << findings.count
+            << (findings.count == 1 ? " problem found\n" : " problems found\n");
+  return 1;
+}
+
+}  // namespace interchange

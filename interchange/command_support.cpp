@@ -1,0 +1,58 @@
+#include "interchange/command_support.h"
+
+#include <iostream>
+
+#include "host/module_path.h"
+#include "interchange/command_errors.h"
+#include "interchange/whole_files.h"
+
+namespace interchange {
+
+FileError::FileError(const std::string &file, int line, const std::string &reason)
+    : std::runtime_error(file + ": " + (line > 0 ? "line " + std::to_string(line) + ": " : "") +
+                         reason) {}
+
+std::unique_ptr<MarkerScene> openScene(const Options &options, bool refusedOk) {
+  auto scene = std::make_unique<MarkerScene>();
+  const std::string module =
+      options.modulePath.empty() ? tallyhost::defaultModulePath() : options.modulePath;
+  std::string error;
+  if (!scene->open(module, options.scene, error)) throw FileError(error);
+  if (!refusedOk && !scene->refusals().empty())
+    throw FileError(scene->refusals().front() +
+                    " (the module refused the scene's markers; see tallymarker check)");
+  return scene;
+}
+
+const Group &namedGroup(const MarkerSet &set, const std::string &name) {
+  if (const Group *group = set.find(name)) return *group;
+  std::string names;
+  for (const Group &group : set.groups) names += (names.empty() ? "\"" : ", \"") + group.name + "\"";
+  throw UsageError("the scene has no group \"" + name + "\" (its groups: " + names + ")");
+}
+
+TimecodeRate timecodeFor(double framesPerSecond, bool dropFrame) {
+  if (const auto rate = timecodeRate(framesPerSecond, dropFrame)) return *rate;
+  if (dropFrame)
+    throw UsageError("--drop-frame needs 29.97 or 59.94 frames per second, not " +
+                     shortestText(framesPerSecond));
+  throw UsageError("no timecode at " + shortestText(framesPerSecond) + " frames per second");
+}
+
+long startFrameOf(const Options &options, TimecodeRate rate) {
+  if (const auto frame = readTimecode(options.startTimecode, rate)) return *frame;
+  throw UsageError("--start-timecode " + options.startTimecode + " is not a timecode HH:MM:SS" +
+                   (rate.dropFrame ? ";" : ":") + "FF at " +
+                   std::to_string(rate.framesPerSecond) + " frames per second");
+}
+
+void writeOutput(const std::string &path, const std::string &text) {
+  if (path.empty()) {
+    std::cout << text << std::flush;
+    if (!std::cout) throw FileError("standard output: cannot be written");
+    return;
+  }
+  if (!writeWholeFile(path, text)) throw FileError(path, 0, "cannot be written");
+}
+
+}  // namespace interchange

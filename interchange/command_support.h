@@ -1,0 +1,29 @@
+// What the commands share: the scene opened through the host, the groups a
+// command names, and the timecode the options ask for.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "interchange/commands.h"
+#include "interchange/frame_time.h"
+#include "interchange/marker_scene.h"
+
+namespace interchange {
+
+// The scene with the module loaded; a FileError when either cannot be
+// read, or when the module refused the scene's block (refusedOk: keep it).
+std::unique_ptr<MarkerScene> openScene(const Options &options, bool refusedOk = false);
+
+// The group of that name, or a UsageError naming the groups there are.
+const Group &namedGroup(const MarkerSet &set, const std::string &name);
+
+TimecodeRate timecodeFor(double framesPerSecond, bool dropFrame);
+// The frame count of --start-timecode at the rate.
+long startFrameOf(const Options &options, TimecodeRate rate);
+
+// Writes the text to the file (atomically) or to standard output.
+void writeOutput(const std::string &path, const std::string &text);
+
+}  // namespace interchange

@@ -1,0 +1,44 @@
+// Comma-separated values (RFC 4180): group,name,time,frame,key,enabled with
+// CRLF line ends; a field holding a comma, quote, line break or blank at
+// either end is quoted.
+#include "interchange/formats.h"
+
+namespace interchange {
+
+namespace {
+
+std::string field(const std::string &text) {
+  const bool plain = text.find_first_of(",\"\r\n") == std::string::npos &&
+                     (text.empty() || (text.front() != ' ' && text.back() != ' '));
+  if (plain) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+}  // namespace
+
+std::string writeCsv(const ExportRequest &request, Warnings &) {
+  std::string text = "group,name,time,frame,key,enabled\r\n";
+  for (const Group *group : request.groups) {
+    const std::string groupField = field(group->name);
+    for (const Marker &marker : group->markers) {
+      text += groupField;
+      text += ',';
+      text += field(marker.name);
+      text += ',';
+      text += shortestText(marker.time);
+      text += ',';
+      text += shortestText(frameOf(marker.time, request.framesPerSecond));
+      text += ',';
+      if (marker.key != 0) text += std::to_string(marker.key);
+      text += marker.enabled ? ",1\r\n" : ",0\r\n";
+    }
+  }
+  return text;
+}
+
+}  // namespace interchange

@@ -1,0 +1,49 @@
+// An edit decision list (CMX 3600) of one-frame events, each with its
+// marker comment "|C:Blue |M:NAME |D:1", record and source timecodes
+// counted from the start timecode.  Timecode holds whole frames only: a
+// marker between frames is rounded, with a warning unless asked not to.
+#include <cmath>
+#include <cstdio>
+
+#include "interchange/formats.h"
+
+namespace interchange {
+
+namespace {
+
+std::string eventLine(long number, const std::string &in, const std::string &out) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%03ld  001      V     C        %s %s %s %s\n", number,
+                in.c_str(), out.c_str(), in.c_str(), out.c_str());
+  return text;
+}
+
+std::string described(const Marker &marker) {
+  return "marker \"" + marker.name + "\" at " + shortestText(marker.time) + " s";
+}
+
+}  // namespace
+
+std::string writeEdl(const ExportRequest &request, Warnings &warnings) {
+  const Group &group = *request.groups.front();
+  std::string text = "TITLE: " + group.name + "\n";
+  text += request.timecode.dropFrame ? "FCM: DROP FRAME\n\n" : "FCM: NON-DROP FRAME\n\n";
+  long number = 0;
+  for (const Marker &marker : group.markers) {
+    const double frame = std::round(frameOf(marker.time, request.framesPerSecond));
+    if (!std::isfinite(frame) || static_cast<double>(request.startFrame) + frame < 0 || frame > 1e9) {
+      warnings.push_back(described(marker) + " has no timecode: left out");
+      continue;
+    }
+    if (!request.round && !onWholeFrame(marker.time, request.framesPerSecond))
+      warnings.push_back(described(marker) + " is not on a whole frame: written at frame " +
+                         shortestText(frame) + " (--round rounds without this warning)");
+    const long at = request.startFrame + static_cast<long>(frame);
+    text += eventLine(++number, formatTimecode(at, request.timecode),
+                      formatTimecode(at + 1, request.timecode));
+    text += " |C:Blue |M:" + marker.name + " |D:1\n\n";
+  }
+  return text;
+}
+
+}  // namespace interchange

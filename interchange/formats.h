@@ -1,0 +1,53 @@
+// The outside formats: each has a reader (other programs' files to
+// imported markers) and a writer (the scene's groups to a file's text), one
+// file each; a format that only imports has no writer.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "interchange/frame_time.h"
+#include "interchange/imported_markers.h"
+#include "interchange/marker_set.h"
+
+namespace interchange {
+
+struct ExportRequest {
+  std::vector<const Group *> groups;
+  std::optional<std::string> currentGroup;  // named when every group is written
+  double framesPerSecond = 30;
+  bool round = false;  // frames-only formats: round without a warning
+  TimecodeRate timecode;
+  long startFrame = 0;  // the timecode of time 0, as a frame count
+};
+
+// What a writer has to say about markers the format cannot hold exactly.
+using Warnings = std::vector<std::string>;
+
+// Readers throw InputError for a fault, naming its line.
+ImportedMarkers readCsv(std::string_view text, const ReaderOptions &options);
+ImportedMarkers readJson(std::string_view text, const ReaderOptions &options);
+ImportedMarkers readAudacity(std::string_view text, const ReaderOptions &options);
+ImportedMarkers readRhubarb(std::string_view text, const ReaderOptions &options);
+ImportedMarkers readMoho(std::string_view text, const ReaderOptions &options);
+ImportedMarkers readEdl(std::string_view text, const ReaderOptions &options);
+
+std::string writeCsv(const ExportRequest &request, Warnings &warnings);
+std::string writeJson(const ExportRequest &request, Warnings &warnings);
+std::string writeAudacity(const ExportRequest &request, Warnings &warnings);
+std::string writeEdl(const ExportRequest &request, Warnings &warnings);
+
+struct Format {
+  const char *name;
+  ImportedMarkers (*read)(std::string_view, const ReaderOptions &);
+  std::string (*write)(const ExportRequest &, Warnings &);  // null: import only
+  bool manyGroups;  // the file can hold several groups
+};
+
+const std::vector<Format> &formats();
+const Format *findFormat(const std::string &name);
+std::vector<std::string> formatNames(bool writable);
+
+}  // namespace interchange

@@ -1,0 +1,119 @@
+// tallymarker import: another program's markers into a group of the scene,
+// handed to the module as the scene's new block and saved by the host.
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "interchange/command_errors.h"
+#include "interchange/command_support.h"
+#include "interchange/formats.h"
+#include "interchange/import_placement.h"
+#include "interchange/input_error.h"
+#include "interchange/input_text.h"
+#include "interchange/whole_files.h"
+#include "interchange/shape_names.h"
+
+namespace fs = std::filesystem;
+
+namespace interchange {
+
+namespace {
+
+const Format &readableFormat(const Options &options) {
+  const Format *format = findFormat(options.format);
+  if (format == nullptr)
+    throw UsageError("--from " + options.format +
+                     ": tallymarker reads csv, json, audacity, rhubarb, moho and edl");
+  if (!format->manyGroups && options.group.empty())
+    throw UsageError(std::string("--group is needed: a ") + format->name +
+                     " file does not name its group");
+  return *format;
+}
+
+void checkOutput(const Options &options) {
+  std::error_code error;
+  if (!options.output.empty() && fs::equivalent(options.output, options.scene, error))
+    throw UsageError("-o names the scene itself: use --in-place to change it");
+}
+
+ReaderOptions readerOptions(const Options &options, double framesPerSecond) {
+  ReaderOptions reader;
+  reader.regionEnds = options.regions == "both";
+  if (!options.shapeNames.empty()) reader.shapeNames = readShapeNames(options.shapeNames);
+  if (options.format == "edl") {
+    reader.timecode = timecodeFor(framesPerSecond, options.dropFrame);
+    reader.startFrame = startFrameOf(options, reader.timecode);
+  }
+  return reader;
+}
+
+ImportedMarkers readInput(const Options &options, const Format &format,
+                          const ReaderOptions &reader) {
+  try {
+    const std::string bytes = readWholeFile(options.input);
+    return format.read(utf8Text(bytes), reader);
+  } catch (const InputError &error) {
+    throw FileError(options.input, error.line, error.what());
+  }
+}
+
+// Without --merge or --replace a group that already holds markers is left
+// alone: the user says which.
+void checkMode(const MarkerSet &set, const std::vector<std::string> &groups,
+               const Options &options) {
+  if (options.merge || options.replace) return;
+  for (const std::string &name : groups)
+    if (const Group *group = set.find(name); group && !group->markers.empty())
+      throw UsageError("the group \"" + name + "\" already holds " +
+                       std::to_string(group->markers.size()) +
+                       " markers: add --merge to keep them or --replace to drop them");
+}
+
+void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options) {
+  std::string error;
+  if (options.inPlace) {
+    fs::copy_file(options.scene, options.scene + ".bak", fs::copy_options::overwrite_existing);
+    if (!scene.write(set, options.scene, error)) throw FileError(error);
+  } else if (!options.output.empty()) {
+    if (!scene.write(set, options.output, error)) throw FileError(error);
+  } else {
+    const std::string staged =
+        (fs::temp_directory_path() / ("tallymarker-" + std::to_string(getpid()) + ".lws")).string();
+    const bool written = scene.write(set, staged, error);
+    if (written) std::cout << readWholeFile(staged) << std::flush;
+    fs::remove(staged);
+    if (!written) throw FileError(error);
+  }
+}
+
+}  // namespace
+
+int runImport(const Options &options) {
+  const Format &format = readableFormat(options);
+  checkOutput(options);
+  const auto scene = openScene(options);
+  const double sceneRate = scene->timing().framesPerSecond;
+  const ReaderOptions reader = readerOptions(options, options.framesPerSecond.value_or(sceneRate));
+  const ImportedMarkers imported = readInput(options, format, reader);
+  Placement placement;
+  placement.group = options.group;
+  placement.replace = options.replace;
+  placement.framesPerSecond =
+      options.framesPerSecond.value_or(imported.framesPerSecond.value_or(sceneRate));
+  placement.sceneFramesPerSecond = sceneRate;
+  placement.offsetFrames = options.offsetFrames;
+  MarkerSet set = scene->markers();
+  checkMode(set, targetGroups(imported, placement), options);
+  try {
+    placeImport(set, imported, placement);
+  } catch (const InputError &error) {
+    throw FileError(options.input, error.line, error.what());
+  }
+  writeScene(*scene, set, options);
+  std::cerr << "tallymarker: " << imported.markers.size() << " markers imported from "
+            << options.input << '\n';
+  return 0;
+}
+
+}  // namespace interchange

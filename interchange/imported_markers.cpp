@@ -1,0 +1,35 @@
+#include "interchange/imported_markers.h"
+
+#include <strings.h>
+
+#include <algorithm>
+
+#include "host/number_text.h"
+#include "interchange/input_error.h"
+
+namespace interchange {
+
+std::string blockName(std::string name) {
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+  name.erase(0, std::min(name.find_first_not_of(' '), name.size()));
+  return name;
+}
+
+int readKey(const std::string &text, int line) {
+  if (text.empty()) return 0;
+  const auto key = tallyhost::parseWholeNumber(text);
+  if (!key || *key < 0 || *key > 12)
+    throw InputError(line, "the key \"" + text + "\" is not 1 to 12 (or empty or 0 for none)");
+  return *key;
+}
+
+bool readEnabled(const std::string &text, int line) {
+  for (const char *yes : {"", "1", "yes", "true"})
+    if (strcasecmp(text.c_str(), yes) == 0) return true;
+  for (const char *no : {"0", "no", "false"})
+    if (strcasecmp(text.c_str(), no) == 0) return false;
+  throw InputError(line, "enabled must be 1, yes, true, 0, no or false, not \"" + text + "\"");
+}
+
+}  // namespace interchange

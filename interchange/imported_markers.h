@@ -1,0 +1,47 @@
+// What a reader takes from another program's file, before it is placed in
+// the scene: each marker's time in seconds or its frame, and where it was.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "interchange/frame_time.h"
+
+namespace interchange {
+
+struct ImportedMarker {
+  std::string group;  // empty: the group the import names
+  std::string name;
+  std::optional<double> time;   // seconds
+  std::optional<double> frame;  // at the import's frame rate, when no time is given
+  int key = 0;
+  bool enabled = true;
+  int line = 0;
+};
+
+struct ImportedMarkers {
+  std::vector<ImportedMarker> markers;
+  std::vector<std::string> groups;  // every group the file names, markers or not
+  std::string currentGroup;         // when the file names one
+  std::optional<double> framesPerSecond;
+};
+
+// What some readers take beside the file's text.
+struct ReaderOptions {
+  bool regionEnds = false;                       // audacity: a region's end is a marker too
+  std::map<std::string, std::string> shapeNames;  // rhubarb: mouth shape to marker name
+  TimecodeRate timecode;                          // edl
+  long startFrame = 0;                            // edl: the timecode of time 0
+};
+
+// A name as the block can hold it: line breaks and tabs become blanks and
+// leading blanks go, as the module would drop them.
+std::string blockName(std::string name);
+// A hot-key text: empty or 0 for none, else 1 to 12.
+int readKey(const std::string &text, int line);
+// An enabled text: empty, 1, yes or true, or 0, no or false.
+bool readEnabled(const std::string &text, int line);
+
+}  // namespace interchange

@@ -1,0 +1,76 @@
+#include "interchange/input_text.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "interchange/input_error.h"
+
+namespace interchange {
+
+namespace {
+
+// The length of the UTF-8 sequence at the start of the text, or 0 when it
+// is not one (overlong forms, surrogates and values past U+10FFFF included).
+std::size_t sequenceLength(std::string_view text) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  const unsigned char first = byte(0);
+  if (first < 0x80) return 1;
+  std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC2 ? 2 : 0;
+  if (length == 0 || first > 0xF4 || text.size() < length) return 0;
+  for (std::size_t at = 1; at < length; ++at)
+    if ((byte(at) & 0xC0) != 0x80) return 0;
+  if (first == 0xE0 && byte(1) < 0xA0) return 0;
+  if (first == 0xED && byte(1) > 0x9F) return 0;
+  if (first == 0xF0 && byte(1) < 0x90) return 0;
+  if (first == 0xF4 && byte(1) > 0x8F) return 0;
+  return length;
+}
+
+std::string encodingOf(const std::string &bytes) {
+  if (bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0)
+    return "the file is UTF-16 text, not UTF-8";
+  return "";
+}
+
+}  // namespace
+
+std::string_view utf8Text(const std::string &bytes) {
+  const std::string other = encodingOf(bytes);
+  if (!other.empty()) throw InputError(1, other);
+  std::string_view text = bytes;
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.remove_prefix(3);
+  int line = 1;
+  for (std::size_t at = 0; at < text.size();) {
+    if (text[at] == '\n') ++line;
+    if (text[at] == '\0') throw InputError(line, "the text holds a zero byte; it is not UTF-8 text");
+    const std::size_t length = sequenceLength(text.substr(at));
+    if (length == 0) {
+      char code[8];
+      std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(text[at]));
+      throw InputError(line, std::string("byte ") + code +
+                                 " is not UTF-8; save the file as UTF-8 text and import it again");
+    }
+    at += length;
+  }
+  return text;
+}
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const auto newline = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, newline);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    text.remove_prefix(std::min(newline + 1, text.size()));
+  }
+  return lines;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace interchange

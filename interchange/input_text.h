@@ -1,0 +1,19 @@
+// The text of a file another program wrote: refused unless it is UTF-8,
+// and cut into numbered lines.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace interchange {
+
+// The text without a leading byte-order mark; an InputError naming the
+// line of the first byte that is not UTF-8.
+std::string_view utf8Text(const std::string &bytes);
+// Lines without their "\n" or "\r\n"; a last empty line is not counted.
+std::vector<std::string_view> splitLines(std::string_view text);
+// The text without blanks (spaces, tabs) at either end.
+std::string_view trimBlanks(std::string_view text);
+
+}  // namespace interchange

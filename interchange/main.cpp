@@ -1,0 +1,139 @@
+// tallymarker: lists, checks, exports and imports the markers of a scene
+// file through the TallyMarker module in our host, without a display.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "interchange/command_errors.h"
+#include "interchange/commands.h"
+#include "interchange/formats.h"
+
+using namespace interchange;
+
+namespace {
+
+std::string joined(const std::vector<std::string> &names) {
+  std::string text;
+  for (const std::string &name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+void timecodeOptions(CLI::App &command, Options &options) {
+  command.add_option("--start-timecode", options.startTimecode,
+                     "edl: the timecode of the scene's time 0")
+      ->capture_default_str();
+  command.add_flag("--drop-frame", options.dropFrame, "edl: drop-frame timecode (29.97, 59.94)");
+}
+
+CLI::App *listCommand(CLI::App &app, Options &options) {
+  CLI::App *list = app.add_subcommand("list", "Show every group and its markers");
+  list->add_option("SCENE", options.scene, "the scene file")->required();
+  list->add_option("--group", options.group, "only this group");
+  auto *frames = list->add_flag_callback(
+      "--frames", [&] { options.times = Options::Times::Frames; }, "times in frames only");
+  auto *seconds = list->add_flag_callback(
+      "--seconds", [&] { options.times = Options::Times::Seconds; }, "times in seconds only");
+  auto *timecode = list->add_flag_callback(
+      "--timecode", [&] { options.times = Options::Times::Timecode; }, "times as timecode only");
+  frames->excludes(seconds, timecode);
+  seconds->excludes(timecode);
+  return list;
+}
+
+CLI::App *exportCommand(CLI::App &app, Options &options) {
+  CLI::App *command = app.add_subcommand("export", "Write a group's markers in another format");
+  command->add_option("SCENE", options.scene, "the scene file")->required();
+  command->add_option("--to", options.format, "format: " + joined(formatNames(true)))->required();
+  auto *group = command->add_option("--group", options.group, "the group (default: the current one)");
+  command->add_flag("--all", options.all, "every group (csv, json)")->excludes(group);
+  command->add_option("-o,--output", options.output, "the file to write (default: standard output)");
+  command->add_flag("--round", options.round,
+                    "edl: round times between frames without a warning");
+  timecodeOptions(*command, options);
+  return command;
+}
+
+CLI::App *importCommand(CLI::App &app, Options &options) {
+  CLI::App *command = app.add_subcommand("import", "Read markers from another format into a group");
+  command->add_option("SCENE", options.scene, "the scene file")->required();
+  command->add_option("FILE", options.input, "the file to read")->required();
+  command->add_option("--from", options.format, "format: " + joined(formatNames(false)))
+      ->required();
+  command->add_option("--group", options.group,
+                      "the group to fill, made when missing (csv and json files may name theirs)");
+  auto *merge = command->add_flag("--merge", options.merge,
+                                  "keep the group's markers; one at the same moment is updated");
+  command->add_flag("--replace", options.replace, "empty the group first")->excludes(merge);
+  command->add_option("--fps", options.framesPerSecond,
+                      "frames per second of the file's frames (default: the scene's)")
+      ->check(CLI::PositiveNumber);
+  command->add_option("--offset", options.offsetFrames, "frames added to every marker's time");
+  auto *output = command->add_option("-o,--output", options.output,
+                                     "the scene to write (default: standard output)");
+  command->add_flag("--in-place", options.inPlace, "change the scene itself, keeping SCENE.bak")
+      ->excludes(output);
+  command->add_option("--regions", options.regions,
+                      "audacity: a region label gives a marker at its start, or at both ends")
+      ->check(CLI::IsMember({"start", "both"}))
+      ->capture_default_str();
+  command->add_option("--shape-names", options.shapeNames,
+                      "rhubarb: a file of lines \"SHAPE NAME\" naming the mouth shapes");
+  timecodeOptions(*command, options);
+  return command;
+}
+
+CLI::App *checkCommand(CLI::App &app, Options &options) {
+  CLI::App *check = app.add_subcommand("check", "Report what is doubtful in the scene's markers");
+  check->add_option("SCENE", options.scene, "the scene file")->required();
+  return check;
+}
+
+int run(int (*command)(const Options &), const Options &options) {
+  try {
+    return command(options);
+  } catch (const UsageError &error) {
+    std::cerr << "tallymarker: " << error.what() << '\n';
+    return 2;
+  } catch (const std::exception &error) {
+    std::cerr << "tallymarker: " << error.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  CLI::App app("tallymarker: lists, checks, exports and imports the markers of a scene file",
+               "tallymarker");
+  Options options;
+  app.add_option("--module", options.modulePath,
+                 "the TallyMarker.p to load (default: the one of this build)");
+  app.require_subcommand(1);
+  const std::pair<CLI::App *, int (*)(const Options &)> commands[] = {
+      {listCommand(app, options), runList},
+      {exportCommand(app, options), runExport},
+      {importCommand(app, options), runImport},
+      {checkCommand(app, options), runCheck}};
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp &) {
+    for (const auto &[command, job] : commands)
+      if (command->parsed()) {
+        std::cout << command->help();
+        return 0;
+      }
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::ParseError &error) {
+    const auto rest = app.remaining();
+    if (app.get_subcommands().empty() && !rest.empty())
+      std::cerr << "tallymarker: unknown command " << rest.front()
+                << " (the commands: list, export, import, check)\n";
+    else
+      std::cerr << "tallymarker: " << error.what() << " (see tallymarker --help)\n";
+    return 2;
+  }
+  for (const auto &[command, job] : commands)
+    if (command->parsed()) return run(job, options);
+  return 2;
+}

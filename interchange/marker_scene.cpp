@@ -1,0 +1,98 @@
+#include "interchange/marker_scene.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "host/scene_document.h"
+#include "interchange/block_text.h"
+#include "interchange/input_error.h"
+#include "interchange/whole_files.h"
+
+namespace interchange {
+
+namespace {
+
+// The scene's bytes with the master's entry holding the block.
+std::string withBlock(const tallyhost::SceneDocument &document, bool masterInFile,
+                      std::vector<std::string> block) {
+  std::vector<tallyhost::EntryOutput> entries(document.masters().size());
+  std::vector<tallyhost::AddedMaster> added;
+  bool placed = false;
+  for (std::size_t entry = 0; entry < entries.size() && masterInFile && !placed; ++entry) {
+    if (document.masters()[entry].serverName != masterName) continue;
+    entries[entry] = {tallyhost::EntryOutput::Action::Replace, std::move(block)};
+    placed = true;
+  }
+  if (!placed) added.push_back({masterName, std::move(block)});
+  return document.write(document.settings(), entries, added);
+}
+
+}  // namespace
+
+int MarkerScene::masterIndex() const {
+  for (int index = 0; index < host_.masterCount(); ++index)
+    if (host_.masterServerName(index) == masterName) return index;
+  return -1;
+}
+
+bool MarkerScene::loadInHost(const std::string &path, std::string &error) {
+  refusals_.clear();
+  host_.errorHandler = [this](const std::string &text) { refusals_.push_back(text); };
+  const bool loaded = host_.loadScene(path, error);
+  host_.errorHandler = nullptr;
+  return loaded;
+}
+
+bool MarkerScene::open(const std::string &modulePath, const std::string &scenePath,
+                       std::string &error) {
+  if (!host_.loadModule(modulePath, error)) return false;
+  if (!loadInHost(scenePath, error)) return false;
+  scenePath_ = scenePath;
+  masterInFile_ = masterIndex() >= 0;
+  if (!masterInFile_) host_.runCommand(std::string("ApplyServer MasterHandler ") + masterName);
+  const int index = masterIndex();
+  if (index < 0) {
+    error = modulePath + ": the module offers no " + masterName + " master";
+    return false;
+  }
+  std::string reason;
+  if (!readBlock(host_.masterBlock(index), 1, markers_, reason)) {
+    error = scenePath + ": the master's saved block cannot be read: " + reason;
+    return false;
+  }
+  return true;
+}
+
+SceneTiming MarkerScene::timing() {
+  const SceneInfo &scene = host_.sceneInfo();
+  return {scene.framesPerSecond, scene.renderFirstFrame, scene.renderLastFrame};
+}
+
+bool MarkerScene::write(const MarkerSet &set, const std::string &path, std::string &error) {
+  std::string bytes;
+  try {
+    bytes = readWholeFile(scenePath_);
+  } catch (const InputError &failure) {
+    error = scenePath_ + ": " + failure.what();
+    return false;
+  }
+  auto document = tallyhost::SceneDocument::parse(bytes, error);
+  if (!document) {
+    error = scenePath_ + ": " + error;
+    return false;
+  }
+  const std::string staged = path + ".staged-" + std::to_string(getpid());
+  if (!writeWholeFile(staged, withBlock(*document, masterInFile_, writeBlock(set)))) {
+    error = staged + ": cannot be written";
+    return false;
+  }
+  const bool loaded = loadInHost(staged, error);
+  std::remove(staged.c_str());
+  if (loaded && refusals_.empty() && masterIndex() >= 0) return host_.saveSceneAs(path, error);
+  if (error.empty()) error = refusals_.empty() ? "the master is missing" : refusals_.front();
+  error = "the module refused the new markers: " + error;
+  return false;
+}
+
+}  // namespace interchange

@@ -1,0 +1,48 @@
+// A scene file opened in our host with the real module: its markers as the
+// master saves them, and new markers handed to the master through its load
+// state, so that the module alone decides what its block holds.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+#include "interchange/marker_set.h"
+
+namespace interchange {
+
+inline constexpr const char *masterName = "RX-D_TallyMarker";
+
+struct SceneTiming {
+  double framesPerSecond = 30;
+  int firstFrame = 1;
+  int lastFrame = 60;
+};
+
+class MarkerScene {
+ public:
+  // Loads the module and the scene.  A scene without the master gets it,
+  // as the module's marking commands add it.  An error names the file.
+  bool open(const std::string &modulePath, const std::string &scenePath, std::string &error);
+
+  const MarkerSet &markers() const { return markers_; }
+  SceneTiming timing();
+  // What the module refused while the scene loaded (its load error texts).
+  const std::vector<std::string> &refusals() const { return refusals_; }
+
+  // Gives the set to the module as the scene's block and writes the scene
+  // the host then saves to path (atomically, by the host's save).
+  bool write(const MarkerSet &set, const std::string &path, std::string &error);
+
+ private:
+  bool loadInHost(const std::string &path, std::string &error);
+  int masterIndex() const;
+
+  tallyhost::Host host_;
+  std::string scenePath_;
+  bool masterInFile_ = false;
+  MarkerSet markers_;
+  std::vector<std::string> refusals_;
+};
+
+}  // namespace interchange

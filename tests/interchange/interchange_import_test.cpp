@@ -1,0 +1,113 @@
+// Each importer through the built program: what lands in the scene, read
+// back with an export of the module's saved block.
+#include "tests/interchange/program_fixture.h"
+
+using Import = TallymarkerProgram;
+
+namespace {
+
+// The csv rows of the group after importing into the empty scene.
+std::string rowsAfter(const Import &test, const std::string &import, const std::string &group) {
+  test.output("import empty.lws " + import + " --group \"" + group + "\" -o out.lws");
+  return test.output("export out.lws --to csv --group \"" + group + "\"");
+}
+
+}  // namespace
+
+TEST_F(Import, CsvColumnsByNameWithFramesAndQuotes) {
+  EXPECT_EQ(rowsAfter(*this, "frames.csv --from csv", "Cut"),
+            "group,name,time,frame,key,enabled\r\n"
+            "Cut,\"Take \"\"one\"\", wide\",0.5,12,1,1\r\n"
+            "Cut,Middle,1,24,,1\r\n"
+            "Cut,two  lines,1.5,36,,1\r\n");
+}
+
+TEST_F(Import, CsvFramesAtAnotherRateAndAnOffset) {
+  EXPECT_TRUE(contains(rowsAfter(*this, "frames.csv --from csv --fps 12 --offset 24", "Cut"),
+                       "Cut,Middle,3,72,,1\r\n"));
+}
+
+TEST_F(Import, JsonKeepsItsGroupsCurrentGroupAndFramesAtItsRate) {
+  output("import empty.lws markers.json --from json -o out.lws");
+  const std::string listed = output("list out.lws --seconds");
+  EXPECT_TRUE(contains(listed, "Group \"Notes\" (current): 2 markers")) << listed;
+  EXPECT_TRUE(contains(listed, "Group \"Empty\": 0 markers")) << listed;
+  EXPECT_TRUE(contains(output("export out.lws --to csv"),
+                       "Notes,Third,0.1,2.4000000000000004,,0\r\nNotes,By frame,0.5,12,5,1\r\n"));
+}
+
+TEST_F(Import, RhubarbShapesNamedIntoLipSync) {
+  EXPECT_EQ(rowsAfter(*this, "mouth.tsv --from rhubarb --shape-names shapes.txt", "Lip sync"),
+            "group,name,time,frame,key,enabled\r\n"
+            "Lip sync,X,0,0,,1\r\n"
+            "Lip sync,\"Closed (M, B, P)\",0.25,6,,1\r\n"
+            "Lip sync,Open wide,0.4,9.600000000000001,,1\r\n");
+}
+
+TEST_F(Import, MohoFramesCountFromOneAtTheToolsRate) {
+  EXPECT_EQ(rowsAfter(*this, "mouth.dat --from moho --fps 12", "Lip sync"),
+            "group,name,time,frame,key,enabled\r\n"
+            "Lip sync,rest,0,0,,1\r\nLip sync,MBP,1,24,,1\r\nLip sync,E,2,48,,1\r\n");
+}
+
+TEST_F(Import, AudacityRegionsAtTheirStartOrBothEnds) {
+  EXPECT_EQ(rowsAfter(*this, "labels.txt --from audacity", "Audio"),
+            "group,name,time,frame,key,enabled\r\nAudio,Point,0.5,12,,1\r\n"
+            "Audio,Region,1.25,30,,1\r\n");
+  EXPECT_TRUE(contains(rowsAfter(*this, "labels.txt --from audacity --regions both", "Audio"),
+                       "Audio,Region (end),2,48,,1\r\n"));
+}
+
+TEST_F(Import, EdlMarkersFromTheStartTimecode) {
+  EXPECT_EQ(rowsAfter(*this, "markers.edl --from edl", "Cut"),
+            "group,name,time,frame,key,enabled\r\nCut,Shot 12 starts,1,24,,1\r\n"
+            "Cut,Note,2.5,60,,1\r\n");
+}
+
+TEST_F(Import, EdlDropFrameTimecode) {
+  const std::string rows = rowsAfter(
+      *this, "dropframe.edl --from edl --fps 29.97 --drop-frame --start-timecode '00:00:00;00'",
+      "Cut");
+  EXPECT_TRUE(contains(rows, "Cut,A minute,60.06006006006006,")) << rows;
+  const ProgramResult wrong = run("import empty.lws dropframe.edl --from edl --group Cut -o x");
+  EXPECT_EQ(wrong.status, 1);
+  EXPECT_TRUE(contains(wrong.err, "line 2: the list is in drop-frame timecode")) << wrong.err;
+}
+
+TEST_F(Import, MergeUpdatesTheSameMomentAndReplaceEmpties) {
+  write("more.csv", "time,name,key\n2.0000000001,Breath again,\n3,New,3\n");
+  output("import scene.lws more.csv --from csv --group \"Lip sync\" --merge -o merged.lws");
+  EXPECT_EQ(output("export merged.lws --to csv --group \"Lip sync\""),
+            "group,name,time,frame,key,enabled\r\nLip sync,Hello,1.5,36,,1\r\n"
+            "Lip sync,Breath again,2.0000000001,48.0000000024,,1\r\nLip sync,World,2.5,60,,1\r\n"
+            "Lip sync,New,3,72,3,1\r\n");
+  output("import scene.lws more.csv --from csv --group \"Lip sync\" --replace -o replaced.lws");
+  EXPECT_EQ(output("export replaced.lws --to csv --group \"Lip sync\""),
+            "group,name,time,frame,key,enabled\r\n"
+            "Lip sync,Breath again,2.0000000001,48.0000000024,,1\r\nLip sync,New,3,72,3,1\r\n");
+}
+
+TEST_F(Import, TheSceneChangesOnlyInPlaceAndKeepsABackup) {
+  const std::string before = read("scene.lws");
+  const std::string toStdout = output("import scene.lws mouth.tsv --from rhubarb --group Mouth");
+  EXPECT_TRUE(contains(toStdout, "    Name Mouth\n")) << toStdout;
+  EXPECT_EQ(read("scene.lws"), before);
+  output("import scene.lws mouth.tsv --from rhubarb --group Mouth --in-place");
+  EXPECT_EQ(read("scene.lws.bak"), before);
+  EXPECT_EQ(read("scene.lws"), toStdout);
+}
+
+TEST_F(Import, ASceneWithoutTheMasterGetsIt) {
+  output("import empty.lws mouth.tsv --from rhubarb --group Mouth -o out.lws");
+  const std::string scene = read("out.lws");
+  EXPECT_TRUE(contains(scene, "Plugin MasterHandler 1 RX-D_TallyMarker\nTallyMarker 1 {\n"))
+      << scene;
+  EXPECT_TRUE(contains(scene, "FirstFrame 1\nLastFrame 120\n")) << scene;
+}
+
+TEST_F(Import, ARefusedBlockIsNeverOverwritten) {
+  const ProgramResult result = run("import refused.lws mouth.tsv --from rhubarb --group M -o o");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(contains(result.err, "Unsupported Version")) << result.err;
+  EXPECT_FALSE(std::filesystem::exists(folder / "o"));
+}

@@ -1,0 +1,57 @@
+// list and check, and the warnings of a format that holds whole frames only.
+#include "tests/interchange/program_fixture.h"
+
+using ListCheck = TallymarkerProgram;
+
+TEST_F(ListCheck, ListShowsEveryGroupWithTheCurrentOneMarked) {
+  const std::string listed = output("list scene.lws");
+  EXPECT_TRUE(contains(listed, "Group \"Blocking\": 2 markers\n")) << listed;
+  EXPECT_TRUE(contains(listed, "Group \"Lip sync\" (current): 3 markers\n")) << listed;
+  EXPECT_TRUE(contains(listed, "    60        2.5         00:00:02:12  3    yes      World\n"))
+      << listed;
+  const std::string frames = output("list scene.lws --group Blocking --frames");
+  EXPECT_TRUE(contains(frames, "    30        2    yes      Contact, \"hit\"\n")) << frames;
+  EXPECT_FALSE(contains(frames, "Lip sync"));
+}
+
+TEST_F(ListCheck, CheckReportsByLineAndFails) {
+  const ProgramResult result = run("check doubtful.lws");
+  EXPECT_EQ(result.status, 1);
+  for (const char *finding :
+       {"doubtful.lws: line 18: group \"Blocking\" is not in time order: marker \"Early\" comes "
+        "after one at 1.5 s",
+        "doubtful.lws: line 18: key 4 is used twice in group \"Blocking\" (first on line 12)",
+        "doubtful.lws: line 24: marker at 3 s at frame 72 is outside the render range 1 to 48",
+        "doubtful.lws: line 24: marker at 3 s in group \"Blocking\" has no name",
+        "doubtful.lws: 4 problems found"})
+    EXPECT_TRUE(contains(result.out, finding)) << finding << "\n" << result.out;
+}
+
+TEST_F(ListCheck, CheckReportsARefusedBlockAndPassesACleanOne) {
+  const ProgramResult refused = run("check refused.lws");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_TRUE(contains(refused.out, "refused.lws: line 6: TallyMarker Load Error:  Unsupported "
+                                    "Version; aborting load."))
+      << refused.out;
+  const ProgramResult clean = run("check scene.lws");
+  EXPECT_EQ(clean.status, 0) << clean.out;
+  EXPECT_TRUE(contains(clean.out, "no problems found"));
+}
+
+TEST_F(ListCheck, EdlWarnsOfEachMarkerBetweenFramesUnlessRounding) {
+  write("off.csv", "time,name\n0.51,Off\n1,On\n0.52,Off too\n");
+  output("import empty.lws off.csv --from csv --group Off -o off.lws");
+  const ProgramResult warned = run("export off.lws --to edl --group Off");
+  EXPECT_EQ(warned.status, 0);
+  EXPECT_TRUE(contains(warned.err, "marker \"Off\" at 0.51 s is not on a whole frame: written at "
+                                   "frame 12"))
+      << warned.err;
+  EXPECT_TRUE(contains(warned.err, "\"Off too\""));
+  EXPECT_FALSE(contains(warned.err, "\"On\""));
+  EXPECT_TRUE(contains(warned.out, "01:00:00:12 01:00:00:13 01:00:00:12 01:00:00:13\n |C:Blue "
+                                   "|M:Off |D:1\n"))
+      << warned.out;
+  const ProgramResult rounded = run("export off.lws --to edl --group Off --round");
+  EXPECT_EQ(rounded.err, "");
+  EXPECT_EQ(rounded.out, warned.out);
+}

@@ -1,0 +1,51 @@
+// Every format through the real module: export, import into an empty scene,
+// export again gives the same text.
+#include "tests/interchange/program_fixture.h"
+
+struct Trip {
+  const char *format;
+  const char *choice;  // which groups the export takes
+  const char *importGroup;
+};
+
+class RoundTrip : public TallymarkerProgram, public ::testing::WithParamInterface<Trip> {};
+
+TEST_P(RoundTrip, ExportImportExportIsTheSame) {
+  const Trip &trip = GetParam();
+  const std::string exportArguments = std::string(" --to ") + trip.format + " " + trip.choice;
+  const std::string first = output("export scene.lws" + exportArguments + " -o first");
+  ASSERT_FALSE(read("first").empty());
+  output(std::string("import empty.lws first --from ") + trip.format + " " + trip.importGroup +
+         " -o imported.lws");
+  const std::string second = output("export imported.lws" + exportArguments);
+  EXPECT_EQ(second, read("first"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, RoundTrip,
+    ::testing::Values(Trip{"csv", "--group \"Lip sync\"", "--group \"Lip sync\""},
+                      Trip{"csv", "--all", ""},
+                      Trip{"json", "--group Blocking", "--group Blocking"},
+                      Trip{"json", "--all", ""},
+                      Trip{"audacity", "--group \"Lip sync\"", "--group \"Lip sync\""},
+                      Trip{"edl", "--group Blocking", "--group Blocking"},
+                      Trip{"edl", "--group Blocking --start-timecode 00:59:00:00",
+                           "--group Blocking --start-timecode 00:59:00:00"}));
+
+// The program reads the block the module saves and writes one the module
+// loads: a block in any case and indentation loses nothing on the way.
+TEST_F(TallymarkerProgram, TheBlockModelLosesNothingThroughTheModule) {
+  write("none.csv", "time\n");
+  output("import doubtful.lws none.csv --from csv --group Other -o again.lws");
+  EXPECT_EQ(output("export again.lws --to json --group Blocking"),
+            output("export doubtful.lws --to json --group Blocking"));
+}
+
+TEST_F(TallymarkerProgram, ExactTimesSurviveEveryStep) {
+  write("exact.csv", "time,name\n0.1,tenth\n0.30000000000000004,odd\n1e-7,tiny\n");
+  output("import empty.lws exact.csv --from csv --group Exact -o exact.lws");
+  const std::string json = output("export exact.lws --to json --group Exact");
+  EXPECT_TRUE(contains(json, "\"time\": 0.30000000000000004")) << json;
+  EXPECT_TRUE(contains(json, "\"time\": 1e-07")) << json;
+  EXPECT_TRUE(contains(read("exact.lws"), "      Time 0.30000000000000004\n"));
+}
