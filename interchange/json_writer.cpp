@@ -2,6 +2,8 @@
 // markers; times are written as the shortest numbers that read back exactly.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "interchange/formats.h"
 
 namespace interchange {
@@ -21,7 +23,8 @@ std::string writeJson(const ExportRequest &request, Warnings &) {
     groups.push_back({{"name", group->name}, {"markers", std::move(markers)}});
   }
   const double fps = request.framesPerSecond;
-  Json rate = fps == static_cast<long>(fps) ? Json(static_cast<long>(fps)) : Json(fps);
+  const bool whole = std::trunc(fps) == fps && std::fabs(fps) < 1e9;
+  Json rate = whole ? Json(static_cast<long>(fps)) : Json(fps);
   Json document = {{"fps", std::move(rate)}};
   if (request.currentGroup) document["currentGroup"] = *request.currentGroup;
   document["groups"] = std::move(groups);
