@@ -51,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"import scene.lws frames.csv --from csv --group G --fps 0", "--fps"},
         BadArguments{"import scene.lws frames.csv --from csv --group Blocking",
                      "add --merge to keep them or --replace"},
-        BadArguments{"list scene.lws --frames --seconds", "excludes"}));
+        BadArguments{"list scene.lws --frames --seconds", "excludes"}),
+    [](const ::testing::TestParamInfo<BadArguments> &param) {
+      return caseName(param.index, param.param.arguments);
+    });
 
 struct BadFile {
   const char *file;
@@ -86,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"moho", "MohoSwitch1\n1 rest\n0 bad\n", "line 3: a line is FRAME PHONEME"},
         BadFile{"moho", "Switch\n", "line 1: a switch file begins with"},
         BadFile{"edl", "001  001 V C 01:00:00:00 01:00:00:01 00:59:59:00 01:00:00:01\n",
-                "line 1: the event is before the start timecode"}));
+                "line 1: the event is before the start timecode"}),
+    [](const ::testing::TestParamInfo<BadFile> &param) {
+      return caseName(param.index, std::string(param.param.file) + " " + param.param.says);
+    });
 
 TEST_F(Cli, AMissingSceneIsAFileError) {
   const ProgramResult result = run("list missing.lws");

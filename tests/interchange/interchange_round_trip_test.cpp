@@ -30,7 +30,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Trip{"audacity", "--group \"Lip sync\"", "--group \"Lip sync\""},
                       Trip{"edl", "--group Blocking", "--group Blocking"},
                       Trip{"edl", "--group Blocking --start-timecode 00:59:00:00",
-                           "--group Blocking --start-timecode 00:59:00:00"}));
+                           "--group Blocking --start-timecode 00:59:00:00"}),
+    [](const ::testing::TestParamInfo<Trip> &param) {
+      return caseName(param.index, std::string(param.param.format) + " " + param.param.choice);
+    });
 
 // The program reads the block the module saves and writes one the module
 // loads: a block in any case and indentation loses nothing on the way.

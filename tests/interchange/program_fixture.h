@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -65,6 +66,13 @@ struct TallymarkerProgram : ::testing::Test {
     return result.out;
   }
 };
+
+// A test case's name from its texts: their letters and digits, the rest as "_".
+inline std::string caseName(std::size_t index, const std::string &text) {
+  std::string name = std::to_string(index) + "_";
+  for (char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
 
 inline bool contains(const std::string &text, const std::string &part) {
   return text.find(part) != std::string::npos;
