@@ -73,6 +73,8 @@ ImportedMarkers readJson(std::string_view source, const ReaderOptions &) {
   } catch (const Json::parse_error &error) {
     throw InputError(lineAt(source, error.byte == 0 ? 0 : error.byte - 1),
                      "not JSON: " + std::string(error.what()));
+  } catch (const Json::exception &error) {  // such as a number too large for a double
+    throw InputError(0, "not JSON that can be read: " + std::string(error.what()));
   }
   ImportedMarkers imported;
   imported.framesPerSecond = number(document, "fps", "the document");
