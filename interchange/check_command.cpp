@@ -7,7 +7,6 @@
 #include "interchange/block_text.h"
 #include "interchange/command_errors.h"
 #include "interchange/command_support.h"
-#include "interchange/whole_files.h"
 
 namespace interchange {
 
@@ -15,7 +14,7 @@ namespace {
 
 // The master's block as the file holds it, with the number of its first line.
 bool blockInFile(const std::string &path, std::vector<std::string> &lines, int &firstLine) {
-  const std::string bytes = readWholeFile(path);
+  const std::string bytes = readFile(path, "scene file");
   std::string error;
   const auto document = tallyhost::SceneDocument::parse(bytes, error);
   if (!document) throw FileError(path + ": " + error);

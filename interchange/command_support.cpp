@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "host/module_path.h"
+#include "host/whole_file.h"
 #include "interchange/command_errors.h"
-#include "interchange/whole_files.h"
 
 namespace interchange {
 
@@ -46,13 +46,20 @@ long startFrameOf(const Options &options, TimecodeRate rate) {
                    std::to_string(rate.framesPerSecond) + " frames per second");
 }
 
+std::string readFile(const std::string &path, const char *what) {
+  std::string bytes, error;
+  if (!tallyhost::readWholeFile(path, what, bytes, error)) throw FileError(error);
+  return bytes;
+}
+
 void writeOutput(const std::string &path, const std::string &text) {
   if (path.empty()) {
     std::cout << text << std::flush;
     if (!std::cout) throw FileError("standard output: cannot be written");
     return;
   }
-  if (!writeWholeFile(path, text)) throw FileError(path, 0, "cannot be written");
+  std::string error;
+  if (!tallyhost::writeWholeFile(path, "output file", text, error)) throw FileError(error);
 }
 
 }  // namespace interchange

@@ -11,7 +11,6 @@
 #include "interchange/import_placement.h"
 #include "interchange/input_error.h"
 #include "interchange/input_text.h"
-#include "interchange/whole_files.h"
 #include "interchange/shape_names.h"
 
 namespace fs = std::filesystem;
@@ -50,8 +49,8 @@ ReaderOptions readerOptions(const Options &options, double framesPerSecond) {
 
 ImportedMarkers readInput(const Options &options, const Format &format,
                           const ReaderOptions &reader) {
+  const std::string bytes = readFile(options.input, "marker file");
   try {
-    const std::string bytes = readWholeFile(options.input);
     return format.read(utf8Text(bytes), reader);
   } catch (const InputError &error) {
     throw FileError(options.input, error.line, error.what());
@@ -81,7 +80,7 @@ void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options
     const std::string staged =
         (fs::temp_directory_path() / ("tallymarker-" + std::to_string(getpid()) + ".lws")).string();
     const bool written = scene.write(set, staged, error);
-    if (written) std::cout << readWholeFile(staged) << std::flush;
+    if (written) std::cout << readFile(staged, "scene file") << std::flush;
     fs::remove(staged);
     if (!written) throw FileError(error);
   }

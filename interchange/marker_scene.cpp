@@ -5,9 +5,8 @@
 #include <cstdio>
 
 #include "host/scene_document.h"
+#include "host/whole_file.h"
 #include "interchange/block_text.h"
-#include "interchange/input_error.h"
-#include "interchange/whole_files.h"
 
 namespace interchange {
 
@@ -71,22 +70,16 @@ SceneTiming MarkerScene::timing() {
 
 bool MarkerScene::write(const MarkerSet &set, const std::string &path, std::string &error) {
   std::string bytes;
-  try {
-    bytes = readWholeFile(scenePath_);
-  } catch (const InputError &failure) {
-    error = scenePath_ + ": " + failure.what();
-    return false;
-  }
+  if (!tallyhost::readWholeFile(scenePath_, "scene file", bytes, error)) return false;
   auto document = tallyhost::SceneDocument::parse(bytes, error);
   if (!document) {
     error = scenePath_ + ": " + error;
     return false;
   }
   const std::string staged = path + ".staged-" + std::to_string(getpid());
-  if (!writeWholeFile(staged, withBlock(*document, masterInFile_, writeBlock(set)))) {
-    error = staged + ": cannot be written";
+  if (!tallyhost::writeWholeFile(staged, "scene file",
+                                 withBlock(*document, masterInFile_, writeBlock(set)), error))
     return false;
-  }
   const bool loaded = loadInHost(staged, error);
   std::remove(staged.c_str());
   if (loaded && refusals_.empty() && masterIndex() >= 0) return host_.saveSceneAs(path, error);

@@ -1,17 +1,17 @@
 #include "interchange/shape_names.h"
 
 #include "interchange/command_errors.h"
+#include "interchange/command_support.h"
 #include "interchange/imported_markers.h"
 #include "interchange/input_error.h"
 #include "interchange/input_text.h"
-#include "interchange/whole_files.h"
 
 namespace interchange {
 
 std::map<std::string, std::string> readShapeNames(const std::string &path) {
   std::map<std::string, std::string> names;
+  const std::string bytes = readFile(path, "shape-names file");
   try {
-    const std::string bytes = readWholeFile(path);
     int number = 0;
     for (const std::string_view line : splitLines(utf8Text(bytes))) {
       ++number;

@@ -100,3 +100,10 @@ TEST_F(Cli, AMissingSceneIsAFileError) {
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(contains(result.err, "missing.lws: cannot be read")) << result.err;
 }
+
+TEST_F(Cli, AFolderIsRefusedAsAFileAtOnce) {
+  std::filesystem::create_directory(folder / "labels");
+  const ProgramResult result = run("import scene.lws labels --from audacity --group G -o out.lws");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(contains(result.err, "labels: is a folder, not a marker file")) << result.err;
+}
