@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/module_under_test.h"
+
 struct ProgramResult {
   int status = -1;
   std::string out;
@@ -53,8 +55,8 @@ struct TallymarkerProgram : ::testing::Test {
   // tallymarker with the arguments, in the test's folder.
   ProgramResult run(const std::string &arguments) const {
     const std::string command = "cd '" + folder.string() + "' && '" TALLYMARKER_PROGRAM_PATH
-                                "' --module '" TALLYMARKER_MODULE_PATH "' " +
-                                arguments + " >stdout.txt 2>stderr.txt";
+                                "' --module '" + moduleUnderTest() + "' " + arguments +
+                                " >stdout.txt 2>stderr.txt";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read("stdout.txt"), read("stderr.txt")};
   }
