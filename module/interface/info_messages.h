@@ -1,9 +1,8 @@
 /* The global "Info Messages 2": the host's message dialogs.
  *
- * A module calls `showError` to show an error dialog and `confirmYesNo` to
- * ask a yes/no question (non-zero means Yes).  Texts belong to the caller and
- * are copied by the host; a second line may be null.  The host owns the
- * table; the unnamed slots are reserved. */
+ * The table is the host's and stays valid while it is held (see the use
+ * modes in module_header.h).  The reserved slots are null here: never call
+ * them. */
 #ifndef TALLYMARKER_INFO_MESSAGES_H
 #define TALLYMARKER_INFO_MESSAGES_H
 
@@ -15,6 +14,11 @@ extern "C" {
 
 #define INFO_MESSAGES_GLOBAL "Info Messages 2"
 
+/* `showError` shows an error dialog.  `confirmYesNo` asks a yes/no question
+ * under `title` and returns once it is answered: 1 for Yes, 0 for No, and 0
+ * when no answer can be had (the failure value).  Texts are the caller's and
+ * copied; a null text shows as empty, and a null or empty `secondLine` means
+ * none. */
 typedef struct InfoMessages {
   void (*reserved1)(void);
   void (*showError)(const char *text, const char *secondLine);

@@ -1,7 +1,10 @@
 /* The global "LW Interface Info 2": Layout's current time and preview range.
  *
- * The host owns the record and keeps it current; a module only reads it.
- * The same record is returned at every lookup. */
+ * The record is the host's: a module reads it and never writes it; it stays
+ * valid while held (see the use modes in module_header.h).  Every lookup
+ * returns the same record, and the host updates its fields in place as
+ * commands run, so a field read after `evaluateCommand` returns already
+ * shows that command. */
 #ifndef TALLYMARKER_INTERFACE_INFO_H
 #define TALLYMARKER_INTERFACE_INFO_H
 
@@ -14,8 +17,8 @@ extern "C" {
 #define INTERFACE_INFO_GLOBAL "LW Interface Info 2"
 
 typedef struct InterfaceInfo {
-  double currentTime; /* seconds */
-  int32_t previewFirstFrame;
+  double currentTime; /* seconds; a frame is this times framesPerSecond */
+  int32_t previewFirstFrame; /* whole frames */
   int32_t previewLastFrame;
   int32_t previewFrameStep;
 } InterfaceInfo;

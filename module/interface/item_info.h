@@ -1,10 +1,8 @@
 /* The global "LW Item Info 3": facts about the scene's items.
  *
- * Only `serverName` (the 15th slot) is offered; the other slots are reserved.
- * `serverName`(item, class, index) names the index-th server (counted from 1)
- * of that class applied to the item, or returns null past the last; a null
- * item means the scene itself.  The returned text is the host's and stays
- * valid until the scene's server list changes. */
+ * The table is the host's and stays valid while held (see the use modes in
+ * module_header.h).  Only `serverName` (the 15th slot) is offered; the other
+ * slots are null here: never call them. */
 #ifndef TALLYMARKER_ITEM_INFO_H
 #define TALLYMARKER_ITEM_INFO_H
 
@@ -16,6 +14,12 @@ extern "C" {
 
 #define ITEM_INFO_GLOBAL "LW Item Info 3"
 
+/* `serverName`(item, class, index) names the index-th server (counted from
+ * 1) of that class applied to the item, in the host's order; a null item
+ * means the scene, whose "MasterHandler" servers are its masters.  Null past
+ * the last server, for an index below 1, for a class or item that has none,
+ * or when the host fails.  The text is the host's: read it before the next
+ * command changes the scene's servers (a RemoveServer does). */
 typedef struct ItemInfo {
   void (*reserved1)(void);
   void (*reserved2)(void);

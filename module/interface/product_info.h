@@ -1,6 +1,8 @@
 /* The global "Product Info": the lookup (use mode 0) returns the host's
- * version word itself, cast to a pointer.  Bits 20 to 23 hold the major and
- * bits 16 to 19 the minor version; nothing is owned. */
+ * version word itself, cast to a pointer, not a record: nothing is owned and
+ * nothing is released.  Bits 20 to 23 hold the major and bits 16 to 19 the
+ * minor version.  A null result (the service not offered) reads as version
+ * 0.0. */
 #ifndef TALLYMARKER_PRODUCT_INFO_H
 #define TALLYMARKER_PRODUCT_INFO_H
 

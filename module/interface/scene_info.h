@@ -1,8 +1,10 @@
 /* The global "LW Scene Info 2": the scene's render range and frame rate.
  *
- * The host owns the record and keeps it current; a module reads it at any
- * time after looking it up and never writes it.  The same record is returned
- * at every lookup. */
+ * The record is the host's: a module reads it and never writes it; it stays
+ * valid while held (see the use modes in module_header.h).  Every lookup
+ * returns the same record, and the host updates its fields in place as
+ * commands run, so a field read after `evaluateCommand` returns already
+ * shows that command. */
 #ifndef TALLYMARKER_SCENE_INFO_H
 #define TALLYMARKER_SCENE_INFO_H
 
@@ -15,7 +17,7 @@ extern "C" {
 #define SCENE_INFO_GLOBAL "LW Scene Info 2"
 
 typedef struct SceneInfo {
-  int32_t renderFirstFrame;
+  int32_t renderFirstFrame; /* whole frames */
   int32_t renderLastFrame;
   int32_t renderFrameStep;
   double framesPerSecond;

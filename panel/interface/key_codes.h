@@ -1,5 +1,7 @@
-/* The 16-bit key codes that the toolkit hands to the key callbacks.  A
- * printable key arrives as its character code; these are the others. */
+/* The 16-bit key codes that the toolkit hands to a panel's key-down and
+ * key-up callbacks (panel_services.h).  A printable key arrives as its
+ * character code; these are the others.  F1 to F12 run on without a gap,
+ * and Shift and Ctrl arrive as keys of their own. */
 #ifndef TALLYMARKER_KEY_CODES_H
 #define TALLYMARKER_KEY_CODES_H
 
