@@ -24,6 +24,14 @@ start_xvfb() {
   local number
   read -r -t 10 number <"$fifo" || { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
   export DISPLAY=":$number"
+  # Xvfb names its display once it listens; on a loaded machine the first
+  # connections may still be refused, so wait until one is taken.
+  for _ in $(seq 100); do
+    timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "FAIL: Xvfb on $DISPLAY takes no connection"
+  exit 1
 }
 
 # Runs the window in the background: start_window PROGRAM ARGUMENTS...
