@@ -69,8 +69,10 @@ struct Findings {
 }  // namespace
 
 int runCheck(const Options &options) {
-  const auto scene = openScene(options, true);
+  Progress progress(bytesOf({options.scene}), 2);
+  const auto scene = openScene(options, progress, true);
   Findings findings{options.scene};
+  progress.clear();
   for (const std::string &refusal : scene->refusals()) {
     std::cout << refusal << '\n';
     ++findings.count;
@@ -79,11 +81,14 @@ int runCheck(const Options &options) {
   int firstLine = 0;
   MarkerSet set;
   std::string reason;
+  if (findings.count == 0) progress.phase("reading the block of " + shownName(options.scene));
   if (findings.count == 0 && blockInFile(options.scene, lines, firstLine) &&
       readBlock(lines, firstLine, set, reason)) {
+    progress.clear();
     const SceneTiming timing = scene->timing();
     for (const Group &group : set.groups) findings.checkGroup(group, timing);
   }
+  progress.clear();
   if (findings.count == 0) {
     std::cout << options.scene << ": no problems found\n";
     return 0;

@@ -1,5 +1,6 @@
 #include "interchange/command_support.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "host/module_path.h"
@@ -12,7 +13,9 @@ FileError::FileError(const std::string &file, int line, const std::string &reaso
     : std::runtime_error(file + ": " + (line > 0 ? "line " + std::to_string(line) + ": " : "") +
                          reason) {}
 
-std::unique_ptr<MarkerScene> openScene(const Options &options, bool refusedOk) {
+std::unique_ptr<MarkerScene> openScene(const Options &options, Progress &progress,
+                                       bool refusedOk) {
+  progress.phase("loading " + shownName(options.scene) + " in the host");
   auto scene = std::make_unique<MarkerScene>();
   const std::string module =
       options.modulePath.empty() ? tallyhost::defaultModulePath() : options.modulePath;
@@ -22,6 +25,10 @@ std::unique_ptr<MarkerScene> openScene(const Options &options, bool refusedOk) {
     throw FileError(scene->refusals().front() +
                     " (the module refused the scene's markers; see tallymarker check)");
   return scene;
+}
+
+std::string shownName(const std::string &path) {
+  return std::filesystem::path(path).filename().string();
 }
 
 const Group &namedGroup(const MarkerSet &set, const std::string &name) {

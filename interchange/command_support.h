@@ -9,12 +9,17 @@
 #include "interchange/commands.h"
 #include "interchange/frame_time.h"
 #include "interchange/marker_scene.h"
+#include "interchange/progress.h"
 
 namespace interchange {
 
-// The scene with the module loaded; a FileError when either cannot be
-// read, or when the module refused the scene's block (refusedOk: keep it).
-std::unique_ptr<MarkerScene> openScene(const Options &options, bool refusedOk = false);
+// The scene with the module loaded, as a phase of the progress; a
+// FileError when either cannot be read, or when the module refused the
+// scene's block (refusedOk: keep it).
+std::unique_ptr<MarkerScene> openScene(const Options &options, Progress &progress,
+                                       bool refusedOk = false);
+// The file's name without its folder, as the progress shows it.
+std::string shownName(const std::string &path);
 
 // The group of that name, or a UsageError naming the groups there are.
 const Group &namedGroup(const MarkerSet &set, const std::string &name);

@@ -36,7 +36,8 @@ std::vector<const Group *> chosenGroups(const MarkerSet &set, const Options &opt
 
 int runExport(const Options &options) {
   const Format &format = writableFormat(options.format);
-  const auto scene = openScene(options);
+  Progress progress(bytesOf({options.scene}), 2);
+  const auto scene = openScene(options, progress);
   const MarkerSet &set = scene->markers();
   ExportRequest request;
   request.groups = chosenGroups(set, options, format);
@@ -47,8 +48,11 @@ int runExport(const Options &options) {
     request.timecode = timecodeFor(request.framesPerSecond, options.dropFrame);
     request.startFrame = startFrameOf(options, request.timecode);
   }
+  progress.phase(std::string("writing ") + format.name +
+                 (options.output.empty() ? "" : " to " + shownName(options.output)));
   Warnings warnings;
   const std::string text = format.write(request, warnings);
+  if (!warnings.empty() || options.output.empty()) progress.clear();
   for (const std::string &warning : warnings) std::cerr << "tallymarker: warning: " << warning << '\n';
   writeOutput(options.output, text);
   return 0;

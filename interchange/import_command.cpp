@@ -48,7 +48,8 @@ ReaderOptions readerOptions(const Options &options, double framesPerSecond) {
 }
 
 ImportedMarkers readInput(const Options &options, const Format &format,
-                          const ReaderOptions &reader) {
+                          const ReaderOptions &reader, Progress &progress) {
+  progress.phase("reading " + shownName(options.input));
   const std::string bytes = readFile(options.input, "marker file");
   try {
     return format.read(utf8Text(bytes), reader);
@@ -69,17 +70,19 @@ void checkMode(const MarkerSet &set, const std::vector<std::string> &groups,
                        " markers: add --merge to keep them or --replace to drop them");
 }
 
-void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options) {
+void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options,
+                Progress &progress) {
   std::string error;
   if (options.inPlace) {
     fs::copy_file(options.scene, options.scene + ".bak", fs::copy_options::overwrite_existing);
-    if (!scene.write(set, options.scene, error)) throw FileError(error);
+    if (!scene.write(set, options.scene, error, progress)) throw FileError(error);
   } else if (!options.output.empty()) {
-    if (!scene.write(set, options.output, error)) throw FileError(error);
+    if (!scene.write(set, options.output, error, progress)) throw FileError(error);
   } else {
     const std::string staged =
         (fs::temp_directory_path() / ("tallymarker-" + std::to_string(getpid()) + ".lws")).string();
-    const bool written = scene.write(set, staged, error);
+    const bool written = scene.write(set, staged, error, progress);
+    progress.clear();
     if (written) std::cout << readFile(staged, "scene file") << std::flush;
     fs::remove(staged);
     if (!written) throw FileError(error);
@@ -91,10 +94,11 @@ void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options
 int runImport(const Options &options) {
   const Format &format = readableFormat(options);
   checkOutput(options);
-  const auto scene = openScene(options);
+  Progress progress(bytesOf({options.scene, options.input}), 4);
+  const auto scene = openScene(options, progress);
   const double sceneRate = scene->timing().framesPerSecond;
   const ReaderOptions reader = readerOptions(options, options.framesPerSecond.value_or(sceneRate));
-  const ImportedMarkers imported = readInput(options, format, reader);
+  const ImportedMarkers imported = readInput(options, format, reader, progress);
   Placement placement;
   placement.group = options.group;
   placement.replace = options.replace;
@@ -109,7 +113,8 @@ int runImport(const Options &options) {
   } catch (const InputError &error) {
     throw FileError(options.input, error.line, error.what());
   }
-  writeScene(*scene, set, options);
+  writeScene(*scene, set, options, progress);
+  progress.clear();
   std::cerr << "tallymarker: " << imported.markers.size() << " markers imported from "
             << options.input << '\n';
   return 0;

@@ -57,11 +57,13 @@ struct Table {
 }  // namespace
 
 int runList(const Options &options) {
-  const auto scene = openScene(options);
+  Progress progress(bytesOf({options.scene}), 1);
+  const auto scene = openScene(options, progress);
   const MarkerSet &set = scene->markers();
   const double fps = scene->timing().framesPerSecond;
   const Table table{options.times, fps, timecodeRate(fps, false)};
   if (!options.group.empty()) namedGroup(set, options.group);
+  progress.clear();
   std::cout << "Scene " << options.scene << " at " << shortestText(fps)
             << " frames per second\n";
   for (std::size_t index = 0; index < set.groups.size(); ++index) {

@@ -7,6 +7,7 @@
 #include "interchange/command_errors.h"
 #include "interchange/commands.h"
 #include "interchange/formats.h"
+#include "interchange/progress.h"
 
 using namespace interchange;
 
@@ -114,6 +115,11 @@ int main(int argc, char **argv) {
       {exportCommand(app, options), runExport},
       {importCommand(app, options), runImport},
       {checkCommand(app, options), runCheck}};
+  const std::string progressNote =
+      "On a terminal, files over " + std::to_string(defaultProgressBytes) +
+      " bytes show progress on standard error; " + progressBytesVariable + "=BYTES sets the size.";
+  app.footer(progressNote);
+  for (const auto &[command, job] : commands) command->footer(progressNote);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp &) {

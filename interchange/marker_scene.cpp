@@ -68,7 +68,9 @@ SceneTiming MarkerScene::timing() {
   return {scene.framesPerSecond, scene.renderFirstFrame, scene.renderLastFrame};
 }
 
-bool MarkerScene::write(const MarkerSet &set, const std::string &path, std::string &error) {
+bool MarkerScene::write(const MarkerSet &set, const std::string &path, std::string &error,
+                        Progress &progress) {
+  progress.phase("handing the markers to the module");
   std::string bytes;
   if (!tallyhost::readWholeFile(scenePath_, "scene file", bytes, error)) return false;
   auto document = tallyhost::SceneDocument::parse(bytes, error);
@@ -82,7 +84,10 @@ bool MarkerScene::write(const MarkerSet &set, const std::string &path, std::stri
     return false;
   const bool loaded = loadInHost(staged, error);
   std::remove(staged.c_str());
-  if (loaded && refusals_.empty() && masterIndex() >= 0) return host_.saveSceneAs(path, error);
+  if (loaded && refusals_.empty() && masterIndex() >= 0) {
+    progress.phase("saving the scene");
+    return host_.saveSceneAs(path, error);
+  }
   if (error.empty()) error = refusals_.empty() ? "the master is missing" : refusals_.front();
   error = "the module refused the new markers: " + error;
   return false;

@@ -8,6 +8,7 @@
 
 #include "host/host.h"
 #include "interchange/marker_set.h"
+#include "interchange/progress.h"
 
 namespace interchange {
 
@@ -31,8 +32,10 @@ class MarkerScene {
   const std::vector<std::string> &refusals() const { return refusals_; }
 
   // Gives the set to the module as the scene's block and writes the scene
-  // the host then saves to path (atomically, by the host's save).
-  bool write(const MarkerSet &set, const std::string &path, std::string &error);
+  // the host then saves to path (atomically, by the host's save); the two
+  // are phases of the progress.
+  bool write(const MarkerSet &set, const std::string &path, std::string &error,
+             Progress &progress);
 
  private:
   bool loadInHost(const std::string &path, std::string &error);
