@@ -1,5 +1,5 @@
 // What the benchmarks share: a host with the built module loaded, and scene
-// files whose master holds one group of a given number of markers.
+// files whose master holds one group of named markers at frame times.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -7,36 +7,39 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "bench/raw_baseline.h"
 #include "host/host.h"
 
 namespace bench {
 
-constexpr double framesPerSecond = 10.0;
+// The frame rate of the benchmark scenes unless a benchmark gives its own.
+constexpr double framesPerSecond = 24;
 
-// Markers at 1, 2, ... count seconds; the last one holds key 1.
-inline std::string sceneWithMarkers(long count) {
-  const std::string path = (std::filesystem::temp_directory_path() /
-                            ("tallymarker_bench_" + std::to_string(count) + ".lws"))
-                               .string();
+// state.range(0) markers at framesPerSecond.
+inline SceneShape shapeOf(const benchmark::State &state) {
+  return {state.range(0), framesPerSecond};
+}
+
+// state.range(0) markers at state.range(1) / 100 frames per second.
+inline SceneShape shapeAtRate(const benchmark::State &state) {
+  return {state.range(0), static_cast<double>(state.range(1)) / 100};
+}
+
+inline std::string temporaryPath(const std::string &name) {
+  return (std::filesystem::temp_directory_path() / name).string();
+}
+
+// The scene of the shape, written once and kept for later runs.
+inline std::string sceneWithMarkers(const SceneShape &shape) {
+  const std::string path =
+      temporaryPath("tallymarker_bench_" + std::to_string(shape.count) + "_" +
+                    std::to_string(static_cast<long>(shape.framesPerSecond * 100)) + ".lws");
   if (std::filesystem::exists(path)) return path;
   const std::string partial = path + "." + std::to_string(getpid());
-  {
-    std::ofstream file(partial);
-    file << "LWSC\n3\n\nFramesPerSecond " << framesPerSecond
-         << "\nPlugin MasterHandler 1 RX-D_TallyMarker\nTallyMarker 1 {\n  Group {\n"
-         << "    Name Default\n";
-    for (long second = 1; second <= count; ++second) {
-      file << "    Marker {\n";
-      if (second == count) file << "      Key 1\n";
-      file << "      Time " << second << "\n      Enabled\n    }\n";
-    }
-    file << "  }\n  CurrentGroup 0\n}\nEndPlugin\n";
-  }
-  std::filesystem::rename(partial, path);
+  if (writeRawScene(partial, shape)) std::filesystem::rename(partial, path);
   return path;
 }
 
@@ -54,18 +57,31 @@ inline bool loadScene(tallyhost::Host &host, const std::string &path, benchmark:
   return false;
 }
 
-// A host whose scene holds one group of state.range(0) markers; null, with
-// the benchmark skipped, when the module or the scene does not load.
-inline std::unique_ptr<tallyhost::Host> hostWithGroup(benchmark::State &state) {
+// A host whose scene holds the group of the shape; null, with the benchmark
+// skipped, when the module or the scene does not load.
+inline std::unique_ptr<tallyhost::Host> hostWithGroup(benchmark::State &state,
+                                                      const SceneShape &shape) {
   auto host = loadedHost(state);
-  if (!loadScene(*host, sceneWithMarkers(state.range(0)), state)) return nullptr;
+  if (!loadScene(*host, sceneWithMarkers(shape), state)) return nullptr;
   state.SetComplexityN(state.range(0));
   return host;
+}
+
+inline std::unique_ptr<tallyhost::Host> hostWithGroup(benchmark::State &state) {
+  return hostWithGroup(state, shapeOf(state));
 }
 
 // The group sizes every benchmark runs with.
 inline void groupSizes(benchmark::internal::Benchmark *benchmark) {
   benchmark->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+}
+
+// The group sizes at both frame rates, for the work whose cost depends on
+// the times' digits.
+inline void sizesAndRates(benchmark::internal::Benchmark *benchmark) {
+  benchmark->ArgNames({"markers", "fps100"})
+      ->ArgsProduct({{1000, 100000, 1000000}, {2400, 2997}})
+      ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace bench

@@ -40,7 +40,7 @@ interchange::Options options(const std::string &scene) {
 }
 
 void hostLoadAndSave(benchmark::State &state) {
-  const std::string scene = bench::sceneWithMarkers(state.range(0));
+  const std::string scene = bench::sceneWithMarkers(bench::shapeOf(state));
   const std::string saved = temporary("host_saved.lws");
   for (auto _ : state) {
     auto host = bench::loadedHost(state);
@@ -64,7 +64,7 @@ void importCsv(benchmark::State &state) {
 BENCHMARK(importCsv)->Apply(bench::groupSizes);
 
 void exportCsv(benchmark::State &state) {
-  interchange::Options exported = options(bench::sceneWithMarkers(state.range(0)));
+  interchange::Options exported = options(bench::sceneWithMarkers(bench::shapeOf(state)));
   exported.format = "csv";
   exported.output = temporary("exported.csv");
   for (auto _ : state)

@@ -58,7 +58,7 @@ inline std::unique_ptr<PanelHost> hostWithPanel(benchmark::State &state) {
 inline std::unique_ptr<PanelHost> panelWithGroup(benchmark::State &state) {
   auto bench = std::make_unique<PanelHost>();
   if (!loadModule(*bench, state)) return nullptr;
-  if (!loadScene(bench->host, sceneWithMarkers(state.range(0)), state)) return nullptr;
+  if (!loadScene(bench->host, sceneWithMarkers(shapeOf(state)), state)) return nullptr;
   if (!openMarkerPanel(*bench, state)) return nullptr;
   state.SetComplexityN(state.range(0));
   return bench;

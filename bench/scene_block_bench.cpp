@@ -1,37 +1,188 @@
-// Saving and loading a scene whose master holds a group of markers.
-#include <filesystem>
+// Saving and loading a scene whose master holds a group of markers: through
+// the host's scene files, by the module alone over plain file streams, and
+// the raw baseline of the same text.  Every save and load reports its time
+// as a ratio to the raw baseline measured in the same run (counter xRaw).
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "bench/bench_scene.h"
+#include "host/loaded_module.h"
+#include "module/interface/master_handler.h"
 
 namespace {
 
-void saveScene(benchmark::State &state) {
-  auto host = bench::hostWithGroup(state);
-  if (!host) return;
-  const long count = state.range(0);
-  const std::string path =
-      (std::filesystem::temp_directory_path() / "tallymarker_bench_saved.lws").string();
-  std::string error;
-  for (auto _ : state) {
-    if (!host->saveSceneAs(path, error)) state.SkipWithError(error.c_str());
-  }
-  state.SetItemsProcessed(count * state.iterations());
+const std::string savedPath = bench::temporaryPath("tallymarker_bench_saved.lws");
+
+double rawSaveSeconds(const bench::SceneShape &shape) {
+  return bench::medianSecondsOf([&] { bench::writeRawScene(savedPath, shape); });
 }
-BENCHMARK(saveScene)->Apply(bench::groupSizes)->Complexity(benchmark::oN);
+
+double rawLoadSeconds(const std::string &path) {
+  return bench::medianSecondsOf([&] { benchmark::DoNotOptimize(bench::readRawScene(path)); });
+}
+
+// Times each iteration by hand, so that the reported time and the ratio to
+// the raw baseline come from the same measurements; `prepare` runs untimed
+// before each iteration.
+template <typename Work, typename Prepare = void (*)()>
+void timeAgainstRaw(benchmark::State &state, double rawSeconds, Work &&work,
+                    Prepare prepare = [] {}) {
+  double total = 0;
+  for (auto _ : state) {
+    prepare();
+    const double seconds = bench::secondsOf(work);
+    state.SetIterationTime(seconds);
+    total += seconds;
+  }
+  state.counters["xRaw"] = total / static_cast<double>(state.iterations()) / rawSeconds;
+  state.SetItemsProcessed(state.range(0) * state.iterations());
+  state.SetComplexityN(state.range(0));
+}
+
+void sizes(benchmark::internal::Benchmark *benchmark) {
+  bench::sizesAndRates(benchmark);
+  benchmark->UseManualTime();
+}
+
+void rawSave(benchmark::State &state) {
+  const bench::SceneShape shape = bench::shapeAtRate(state);
+  timeAgainstRaw(state, rawSaveSeconds(shape), [&] { bench::writeRawScene(savedPath, shape); });
+}
+BENCHMARK(rawSave)->Apply(sizes);
+
+void rawLoad(benchmark::State &state) {
+  const std::string path = bench::sceneWithMarkers(bench::shapeAtRate(state));
+  timeAgainstRaw(state, rawLoadSeconds(path), [&] {
+    if (bench::readRawScene(path).times != state.range(0)) state.SkipWithError("times missing");
+  });
+}
+BENCHMARK(rawLoad)->Apply(sizes);
+
+void saveScene(benchmark::State &state) {
+  auto host = bench::hostWithGroup(state, bench::shapeAtRate(state));
+  if (!host) return;
+  std::string error;
+  timeAgainstRaw(state, rawSaveSeconds(bench::shapeAtRate(state)), [&] {
+    if (!host->saveSceneAs(savedPath, error)) state.SkipWithError(error.c_str());
+  });
+}
+BENCHMARK(saveScene)->Apply(sizes);
 
 // Each load first takes the loaded scene's master away, as Layout does.
 void loadScene(benchmark::State &state) {
   auto host = bench::loadedHost(state);
-  const long count = state.range(0);
-  const std::string path = bench::sceneWithMarkers(count);
-  for (auto _ : state) {
-    if (!bench::loadScene(*host, path, state)) break;
-  }
-  state.SetItemsProcessed(count * state.iterations());
-  state.SetComplexityN(count);
+  const std::string path = bench::sceneWithMarkers(bench::shapeAtRate(state));
+  timeAgainstRaw(state, rawLoadSeconds(path), [&] { bench::loadScene(*host, path, state); });
 }
-BENCHMARK(loadScene)->Apply(bench::groupSizes)->Complexity(benchmark::oN);
+BENCHMARK(loadScene)->Apply(sizes);
+
+// The module's master without the host's scene files: its block is read
+// from and written to the scene file with fgets and fwrite.
+class ModuleAlone {
+ public:
+  explicit ModuleAlone(benchmark::State &state) : host_(bench::loadedHost(state)) {
+    const ServerEntry *server =
+        host_->module() ? host_->module()->findServer("MasterHandler", "RX-D_TallyMarker")
+                        : nullptr;
+    local_.instance = &funcs_;
+    local_.item = &items_;
+    if (server == nullptr ||
+        server->activation(MASTER_HANDLER_VERSION, host_->globalLookup(), &local_, nullptr) !=
+            ACTIVATION_OK) {
+      state.SkipWithError("the master handler did not activate");
+      return;
+    }
+    const char *error = nullptr;
+    instance_ = funcs_.createInstance(funcs_.hostData, host_.get(), &error);
+  }
+  ~ModuleAlone() {
+    if (instance_ != nullptr) funcs_.destroyInstance(instance_);
+  }
+  ModuleAlone(const ModuleAlone &) = delete;
+  ModuleAlone &operator=(const ModuleAlone &) = delete;
+
+  bool ready() const { return instance_ != nullptr; }
+
+  // The store back to its start state, as the last instance leaving makes it.
+  void renew() {
+    funcs_.destroyInstance(instance_);
+    const char *error = nullptr;
+    instance_ = funcs_.createInstance(funcs_.hostData, host_.get(), &error);
+  }
+
+  // Reads the block of the scene file's master entry; false on an error.
+  bool load(const std::string &path) {
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    char line[2048];
+    while (std::fgets(line, sizeof line, file) != nullptr &&
+           std::strncmp(line, "Plugin MasterHandler", 20) != 0) {
+    }
+    const LoadState state{SCENE_IO_TEXT, file, readLine};
+    const char *error = funcs_.loadInstance(instance_, &state);
+    std::fclose(file);
+    return error == nullptr;
+  }
+
+  bool save(const std::string &path) {
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    std::fputs("LWSC\n3\n\nPlugin MasterHandler 1 RX-D_TallyMarker\n", file);
+    const SaveState state{SCENE_IO_TEXT, file, writeLine};
+    funcs_.saveInstance(instance_, &state);
+    std::fputs("EndPlugin\n", file);
+    return std::fclose(file) == 0;
+  }
+
+ private:
+  // The block ends at the entry's EndPlugin line.
+  static int32_t readLine(void *data, char *buffer, int32_t size) {
+    if (std::fgets(buffer, size, static_cast<std::FILE *>(data)) == nullptr) return -1;
+    std::size_t length = std::strcspn(buffer, "\r\n");
+    buffer[length] = '\0';
+    if (std::strcmp(buffer, "EndPlugin") == 0) return -1;
+    return static_cast<int32_t>(length);
+  }
+  static void writeLine(void *data, const char *text, int32_t length) {
+    auto *file = static_cast<std::FILE *>(data);
+    std::fwrite(text, 1, static_cast<std::size_t>(length), file);
+    std::fputc('\n', file);
+  }
+
+  std::unique_ptr<tallyhost::Host> host_;
+  InstanceFuncs funcs_{};
+  ItemFuncs items_{};
+  MasterHandlerLocal local_{};
+  void *instance_ = nullptr;
+};
+
+void moduleSave(benchmark::State &state) {
+  ModuleAlone module(state);
+  const bench::SceneShape shape = bench::shapeAtRate(state);
+  if (!module.ready() || !module.load(bench::sceneWithMarkers(shape))) {
+    state.SkipWithError("the module did not load the scene");
+    return;
+  }
+  timeAgainstRaw(state, rawSaveSeconds(shape), [&] {
+    if (!module.save(savedPath)) state.SkipWithError("the save failed");
+  });
+}
+BENCHMARK(moduleSave)->Apply(sizes);
+
+// The store is renewed, untimed, before each load.
+void moduleLoad(benchmark::State &state) {
+  ModuleAlone module(state);
+  if (!module.ready()) return;
+  const std::string path = bench::sceneWithMarkers(bench::shapeAtRate(state));
+  timeAgainstRaw(
+      state, rawLoadSeconds(path),
+      [&] {
+        if (!module.load(path)) state.SkipWithError("the load failed");
+      },
+      [&] { module.renew(); });
+}
+BENCHMARK(moduleLoad)->Apply(sizes);
 
 }  // namespace
 
