@@ -1,6 +1,7 @@
 // The About panel, whose redraw is mostly its logo: the module draws it a
 // pixel at a time through the toolkit's drawing table.  The panel is modal,
 // so the timed loop runs inside the toolkit's modal loop while it is open.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -74,6 +75,59 @@ void redrawKeysTab(benchmark::State &state) {
   });
 }
 BENCHMARK(redrawKeysTab)->Unit(benchmark::kMicrosecond);
+
+// The logo alone, inside a real redraw of the About tab: the module draws
+// it right after its one screenMetrics call and before its first
+// getPanelAttr call, so those two calls bracket the 20,000 pixel calls
+// without a timer on each pixel.
+namespace logo {
+
+using Clock = std::chrono::steady_clock;
+Clock::time_point start;
+Clock::time_point end;
+bool started = false;
+bool ended = false;
+const ScreenMetrics *(*realMetrics)() = nullptr;
+void (*realGetAttr)(PanelId, int32_t, int32_t *) = nullptr;
+
+const ScreenMetrics *markStart() {
+  if (!started) start = Clock::now();
+  started = true;
+  return realMetrics();
+}
+
+void markEnd(PanelId panel, int32_t attribute, int32_t *value) {
+  if (started && !ended) end = Clock::now();
+  ended = ended || started;
+  realGetAttr(panel, attribute, value);
+}
+
+}  // namespace logo
+
+void drawLogo(benchmark::State &state) {
+  auto bench = bench::hostWithPanel(state);
+  if (!bench) return;
+  withAbout(*bench, state, [&](PanelId about) {
+    state.counters["pixels"] = static_cast<double>(pixelsPerRedraw(*bench, about));
+    PanelServices *services = bench->toolkit.services();
+    DrawFuncs *original = services->drawFuncs;
+    DrawFuncs marking = *original;
+    logo::realMetrics = original->screenMetrics;
+    logo::realGetAttr = services->getPanelAttr;
+    marking.screenMetrics = logo::markStart;
+    services->drawFuncs = &marking;
+    services->getPanelAttr = logo::markEnd;
+    for (auto _ : state) {
+      logo::started = logo::ended = false;
+      bench->redraw(about);
+      if (!logo::ended) state.SkipWithError("the redraw did not bracket the logo");
+      state.SetIterationTime(std::chrono::duration<double>(logo::end - logo::start).count());
+    }
+    services->drawFuncs = original;
+    services->getPanelAttr = logo::realGetAttr;
+  });
+}
+BENCHMARK(drawLogo)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The whole round: the click builds the panel and its logo, opens and
 // paints it; the close destroys it again.

@@ -10,23 +10,36 @@ namespace tallytoolkit {
 
 namespace {
 
-int component(int32_t value) {
+// Valid while its paint runs: the toolkit frees a destroyed panel only when
+// its outermost call has returned, and a destroyed panel is not drawn on.
+PanelId panelBeingDrawn = nullptr;
+
+PanelRecord *drawingTarget(PanelId panel) {
+  if (panel == nullptr || panel != panelBeingDrawn) return livePanel(panel);
+  return panel->alive ? panel : nullptr;
+}
+
+constexpr int component(int32_t value) {
   return std::clamp(static_cast<int>(value), 0, 255);
 }
 
-Colour colourOf(int32_t red, int32_t green, int32_t blue) {
+inline Colour colourOf(int32_t red, int32_t green, int32_t blue) {
   return rgb(component(red), component(green), component(blue));
 }
 
+// The one call per pixel of a module's images: no painter, no clip beyond
+// the canvas.
 void putPixelRGB(PanelId handle, int32_t red, int32_t green, int32_t blue, int32_t x, int32_t y) {
-  PanelRecord *panel = livePanel(handle);
+  PanelRecord *panel = drawingTarget(handle);
   if (!panel) return;
-  Painter painter(panel->canvas);
-  painter.pixel(x, y, colourOf(red, green, blue));
+  Canvas &canvas = panel->canvas;
+  if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
+  canvas.pixels[static_cast<size_t>(y) * static_cast<size_t>(canvas.width) +
+                static_cast<size_t>(x)] = colourOf(red, green, blue);
 }
 
 void strokeLine(PanelId handle, int32_t colour, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  PanelRecord *panel = livePanel(handle);
+  PanelRecord *panel = drawingTarget(handle);
   if (!panel) return;
   Painter painter(panel->canvas);
   painter.line(x1, y1, x2, y2, paletteColour(colour));
@@ -34,7 +47,7 @@ void strokeLine(PanelId handle, int32_t colour, int32_t x1, int32_t y1, int32_t 
 
 void fillBoxRGB(PanelId handle, int32_t red, int32_t green, int32_t blue, int32_t x, int32_t y,
                 int32_t width, int32_t height) {
-  PanelRecord *panel = livePanel(handle);
+  PanelRecord *panel = drawingTarget(handle);
   if (!panel) return;
   Painter painter(panel->canvas);
   painter.fill({x, y, width, height}, colourOf(red, green, blue));
@@ -45,7 +58,7 @@ int32_t measureText(PanelId, const char *text) {
 }
 
 void writeText(PanelId handle, const char *text, int32_t colour, int32_t x, int32_t y) {
-  PanelRecord *panel = livePanel(handle);
+  PanelRecord *panel = drawingTarget(handle);
   if (!panel || !text) return;
   Painter painter(panel->canvas);
   drawRichText(painter, text, x, y, paletteColour(colour));
@@ -60,6 +73,14 @@ const ScreenMetrics *screenMetrics() {
 void reservedSlot() {}
 
 }  // namespace
+
+DrawScope::DrawScope(PanelId panel) : outer_(panelBeingDrawn) {
+  panelBeingDrawn = panel;
+}
+
+DrawScope::~DrawScope() {
+  panelBeingDrawn = outer_;
+}
 
 // Each slot behind the wall of c_boundary.h.
 DrawFuncs makeDrawFuncs() {

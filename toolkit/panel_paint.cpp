@@ -4,6 +4,7 @@
 #include "toolkit/panel_layout.h"
 #include "toolkit/panel_record.h"
 #include "toolkit/popup_menu.h"
+#include "toolkit/services_tables.h"
 
 namespace tallytoolkit {
 
@@ -34,7 +35,10 @@ void paintPanel(PanelRecord &panel, int32_t mode) {
   panel.dirty = false;
   resetCanvas(panel.canvas, panelWidth(panel), panelHeight(panel), look::face);
   if (mode != DRAW_ERASE) {
-    if (panel.drawCallback) panel.drawCallback(&panel, panel.userData, mode);
+    if (panel.drawCallback) {
+      DrawScope drawing(&panel);
+      panel.drawCallback(&panel, panel.userData, mode);
+    }
     Painter painter(panel.canvas);
     // By index: an item function may add controls while the list paints.
     for (size_t i = 0; panel.alive && i < panel.controls.size(); ++i) {
