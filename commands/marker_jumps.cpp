@@ -67,10 +67,10 @@ int32_t jumpToKey(int32_t key, int32_t version, GlobalLookup lookup, void *local
   if (!readMarkerCommandContext(lookup, localRecord, context)) return ACTIVATION_OK;
   MarkerGroup &group = current(markerStore);
   if (group.markers.count == 0) return ACTIVATION_OK;
-  Marker *marker = findMarkerWithKey(group, key);
-  if (marker == nullptr) return ACTIVATION_OK;
-  goToMarker(context, *marker);
-  selectMarker(group, indexOf(group.markers, marker));
+  int32_t index = findMarkerIndexWithKey(group, key);
+  if (index < 0) return ACTIVATION_OK;
+  goToMarker(context, *markerAt(group, static_cast<uint32_t>(index)));
+  selectMarker(group, index);
   return ACTIVATION_OK;
 }
 

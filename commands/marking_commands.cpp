@@ -14,9 +14,10 @@ namespace {
 // is 0, or inserts a new enabled one; returns its index, -1 when a new
 // marker could not be added.
 int32_t markAt(MarkerGroup &group, double time, int32_t key) {
-  if (Marker *marker = findMarkerAtTime(group, time)) {
-    if (key != 0) marker->key = key;
-    return indexOf(group.markers, marker);
+  int32_t index = findMarkerIndexAtTime(group, time);
+  if (index >= 0) {
+    if (key != 0) markerAt(group, static_cast<uint32_t>(index))->key = key;
+    return index;
   }
   Marker *marker = createMarker();
   if (marker != nullptr) {
@@ -61,9 +62,9 @@ int32_t unmarkFrame(int32_t version, GlobalLookup lookup, void *localRecord, voi
   if (!readMarkerCommandContext(lookup, localRecord, context)) return ACTIVATION_OK;
   MarkerGroup &group = current(markerStore);
   if (group.markers.count == 0) return ACTIVATION_OK;
-  Marker *marker = findMarkerAtTime(group, context.interfaceInfo->currentTime);
-  if (marker == nullptr) return ACTIVATION_OK;
-  removeMarker(group, marker);
+  int32_t index = findMarkerIndexAtTime(group, context.interfaceInfo->currentTime);
+  if (index < 0) return ACTIVATION_OK;
+  removeMarkerAt(group, index);
   refreshMarkerList();
   return ACTIVATION_OK;
 }

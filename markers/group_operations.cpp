@@ -1,7 +1,15 @@
-// Finding, keying, sorting, inserting and removing the markers of a group.
+// Finding, sorting, inserting and removing the markers of a group.
+//
+// A group in time order (inOrder) is searched by bisection and takes a new
+// marker with one move of the markers after it, so that no operation on one
+// marker looks at the whole group.  Only a group whose markers were
+// appended as they came (the scene loader) is out of order until it is
+// sorted.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "markers/key_slots.h"
 #include "markers/marker_store.h"
 
 namespace tallymarker {
@@ -21,65 +29,140 @@ bool sortsBefore(const void *a, const void *b) {
   return std::isnan(second) || first < second;
 }
 
+void **itemsEnd(const MarkerGroup &group) {
+  return group.markers.items + group.markers.count;
+}
+
+// The first slot of an ordered group whose marker's time is not below
+// `time` (NaN times count as above every time).
+void **firstNotBelow(const MarkerGroup &group, double time) {
+  return std::partition_point(group.markers.items, itemsEnd(group), [time](const void *item) {
+    return static_cast<const Marker *>(item)->time < time;
+  });
+}
+
+int32_t indexIn(const MarkerGroup &group, void **slot) {
+  return static_cast<int32_t>(slot - group.markers.items);
+}
+
+bool countsAsEnabled(const Marker &marker) {
+  return marker.enabled == 1;
+}
+
 }  // namespace
 
 bool sameMoment(double a, double b) {
   return a == b || std::fabs(a - b) <= sameMomentTolerance;
 }
 
+int32_t findMarkerIndexAtTime(const MarkerGroup &group, double time) {
+  if (group.inOrder == 0) {
+    for (uint32_t index = 0; index < group.markers.count; ++index) {
+      if (sameMoment(markerAt(group, index)->time, time)) return static_cast<int32_t>(index);
+    }
+    return -1;
+  }
+  // The markers at the same moment stand together in an ordered group,
+  // within twice the tolerance of the time (which leaves room for the
+  // rounding of the differences).
+  const double margin = 2 * sameMomentTolerance;
+  for (void **slot = firstNotBelow(group, time - margin); slot != itemsEnd(group); ++slot) {
+    double markerTime = static_cast<const Marker *>(*slot)->time;
+    if (sameMoment(markerTime, time)) return indexIn(group, slot);
+    if (!(markerTime <= time + margin)) break;
+  }
+  return -1;
+}
+
 Marker *findMarkerAtTime(const MarkerGroup &group, double time) {
-  for (uint32_t index = 0; index < group.markers.count; ++index) {
-    if (sameMoment(markerAt(group, index)->time, time)) return markerAt(group, index);
-  }
-  return nullptr;
+  int32_t index = findMarkerIndexAtTime(group, time);
+  return index < 0 ? nullptr : markerAt(group, static_cast<uint32_t>(index));
 }
 
-Marker *findMarkerWithKey(const MarkerGroup &group, int32_t key) {
-  for (uint32_t index = 0; index < group.markers.count; ++index) {
-    if (markerAt(group, index)->key == key) return markerAt(group, index);
+// In an ordered group the marker stands among those of its own time (a NaN
+// time among the NaN times at the end).
+int32_t indexOfMarker(const MarkerGroup &group, const Marker *marker) {
+  if (group.inOrder == 0 || marker == nullptr) return indexOf(group.markers, marker);
+  void **slot = std::isnan(marker->time)
+                    ? std::partition_point(group.markers.items, itemsEnd(group),
+                                           [](const void *item) {
+                                             return !std::isnan(
+                                                 static_cast<const Marker *>(item)->time);
+                                           })
+                    : firstNotBelow(group, marker->time);
+  for (; slot != itemsEnd(group) && !sortsBefore(marker, *slot); ++slot) {
+    if (*slot == marker) return indexIn(group, slot);
   }
-  return nullptr;
+  return -1;
 }
 
-void clearKey(MarkerGroup &group, int32_t key) {
-  for (uint32_t index = 0; index < group.markers.count; ++index) {
-    if (markerAt(group, index)->key == key) markerAt(group, index)->key = 0;
-  }
+void setEnabled(MarkerGroup &group, Marker &marker, uint8_t enabled) {
+  group.enabledCount -= countsAsEnabled(marker) ? 1 : 0;
+  marker.enabled = enabled;
+  group.enabledCount += countsAsEnabled(marker) ? 1 : 0;
 }
 
 // Stable: markers of equal time keep their order.
 void sortMarkers(MarkerGroup &group) {
   void **first = group.markers.items;
-  void **last = first + group.markers.count;
-  if (!std::is_sorted(first, last, sortsBefore)) std::stable_sort(first, last, sortsBefore);
+  void **last = itemsEnd(group);
+  if (!std::is_sorted(first, last, sortsBefore)) {
+    std::stable_sort(first, last, sortsBefore);
+    forgetKeySlots(group);
+  }
+  group.inOrder = 1;
 }
 
-// The same order as appending and then sorting, but a marker added to a
-// group that is already in order is moved straight to its place (after the
-// markers of equal time), which keeps marking into a large group linear.
+void relearnMarkers(MarkerGroup &group) {
+  group.inOrder = std::is_sorted(group.markers.items, itemsEnd(group), sortsBefore) ? 1 : 0;
+  group.enabledCount = 0;
+  for (uint32_t index = 0; index < group.markers.count; ++index) {
+    if (countsAsEnabled(*markerAt(group, index))) ++group.enabledCount;
+  }
+  forgetKeySlots(group);
+}
+
+// The same order as appending and then sorting: a marker added to a group
+// in order goes straight to its place, after the markers of equal time.
 int32_t insertMarker(MarkerGroup &group, Marker *marker) {
   if (marker == nullptr) return -1;
-  if (!makeRoom(group.markers)) {
+  if (!makeRoomForMany(group.markers)) {
     freeMarker(marker);
     return -1;
   }
-  void **first = group.markers.items;
-  void **last = first + group.markers.count;
-  append(group.markers, marker);
-  if (!std::is_sorted(first, last, sortsBefore)) {
-    std::stable_sort(first, last + 1, sortsBefore);
+  forgetKeySlots(group);
+  if (countsAsEnabled(*marker)) ++group.enabledCount;
+  if (group.inOrder == 0) {
+    append(group.markers, marker);
+    sortMarkers(group);
     return indexOf(group.markers, marker);
   }
-  void **place = std::upper_bound(first, last, static_cast<void *>(marker), sortsBefore);
-  std::rotate(place, last, last + 1);
-  return static_cast<int32_t>(place - first);
+  void **last = itemsEnd(group);
+  void **place = std::upper_bound(group.markers.items, last, static_cast<void *>(marker),
+                                  sortsBefore);
+  std::memmove(place + 1, place, static_cast<std::size_t>(last - place) * sizeof(void *));
+  *place = marker;
+  ++group.markers.count;
+  return indexIn(group, place);
+}
+
+Marker *takeMarkerAt(MarkerGroup &group, int32_t index) {
+  if (index < 0 || static_cast<uint32_t>(index) >= group.markers.count) return nullptr;
+  Marker *marker = markerAt(group, static_cast<uint32_t>(index));
+  if (countsAsEnabled(*marker)) --group.enabledCount;
+  forgetKeySlots(group);
+  removeFromMany(group.markers, index);
+  return marker;
+}
+
+void removeMarkerAt(MarkerGroup &group, int32_t index) {
+  freeMarker(takeMarkerAt(group, index));
 }
 
 void removeMarker(MarkerGroup &group, Marker *marker) {
-  int32_t index = indexOf(group.markers, marker);
+  int32_t index = indexOfMarker(group, marker);
   if (index < 0) return;
-  removeAt(group.markers, index);
-  freeMarker(marker);
+  removeMarkerAt(group, index);
 }
 
 }  // namespace tallymarker

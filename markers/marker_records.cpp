@@ -31,6 +31,7 @@ MarkerGroup *createGroup() {
   if (group == nullptr) return nullptr;
   group->selectedIndex = -1;
   init(group->markers, 10, 10, 20);
+  group->inOrder = 1;
   return group;
 }
 

@@ -24,14 +24,19 @@ struct PointerArray {
 void init(PointerArray &array, int32_t capacity, int32_t growStep, int32_t shrinkSlack);
 // Grows a full array by growStep; false when that fails (nothing changes).
 bool makeRoom(PointerArray &array);
-// The same for a caller that appends many items in a row (the scene
-// loader): a full array doubles (growing by at least growStep), so that n
-// appends copy O(n) slots in all instead of O(n * n / growStep).
+// The same for an array that may hold very many items (a group's markers):
+// a full array doubles (growing by at least growStep), so that n appends
+// copy O(n) slots in all instead of O(n * n / growStep).
 bool makeRoomForMany(PointerArray &array);
 // Drops the item, leaving the array unchanged, when the array cannot grow.
 void append(PointerArray &array, void *item);
 int32_t indexOf(const PointerArray &array, const void *item);
 void removeAt(PointerArray &array, int32_t index);
+// removeAt for an array grown by makeRoomForMany: it halves once no more
+// than a quarter of its slots are in use, so that removals copy O(1) slots
+// each on average (the shrinkSlack rule would copy the whole array at every
+// removal from a doubled one).
+void removeFromMany(PointerArray &array, int32_t index);
 bool resize(PointerArray &array, int32_t newCapacity);
 bool reset(PointerArray &array, int32_t newCapacity);
 void freeAll(PointerArray &markers);  // frees every record with freeMarker
@@ -48,10 +53,27 @@ struct Marker {
   uint8_t enabled;
 };
 
+inline constexpr int32_t hotKeySlots = 12;
+
+// The first marker (index) holding each hot-key slot 1 to 12, learnt in one
+// pass over the group and forgotten whenever the group changes.
+struct KeySlots {
+  uint8_t known;
+  uint32_t markerCount;  // the group's count when learnt
+  int32_t first[hotKeySlots + 1];
+};
+
 struct MarkerGroup {
   char *name;
   int32_t selectedIndex;
   PointerArray markers;
+  // Kept by the operations below, so that no operation on one marker has to
+  // look at every marker of the group: whether the markers are known to be
+  // in time order (binary search, insertion with one move), how many are
+  // enabled, and the hot-key slots.
+  uint8_t inOrder;
+  uint32_t enabledCount;
+  mutable KeySlots keySlots;
 };
 
 struct MarkerStore {
@@ -89,16 +111,32 @@ inline constexpr double sameMomentTolerance = 1e-9;
 bool sameMoment(double a, double b);
 // The first marker of the group at the same moment as `time`, or null.
 Marker *findMarkerAtTime(const MarkerGroup &group, double time);
+// The same marker's index, or -1.
+int32_t findMarkerIndexAtTime(const MarkerGroup &group, double time);
 Marker *findMarkerWithKey(const MarkerGroup &group, int32_t key);
+// The same marker's index, or -1.
+int32_t findMarkerIndexWithKey(const MarkerGroup &group, int32_t key);
+// indexOf for a marker of the group, found by its time when in order.
+int32_t indexOfMarker(const MarkerGroup &group, const Marker *marker);
 void clearKey(MarkerGroup &group, int32_t key);
+// The one way to change a marker's enabled flag once it is in a group.
+void setEnabled(MarkerGroup &group, Marker &marker, uint8_t enabled);
 // Stable, and well defined for every time value (NaN times go last).
 void sortMarkers(MarkerGroup &group);
+// After markers were appended without the operations above (the scene
+// loader): learns again what the group keeps beside its markers.
+void relearnMarkers(MarkerGroup &group);
 // Takes ownership of the marker in every case: returns its index in the
 // re-sorted group, or -1 when the group could not take it, in which case the
 // marker has been freed (a null marker gives -1).  Callers use the returned
 // index and do not touch the marker after a -1.
 int32_t insertMarker(MarkerGroup &group, Marker *marker);
 void removeMarker(MarkerGroup &group, Marker *marker);
+// Removes (and frees) the marker at the index; nothing for an index outside.
+void removeMarkerAt(MarkerGroup &group, int32_t index);
+// Removes the marker at the index without freeing it; null for an index
+// outside the group.
+Marker *takeMarkerAt(MarkerGroup &group, int32_t index);
 
 // None of these leaves the store without a group, even when allocation
 // fails: addGroup then adds nothing, and deleting the last group or clearing

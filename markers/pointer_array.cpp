@@ -19,6 +19,20 @@ bool isFull(const PointerArray &array) {
   return static_cast<int64_t>(array.count) >= static_cast<int64_t>(array.capacity);
 }
 
+// The slot goes, the items after it kept in order or the last moved in.
+bool dropSlot(PointerArray &array, int32_t index) {
+  if (index < 0 || static_cast<uint32_t>(index) >= array.count) return false;
+  uint32_t last = array.count - 1;
+  if (array.keepOrder != 0) {
+    std::memmove(array.items + index, array.items + index + 1,
+                 (last - static_cast<uint32_t>(index)) * sizeof(void *));
+  } else {
+    array.items[index] = array.items[last];
+  }
+  array.count = last;
+  return true;
+}
+
 }  // namespace
 
 void init(PointerArray &array, int32_t capacity, int32_t growStep, int32_t shrinkSlack) {
@@ -58,17 +72,17 @@ int32_t indexOf(const PointerArray &array, const void *item) {
 }
 
 void removeAt(PointerArray &array, int32_t index) {
-  if (index < 0 || static_cast<uint32_t>(index) >= array.count) return;
-  uint32_t last = array.count - 1;
-  if (array.keepOrder != 0) {
-    std::memmove(array.items + index, array.items + index + 1,
-                 (last - static_cast<uint32_t>(index)) * sizeof(void *));
-  } else {
-    array.items[index] = array.items[last];
-  }
-  array.count = last;
+  if (!dropSlot(array, index)) return;
   int32_t threshold = array.capacity - array.shrinkSlack;
   if (static_cast<int64_t>(array.count) < threshold && threshold >= 1) resize(array, threshold);
+}
+
+void removeFromMany(PointerArray &array, int32_t index) {
+  if (!dropSlot(array, index)) return;
+  int32_t half = array.capacity / 2;
+  if (static_cast<int64_t>(array.count) * 4 <= array.capacity && half >= array.growStep) {
+    resize(array, half);
+  }
 }
 
 bool resize(PointerArray &array, int32_t newCapacity) {

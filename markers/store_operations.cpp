@@ -23,6 +23,7 @@ MarkerGroup *createDefaultGroup() {
 // Turns a group into what createDefaultGroup gives, without a new record.
 void emptyAsDefault(MarkerGroup &group) {
   freeAll(group.markers);
+  relearnMarkers(group);
   group.selectedIndex = -1;
   if (group.name == nullptr || std::string_view(group.name) != defaultGroupName) {
     replaceText(group.name, defaultGroupName);
@@ -73,11 +74,10 @@ void deleteCurrentGroup(MarkerStore &store) {
 void moveMarker(MarkerStore &store, int32_t index, MarkerGroup &target) {
   MarkerGroup &source = current(store);
   if (index < 0 || static_cast<uint32_t>(index) >= source.markers.count) return;
-  if (&target != &source && !makeRoom(target.markers)) return;
+  if (&target != &source && !makeRoomForMany(target.markers)) return;
   Marker *marker = markerAt(source, static_cast<uint32_t>(index));
   if (marker->key != 0) clearKey(target, marker->key);
-  removeAt(source.markers, index);
-  insertMarker(target, marker);
+  insertMarker(target, takeMarkerAt(source, index));
 }
 
 void clear(MarkerStore &store) {

@@ -12,14 +12,6 @@ namespace {
 
 char descriptionText[descriptionTextSize];
 
-int enabledMarkerCount(const MarkerGroup &group) {
-  int enabled = 0;
-  for (uint32_t index = 0; index < group.markers.count; ++index) {
-    if (markerAt(group, index)->enabled == 1) ++enabled;
-  }
-  return enabled;
-}
-
 // The longest start of name that fits in room bytes without splitting a
 // UTF-8 character.
 int fittingLength(const char *name, int room) {
@@ -35,7 +27,7 @@ int fittingLength(const char *name, int room) {
 const char *describeInstance(void *) {
   const MarkerGroup &group = current(markerStore);
   const char *name = group.name != nullptr ? group.name : "(unnamed)";
-  int enabled = enabledMarkerCount(group);
+  int enabled = static_cast<int>(group.enabledCount);
   const char format[] = "TallyMarker (Group \"%s\" with %d Enabled Markers)";
   int fixedLength = std::snprintf(nullptr, 0, format, "", enabled);
   int nameLength = fittingLength(name, descriptionTextSize - 1 - fixedLength);

@@ -138,11 +138,12 @@ void handleLine(BlockReader &reader, const char *line) {
 
 // Markers are appended in block order; each group the block filled is then
 // put in time order once, stably, so that markers of equal time keep their
-// order in the block.
+// order in the block, and learns its enabled count and keys.
 void sortLoadedGroups(const BlockReader &reader, uint32_t firstAppended) {
   uint32_t first = reader.reused ? 0 : firstAppended;
   for (uint32_t index = first; index < markerStore.groups.count; ++index) {
     sortMarkers(*groupAt(markerStore, index));
+    relearnMarkers(*groupAt(markerStore, index));
   }
 }
 

@@ -20,9 +20,7 @@ void removeMarkerEvent(PanelControl *, void *) {
   MarkerGroup &group = current(markerStore);
   const int32_t row = getControlInt(state->markerListControl);
   if (row < 0 || static_cast<uint32_t>(row) >= group.markers.count) return;
-  Marker *marker = markerAt(group, static_cast<uint32_t>(row));
-  removeAt(group.markers, row);
-  freeMarker(marker);
+  removeMarkerAt(group, row);
   selectListRow(row == 0 ? 0 : row - 1);
 }
 

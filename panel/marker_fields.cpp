@@ -54,7 +54,7 @@ void markerWhenEvent(PanelControl *control, void *) {
 void markerEnableEvent(PanelControl *control, void *) {
   Marker *marker = selectedMarker(activePanelState, control);
   if (!marker) return;
-  marker->enabled = getControlInt(control) != 0 ? 1 : 0;
+  setEnabled(current(markerStore), *marker, getControlInt(control) != 0 ? 1 : 0);
   refreshMarkerList();
 }
 

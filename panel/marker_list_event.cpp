@@ -26,7 +26,7 @@ void handleClick(const PanelState &state, PanelControl *control, Marker &marker,
     return;
   }
   if (mouseX < toggleColumnEnd) {
-    marker.enabled = marker.enabled ? 0 : 1;
+    setEnabled(current(markerStore), marker, marker.enabled ? 0 : 1);
   } else if (lastClickedRow == row && now - lastClickTime < doubleClickInterval) {
     requestGoToMarker(state, marker.time);
   }
