@@ -1,5 +1,6 @@
 #include "markers/time_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -19,18 +20,34 @@ int write(double value, int digits, char (&text)[timeTextSize]) {
   return static_cast<int>(result.ptr - text);
 }
 
-bool readsBack(double value, int digits) {
-  char text[timeTextSize];
-  int length = write(value, digits, text);
+bool readsBack(double value, const char *text, int length) {
   double read = 0.0;
   auto result = std::from_chars(text, text + length, read, std::chars_format::general);
   return result.ec == std::errc() && sameValue(read, value);
 }
 
-int fewestDigits(double value) {
-  int digits = 1;
-  while (digits < 17 && !readsBack(value, digits)) ++digits;
-  return digits;
+// The significant digits of the shortest text that reads back to the
+// value (1 for zero, infinities and NaN).  Counted in exponent form: the
+// shortest fixed form of a large whole number may spell out every digit.
+int shortestDigits(double value) {
+  char text[timeTextSize];
+  const char *end =
+      std::to_chars(text, text + timeTextSize, value, std::chars_format::scientific).ptr;
+  int digits = 0;
+  for (const char *at = text; at != end && *at != 'e'; ++at) {
+    if (*at >= '0' && *at <= '9' && (digits > 0 || *at != '0')) ++digits;
+  }
+  return std::clamp(digits, 1, 17);
+}
+
+// The fewest digits whose text reads back, written into text.  Fewer
+// digits than the shortest text has never read back, so the search starts
+// there and nearly always ends at once.
+int writeFewestDigits(double value, int &digits, char (&text)[timeTextSize]) {
+  digits = shortestDigits(value);
+  int length = write(value, digits, text);
+  while (digits < 17 && !readsBack(value, text, length)) length = write(value, ++digits, text);
+  return length;
 }
 
 }  // namespace
@@ -40,9 +57,10 @@ int fewestDigits(double value) {
 // so for a subnormal value, whose six digits say more than the double holds
 // (4.94066e-324 for 5e-324): that one takes its fewest digits.
 int formatTime(double value, char (&text)[timeTextSize]) {
-  int digits = fewestDigits(value);
+  int digits = 0;
+  int length = writeFewestDigits(value, digits, text);
   bool asPercentG = digits <= 6 && std::fpclassify(value) != FP_SUBNORMAL;
-  return write(value, asPercentG ? 6 : digits, text);
+  return asPercentG ? write(value, 6, text) : length;
 }
 
 }  // namespace tallymarker

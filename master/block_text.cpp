@@ -1,6 +1,5 @@
 #include "master/block_text.h"
 
-#include <cctype>
 #include <cstring>
 
 namespace tallymarker {
@@ -35,12 +34,19 @@ void trimLeadingBlanks(char *line) {
   if (rest != line) std::memmove(line, rest, std::strlen(rest) + 1);
 }
 
+namespace {
+
+// Keywords are ASCII: only A to Z fold, whatever the process's locale.
+char folded(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
 bool beginsWithKeyword(const char *line, const char *keyword, int compared) {
   for (int index = 0; index < compared; ++index) {
     if (line[index] == '\0') return false;
-    if (std::tolower(static_cast<unsigned char>(line[index])) !=
-        std::tolower(static_cast<unsigned char>(keyword[index])))
-      return false;
+    if (folded(line[index]) != folded(keyword[index])) return false;
   }
   return true;
 }

@@ -38,17 +38,21 @@ struct BlockReader {
 constexpr std::size_t lineBufferSize = longestBlockLine + 1;
 char lineBuffer[lineBufferSize];
 
-// False when the block has no further line.  A longer line, cut by the
-// host to the buffer, keeps only its whole characters.
-bool readBlockLine(const LoadState &state, char *line) {
-  line[0] = '\0';
-  int32_t length = state.readLine(state.readData, line, static_cast<int32_t>(lineBufferSize));
-  line[lineBufferSize - 1] = '\0';
-  if (length < 0) return false;
-  std::size_t read = std::strlen(line);
-  if (read == longestBlockLine) line[wholeCharacterLength(line, read)] = '\0';
-  trimLeadingBlanks(line);
-  return true;
+// The next line of the block after its leading blanks (left in the buffer
+// rather than moved out), or null when the block has no further line.  A
+// longer line, cut by the host to the buffer, keeps only its whole
+// characters; only a line that reaches the buffer's last byte, cleared
+// before each read, can have been cut, so other lines are not measured.
+const char *readBlockLine(const LoadState &state) {
+  lineBuffer[0] = '\0';
+  lineBuffer[longestBlockLine - 1] = '\0';
+  int32_t length = state.readLine(state.readData, lineBuffer, static_cast<int32_t>(lineBufferSize));
+  lineBuffer[lineBufferSize - 1] = '\0';
+  if (length < 0) return nullptr;
+  if (lineBuffer[longestBlockLine - 1] != '\0' && std::strlen(lineBuffer) == longestBlockLine) {
+    lineBuffer[wholeCharacterLength(lineBuffer, longestBlockLine)] = '\0';
+  }
+  return skipBlanks(lineBuffer);
 }
 
 // The store's start state (one group, no markers) gives its group to the
@@ -154,14 +158,15 @@ void sortLoadedGroups(const BlockReader &reader, uint32_t firstAppended) {
 const char *loadInstance(void *, const LoadState *state) {
   if (state == nullptr || state->readLine == nullptr) return nullptr;
   if (!beginPersist(markerStore, PersistKind::load)) return nullptr;
-  if (!readBlockLine(*state, lineBuffer)) return nullptr;
-  if (!beginsWithKeyword(lineBuffer, "TallyMarker", 11)) return unrecognizedText;
-  const char *version = wordAfter(lineBuffer, 1);
+  const char *line = readBlockLine(*state);
+  if (line == nullptr) return nullptr;
+  if (!beginsWithKeyword(line, "TallyMarker", 11)) return unrecognizedText;
+  const char *version = wordAfter(line, 1);
   if (version == nullptr) return versionMissingText;
   if (readInteger(version) != 1) return unsupportedVersionText;
   BlockReader reader;
   uint32_t firstAppended = markerStore.groups.count;
-  while (reader.depth > 0 && readBlockLine(*state, lineBuffer)) handleLine(reader, lineBuffer);
+  while (reader.depth > 0 && (line = readBlockLine(*state)) != nullptr) handleLine(reader, line);
   sortLoadedGroups(reader, firstAppended);
   showCurrentGroup();
   return nullptr;
