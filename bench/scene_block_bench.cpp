@@ -139,9 +139,10 @@ class ModuleAlone {
   // The block ends at the entry's EndPlugin line.
   static int32_t readLine(void *data, char *buffer, int32_t size) {
     if (std::fgets(buffer, size, static_cast<std::FILE *>(data)) == nullptr) return -1;
-    std::size_t length = std::strcspn(buffer, "\r\n");
+    std::size_t length = std::strlen(buffer);
+    while (length > 0 && (buffer[length - 1] == '\n' || buffer[length - 1] == '\r')) --length;
     buffer[length] = '\0';
-    if (std::strcmp(buffer, "EndPlugin") == 0) return -1;
+    if (buffer[0] == 'E' && std::strcmp(buffer, "EndPlugin") == 0) return -1;
     return static_cast<int32_t>(length);
   }
   static void writeLine(void *data, const char *text, int32_t length) {
