@@ -10,34 +10,36 @@ namespace tallyhost {
 namespace {
 
 void writeLineForModule(void *writeData, const char *text, int32_t length) {
-  auto *lines = static_cast<std::vector<std::string> *>(writeData);
+  std::string &lines = static_cast<SavedBlock *>(writeData)->text;
   if (text == nullptr || length < 0) length = 0;
-  std::string line(text ? text : "", strnlen(text ? text : "", static_cast<std::size_t>(length)));
+  const std::size_t start = lines.size();
+  lines.append(text ? text : "", strnlen(text ? text : "", static_cast<std::size_t>(length)));
   // A line break inside a line would split the block in the file.
-  std::replace(line.begin(), line.end(), '\n', ' ');
-  std::replace(line.begin(), line.end(), '\r', ' ');
-  lines->push_back(std::move(line));
+  std::replace(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(), '\n', ' ');
+  std::replace(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(), '\r', ' ');
+  lines += '\n';
 }
 
+// The module's buffer is filled straight from the file's text.
 struct BlockReader {
-  const std::vector<SceneLine> *lines;
-  std::size_t next = 0;
+  const LineRun *lines;
+  std::size_t at = 0;
 };
 
 int32_t readLineForModule(void *readData, char *buffer, int32_t size) {
   auto *reader = static_cast<BlockReader *>(readData);
-  if (reader->next >= reader->lines->size() || buffer == nullptr || size < 1) return -1;
-  const std::string &line = (*reader->lines)[reader->next++].text;
-  const std::size_t length = std::min(line.size(), static_cast<std::size_t>(size - 1));
-  line.copy(buffer, length);
+  SceneLine line;
+  if (buffer == nullptr || size < 1 || !reader->lines->next(reader->at, line)) return -1;
+  const std::size_t length = std::min(line.text.size(), static_cast<std::size_t>(size - 1));
+  line.text.copy(buffer, length);
   buffer[length] = '\0';
   return static_cast<int32_t>(length);
 }
 
 }  // namespace
 
-std::vector<std::string> Host::State::saveBlock(const MasterPtr &master) {
-  std::vector<std::string> lines;
+SavedBlock Host::State::saveBlock(const MasterPtr &master) {
+  SavedBlock lines;
   if (master->funcs.saveInstance == nullptr) return lines;
   const SaveState state{SCENE_IO_TEXT, &lines, guarded<&writeLineForModule>};
   const char *error = nullptr;
@@ -49,16 +51,15 @@ std::vector<std::string> Host::State::saveBlock(const MasterPtr &master) {
   return lines;
 }
 
-std::vector<std::pair<MasterPtr, std::vector<std::string>>> Host::State::saveAllBlocks() {
+std::vector<std::pair<MasterPtr, SavedBlock>> Host::State::saveAllBlocks() {
   // The list may change while the masters save: walk a copy.
   const std::vector<MasterPtr> snapshot = masters;
-  std::vector<std::pair<MasterPtr, std::vector<std::string>>> blocks;
+  std::vector<std::pair<MasterPtr, SavedBlock>> blocks;
   for (const MasterPtr &master : snapshot) blocks.emplace_back(master, saveBlock(master));
   return blocks;
 }
 
-bool Host::State::loadBlock(const MasterPtr &master, const std::vector<SceneLine> &body,
-                            std::string &error) {
+bool Host::State::loadBlock(const MasterPtr &master, const LineRun &body, std::string &error) {
   if (master->funcs.loadInstance == nullptr) return true;
   BlockReader reader{&body};
   // Past the end of the block (also when the host fails) readLine gives -1.

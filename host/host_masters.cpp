@@ -92,12 +92,12 @@ std::string Host::describeMaster(int index) const {
 
 std::vector<std::string> Host::masterBlock(int index) {
   if (index < 0 || index >= masterCount()) return {};
-  return state_->saveBlock(state_->masters[static_cast<std::size_t>(index)]);
+  return state_->saveBlock(state_->masters[static_cast<std::size_t>(index)]).lines();
 }
 
 std::vector<std::vector<std::string>> Host::masterBlocks() {
   std::vector<std::vector<std::string>> blocks;
-  for (auto &[master, block] : state_->saveAllBlocks()) blocks.push_back(std::move(block));
+  for (auto &[master, block] : state_->saveAllBlocks()) blocks.push_back(block.lines());
   return blocks;
 }
 

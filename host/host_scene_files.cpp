@@ -59,7 +59,7 @@ bool Host::loadScene(const std::string &path, std::string &error) {
     return false;
   }
   std::string reason;
-  auto document = SceneDocument::parse(bytes, reason);
+  auto document = SceneDocument::parse(std::move(bytes), reason);
   if (!document) {
     error = path + ": " + reason;
     showError(error);
@@ -74,6 +74,7 @@ bool Host::loadScene(const std::string &path, std::string &error) {
   state_->appliedEntries.assign(entries.size(), false);
   for (std::size_t entry = 0; entry < entries.size(); ++entry)
     state_->appliedEntries[entry] = state_->applyEntry(entry, path);
+  state_->document.forgetReadBlocks(state_->appliedEntries);
   // As after a command: every master gets its event, so it can tidy the
   // scene (remove its duplicates) before anything else happens.
   for (const MasterPtr &master : state_->masters)

@@ -54,11 +54,11 @@ struct Host::State {
   void sendEvent(const MasterPtr &master, int32_t eventCode, void *eventData);
   void eventToAll(int32_t eventCode, void *eventData);
   void deliverUpdates();
-  std::vector<std::string> saveBlock(const MasterPtr &master);
+  SavedBlock saveBlock(const MasterPtr &master);
   // One save pass over the masters, each block beside its master.
-  std::vector<std::pair<MasterPtr, std::vector<std::string>>> saveAllBlocks();
+  std::vector<std::pair<MasterPtr, SavedBlock>> saveAllBlocks();
   // False with the master's error text when its load fails.
-  bool loadBlock(const MasterPtr &master, const std::vector<SceneLine> &body, std::string &error);
+  bool loadBlock(const MasterPtr &master, const LineRun &body, std::string &error);
 
   // Applies and loads the master of a document entry read from path; false
   // when the entry stays as it was read (its server is missing, or its

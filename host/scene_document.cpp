@@ -7,29 +7,17 @@ namespace tallyhost {
 
 namespace {
 
-constexpr std::string_view blanks = " \t";
-
-std::vector<SceneLine> splitLines(const std::string &bytes) {
-  std::vector<SceneLine> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const auto newline = bytes.find('\n', start);
-    if (newline == std::string::npos) {
-      lines.push_back({bytes.substr(start), ""});
-      break;
-    }
-    const bool crlf = newline > start && bytes[newline - 1] == '\r';
-    const std::size_t end = crlf ? newline - 1 : newline;
-    lines.push_back({bytes.substr(start, end - start), crlf ? "\r\n" : "\n"});
-    start = newline + 1;
-  }
-  return lines;
+// By hand rather than with find_first_of, which looks up every character
+// of a line in the set of blanks: every line of a large block passes here.
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
 }
 
 // The first word of a line that starts with one, and the trimmed rest.
 std::pair<std::string_view, std::string_view> splitWord(std::string_view text) {
-  const auto end = text.find_first_of(blanks);
-  if (end == std::string_view::npos) return {text, {}};
+  std::size_t end = 0;
+  while (end < text.size() && !isBlank(text[end])) ++end;
+  if (end == text.size()) return {text, {}};
   return {text.substr(0, end), trimmed(text.substr(end))};
 }
 
@@ -39,7 +27,8 @@ std::string lineError(std::size_t index, const std::string &reason) {
 
 // Entry lines may stand indented or with blanks after them.
 bool isEntryStart(const SceneLine &line) {
-  return splitWord(trimmed(line.text)).first == "Plugin";
+  const std::string_view text = trimmed(line.text);
+  return text.starts_with("Plugin") && splitWord(text).first == "Plugin";
 }
 
 bool isMasterEntryStart(const SceneLine &line) {
@@ -53,50 +42,131 @@ bool isEntryEnd(const SceneLine &line) {
 
 }  // namespace
 
-SceneDocument SceneDocument::newScene() {
-  SceneDocument document;
-  document.pieces_.push_back({Piece::Kind::Text, {"LWSC", "\n"}});
-  document.pieces_.push_back({Piece::Kind::Text, {"3", "\n"}});
-  document.pieces_.push_back({Piece::Kind::Text, {"", "\n"}});
-  for (int i = 0; i < sceneSettingCount; ++i) {
-    const auto setting = static_cast<SceneSetting>(i);
-    const double value = document.settings_[setting];
-    const std::string text =
-        std::string(settingKeyword(setting)) + " " + writeSettingValue(setting, value);
-    document.pieces_.push_back({Piece::Kind::Setting, {text, "\n"}, setting, value});
-    document.present_[i] = true;
+bool LineRun::next(std::size_t &at, SceneLine &line) const {
+  if (at >= text_.size()) return false;
+  const auto newline = text_.find('\n', at);
+  if (newline == std::string_view::npos) {
+    line = {text_.substr(at), ""};
+    at = text_.size();
+    return true;
   }
-  return document;
+  const bool crlf = newline > at && text_[newline - 1] == '\r';
+  const std::size_t end = crlf ? newline - 1 : newline;
+  line = {text_.substr(at, end - at), crlf ? "\r\n" : "\n"};
+  at = newline + 1;
+  return true;
 }
 
-std::optional<SceneDocument> SceneDocument::parse(const std::string &bytes, std::string &error) {
-  const std::vector<SceneLine> lines = splitLines(bytes);
-  if (lines.empty() || trimmed(lines[0].text) != "LWSC") {
+std::vector<std::string> SavedBlock::lines() const {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto newline = text.find('\n', at);
+    lines.push_back(text.substr(at, newline - at));
+    at = newline + 1;
+  }
+  return lines;
+}
+
+SavedBlock SavedBlock::of(const std::vector<std::string> &lines) {
+  SavedBlock block;
+  for (const std::string &line : lines) block.text += line + '\n';
+  return block;
+}
+
+// The file's lines read one after the other, with the index of the next.
+// A line looked at before it is taken is found once.
+class SceneDocument::Lines {
+ public:
+  explicit Lines(std::string_view text) : run_(text) {}
+
+  bool peek(SceneLine &line) {
+    if (peekedFrom_ != at_) {
+      peekedFrom_ = at_;
+      peekedEnd_ = at_;
+      hasPeeked_ = run_.next(peekedEnd_, peeked_);
+    }
+    line = peeked_;
+    return hasPeeked_;
+  }
+  bool take(SceneLine &line) {
+    if (!peek(line)) return false;
+    at_ = peekedEnd_;
+    ++index_;
+    return true;
+  }
+  // From 0; after the last line, the number of lines.
+  std::size_t index() const { return index_; }
+  std::size_t offset() const { return at_; }
+  std::string_view text() const { return run_.text(); }
+
+  struct Mark {
+    std::size_t at;
+    std::size_t index;
+  };
+  Mark mark() const { return {at_, index_}; }
+  void rewind(const Mark &mark) {
+    at_ = mark.at;
+    index_ = mark.index;
+  }
+
+ private:
+  LineRun run_;
+  std::size_t at_ = 0;
+  std::size_t index_ = 0;
+  std::size_t peekedFrom_ = std::string_view::npos;
+  std::size_t peekedEnd_ = 0;
+  SceneLine peeked_;
+  bool hasPeeked_ = false;
+};
+
+// The lines a new scene would be read from.
+SceneDocument SceneDocument::newScene() {
+  std::string text = "LWSC\n3\n\n";
+  const SceneSettings values = SceneSettings::newScene();
+  for (int i = 0; i < sceneSettingCount; ++i) {
+    const auto setting = static_cast<SceneSetting>(i);
+    text += std::string(settingKeyword(setting)) + " " +
+            writeSettingValue(setting, values[setting]) + "\n";
+  }
+  std::string error;
+  return *parse(std::move(text), error);
+}
+
+std::optional<SceneDocument> SceneDocument::parse(std::string bytes, std::string &error) {
+  SceneDocument document;
+  document.text_ = std::make_shared<const std::string>(std::move(bytes));
+  Lines lines(*document.text_);
+  SceneLine first;
+  SceneLine second;
+  if (!lines.take(first) || trimmed(first.text) != "LWSC") {
     error = lineError(0, "not a scene file (the first line is not LWSC)");
     return {};
   }
-  const auto version = lines.size() < 2 ? std::nullopt : parseWholeNumber(trimmed(lines[1].text));
+  const auto version =
+      lines.take(second) ? parseWholeNumber(trimmed(second.text)) : std::nullopt;
   if (!version || *version < 0) {
     error = lineError(1, "the scene format version is missing or not a whole number");
     return {};
   }
-  SceneDocument document;
-  document.ending_ = lines[0].ending.empty() ? "\n" : lines[0].ending;
-  document.pieces_.push_back({Piece::Kind::Text, lines[0]});
-  document.pieces_.push_back({Piece::Kind::Text, lines[1]});
-  for (std::size_t index = 2; index < lines.size(); ++index)
-    if (!document.parseLine(lines, index, error)) return {};
+  if (!first.ending.empty()) document.ending_ = first.ending;
+  document.pieces_.push_back({Piece::Kind::Text, first});
+  document.pieces_.push_back({Piece::Kind::Text, second});
+  SceneLine line;
+  while (lines.peek(line))
+    if (!document.parseLine(lines, error)) return {};
   return document;
 }
 
-bool SceneDocument::parseLine(const std::vector<SceneLine> &lines, std::size_t &index,
-                              std::string &error) {
-  const SceneLine &line = lines[index];
-  if (isMasterEntryStart(line)) return parseMasterEntry(lines, index, error);
+bool SceneDocument::parseLine(Lines &lines, std::string &error) {
+  const std::size_t index = lines.index();
+  SceneLine line;
+  lines.peek(line);
+  if (isMasterEntryStart(line)) return parseMasterEntry(lines, error);
   if (isEntryStart(line)) {
-    keepOtherEntry(lines, index);
+    keepOtherEntry(lines);
     return true;
   }
+  lines.take(line);
   const auto [keyword, rest] = splitWord(line.text);
   const auto setting = findSetting(keyword);
   if (!setting) {
@@ -115,23 +185,35 @@ bool SceneDocument::parseLine(const std::vector<SceneLine> &lines, std::size_t &
   return true;
 }
 
-void SceneDocument::keepOtherEntry(const std::vector<SceneLine> &lines, std::size_t &index) {
+void SceneDocument::keepOtherEntry(Lines &lines) {
   // Entries do not nest: one that reaches the next entry (or the file's end)
   // before its end line is no entry, and the lines after it are read as usual.
-  std::size_t end = index + 1;
-  while (end < lines.size() && !isEntryEnd(lines[end]) && !isEntryStart(lines[end])) ++end;
-  if (end == lines.size() || !isEntryEnd(lines[end])) end = index;
-  for (std::size_t at = index; at <= end; ++at) pieces_.push_back({Piece::Kind::Text, lines[at]});
-  index = end;
+  const Lines::Mark start = lines.mark();
+  std::vector<SceneLine> entry(1);
+  lines.take(entry[0]);
+  SceneLine line;
+  while (lines.peek(line) && !isEntryEnd(line) && !isEntryStart(line)) {
+    lines.take(line);
+    entry.push_back(line);
+  }
+  if (lines.peek(line) && isEntryEnd(line)) {
+    lines.take(line);
+    entry.push_back(line);
+  } else {
+    lines.rewind(start);
+    lines.take(line);
+    entry.assign(1, line);
+  }
+  for (const SceneLine &kept : entry) pieces_.push_back({Piece::Kind::Text, kept});
 }
 
-bool SceneDocument::parseMasterEntry(const std::vector<SceneLine> &lines, std::size_t &index,
-                                     std::string &error) {
+bool SceneDocument::parseMasterEntry(Lines &lines, std::string &error) {
+  const std::size_t index = lines.index();
   MasterEntry entry;
-  entry.header = lines[index];
+  lines.take(entry.header);
   entry.lineNumber = static_cast<int>(index + 1);
   const auto [numberText, name] =
-      splitWord(splitWord(splitWord(trimmed(lines[index].text)).second).second);
+      splitWord(splitWord(splitWord(trimmed(entry.header.text)).second).second);
   const auto number = parseWholeNumber(numberText);
   if (!number || name.empty()) {
     error = lineError(index, "a master entry needs \"Plugin MasterHandler NUMBER NAME\"");
@@ -139,27 +221,83 @@ bool SceneDocument::parseMasterEntry(const std::vector<SceneLine> &lines, std::s
   }
   entry.number = *number;
   entry.serverName = name;
-  std::size_t end = index + 1;
-  while (end < lines.size() && !isEntryEnd(lines[end]) && !isEntryStart(lines[end]))
-    entry.body.push_back(lines[end++]);
-  if (end < lines.size() && isEntryEnd(lines[end])) {
-    entry.end = lines[end];
-    if (end + 1 < lines.size() && splitWord(trimmed(lines[end + 1].text)).first == "PluginEnabled")
-      entry.trailer.push_back(lines[++end]);
-    index = end;
+  const std::size_t bodyStart = lines.offset();
+  SceneLine line;
+  SceneLine last = entry.header;
+  while (lines.peek(line) && !isEntryEnd(line) && !isEntryStart(line)) {
+    lines.take(line);
+    last = line;
+  }
+  entry.body = LineRun(lines.text().substr(bodyStart, lines.offset() - bodyStart));
+  if (lines.peek(line) && isEntryEnd(line)) {
+    lines.take(entry.end);
+    SceneLine after;
+    if (lines.peek(after) && splitWord(trimmed(after.text)).first == "PluginEnabled") {
+      lines.take(after);
+      entry.trailer.push_back(after);
+    }
   } else {
     // The entry ends where the next one begins; a save writes its end line.
-    const std::string where =
-        end == lines.size() ? "at the end of the file" : "before line " + std::to_string(end + 1);
+    const std::string where = !lines.peek(line)
+                                  ? "at the end of the file"
+                                  : "before line " + std::to_string(lines.index() + 1);
     problems_.push_back(lineError(index, "the master entry " + entry.serverName +
                                              " has no EndPlugin line; it ends " + where));
-    entry.end = {"EndPlugin", lines[end - 1].ending};
-    index = end - 1;
+    entry.end = {"EndPlugin", last.ending};
   }
   pieces_.push_back(
       {Piece::Kind::Master, {}, SceneSetting::FirstFrame, 0, static_cast<int>(masters_.size())});
   masters_.push_back(std::move(entry));
   return true;
+}
+
+// Whether a line of the run ends otherwise than the file's lines do.  In
+// a file of "\n" endings, a run without a carriage return cannot, which
+// spares looking at each line.
+bool SceneDocument::hasOwnEndings(const LineRun &run) const {
+  const std::string_view text = run.text();
+  if (ending_ == "\n" && (text.empty() || text.back() == '\n'))
+    return text.find('\r') != std::string_view::npos;
+  SceneLine line;
+  for (std::size_t at = 0; run.next(at, line);)
+    if (line.ending != ending_) return true;
+  return false;
+}
+
+void SceneDocument::forgetReadBlocks(const std::vector<bool> &applied) {
+  for (std::size_t index = 0; index < masters_.size() && index < applied.size(); ++index) {
+    if (!applied[index]) continue;
+    // A save gives every line it writes the file's ending, unless it writes
+    // back a line of the block that has an ending of its own.
+    LineRun &body = masters_[index].body;
+    if (!hasOwnEndings(body)) body = LineRun();
+  }
+  keepOnlyLinesInUse();
+}
+
+void SceneDocument::keepOnlyLinesInUse() {
+  std::vector<std::string_view *> texts;
+  std::vector<LineRun *> runs;
+  for (Piece &piece : pieces_) texts.push_back(&piece.line.text);
+  for (MasterEntry &entry : masters_) {
+    texts.push_back(&entry.header.text);
+    texts.push_back(&entry.end.text);
+    for (SceneLine &line : entry.trailer) texts.push_back(&line.text);
+    runs.push_back(&entry.body);
+  }
+  std::size_t size = 0;
+  for (const std::string_view *text : texts) size += text->size();
+  for (const LineRun *run : runs) size += run->text().size();
+  auto kept = std::make_shared<std::string>();
+  kept->reserve(size);  // no reallocation: the views below stay valid
+  const auto keep = [&kept](std::string_view text) {
+    const std::size_t at = kept->size();
+    kept->append(text);
+    return std::string_view(*kept).substr(at, text.size());
+  };
+  for (std::string_view *text : texts) *text = keep(*text);
+  for (LineRun *run : runs) *run = LineRun(keep(run->text()));
+  text_ = std::move(kept);
 }
 
 }  // namespace tallyhost

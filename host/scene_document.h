@@ -1,12 +1,16 @@
 // A text scene file as lines: the scene-wide values, the master handler
 // entries and every other line, kept byte for byte so that a save writes
-// back what it read with only the changed parts replaced.
+// back what it read with only the changed parts replaced.  The lines are
+// views into the document's own copy of the text; once the masters have
+// read their blocks, the document keeps only what a save writes back.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/scene_settings.h"
@@ -14,8 +18,22 @@
 namespace tallyhost {
 
 struct SceneLine {
-  std::string text;
-  std::string ending;  // "\n", "\r\n", or "" on a last line without one
+  std::string_view text;
+  std::string_view ending;  // "\n", "\r\n", or "" on a last line without one
+};
+
+// Lines one after the other, each with its ending, as one stretch of text.
+class LineRun {
+ public:
+  LineRun() = default;
+  explicit LineRun(std::string_view text) : text_(text) {}
+  std::string_view text() const { return text_; }
+  bool empty() const { return text_.empty(); }
+  // The next line from `at` on (moving `at` past it); false at the end.
+  bool next(std::size_t &at, SceneLine &line) const;
+
+ private:
+  std::string_view text_;
 };
 
 // "Plugin MasterHandler N NAME", the master's block, "EndPlugin" and an
@@ -24,36 +42,48 @@ struct MasterEntry {
   SceneLine header;
   int32_t number = 0;
   std::string serverName;
-  std::vector<SceneLine> body;
+  LineRun body;
   SceneLine end;
   std::vector<SceneLine> trailer;
   int lineNumber = 0;  // of the header, from 1
+};
+
+// The lines a master's save wrote, each ended by "\n" (a line holds none).
+struct SavedBlock {
+  std::string text;
+  std::vector<std::string> lines() const;
+  static SavedBlock of(const std::vector<std::string> &lines);
 };
 
 // What a save writes for an entry the file held.
 struct EntryOutput {
   enum class Action { Keep, Drop, Replace };
   Action action = Action::Keep;
-  std::vector<std::string> body;  // for Replace
+  SavedBlock body;  // for Replace
 };
 
 // A master applied since the file was read.
 struct AddedMaster {
   std::string serverName;
-  std::vector<std::string> body;
+  SavedBlock body;
 };
 
 class SceneDocument {
  public:
   static SceneDocument newScene();
   // The document of a file's bytes, or none with an error naming the line.
-  static std::optional<SceneDocument> parse(const std::string &bytes, std::string &error);
+  static std::optional<SceneDocument> parse(std::string bytes, std::string &error);
 
   // The values as read, with the new-scene values where the file has none.
   const SceneSettings &settings() const { return settings_; }
   const std::vector<MasterEntry> &masters() const { return masters_; }
   // What the file lacks but the reading mended, each naming its line.
   const std::vector<std::string> &problems() const { return problems_; }
+
+  // Keeps only what a save writes back: the blocks of the entries whose
+  // masters read them (applied[entry]) go, unless a save needs their line
+  // endings; every other line is kept, and the file's text is let go.
+  void forgetReadBlocks(const std::vector<bool> &applied);
 
   // The file's bytes with the values as they are now and the entries as
   // given (one output per entry of masters(); the added ones go after the
@@ -72,18 +102,23 @@ class SceneDocument {
   };
   class Writer;
 
-  bool parseLine(const std::vector<SceneLine> &lines, std::size_t &index, std::string &error);
-  bool parseMasterEntry(const std::vector<SceneLine> &lines, std::size_t &index,
-                        std::string &error);
+  class Lines;
+  bool parseLine(Lines &lines, std::string &error);
+  bool parseMasterEntry(Lines &lines, std::string &error);
   // Another server's entry, kept line for line: its lines are not scene values.
-  void keepOtherEntry(const std::vector<SceneLine> &lines, std::size_t &index);
+  void keepOtherEntry(Lines &lines);
+  bool hasOwnEndings(const LineRun &run) const;
+  // Every line's text moved to a fresh copy that holds only them.
+  void keepOnlyLinesInUse();
 
   std::vector<Piece> pieces_;
   std::vector<MasterEntry> masters_;
   std::vector<std::string> problems_;
   SceneSettings settings_ = SceneSettings::newScene();
   std::array<bool, sceneSettingCount> present_{};
-  std::string ending_ = "\n";
+  std::string_view ending_ = "\n";
+  // The text the lines look into (shared, so a document can be moved).
+  std::shared_ptr<const std::string> text_;
 };
 
 }  // namespace tallyhost

@@ -2,16 +2,18 @@
 
 namespace tallyhost {
 
+// Writes the lines straight into the file's bytes.  A line without an
+// ending (the file's last) gets the file's ending once another follows it.
 class SceneDocument::Writer {
  public:
   Writer(const SceneDocument &document, const SceneSettings &now)
       : document_(document), now_(now) {}
 
-  void text(const SceneLine &line) { lines_.push_back(line); }
+  void text(const SceneLine &line) { write(line.text, line.ending); }
 
   void setting(const Piece &piece) {
     if (now_[piece.setting] == piece.value) return text(piece.line);
-    lines_.push_back({settingLine(piece.setting), piece.line.ending});
+    write(settingLine(piece.setting), piece.line.ending);
   }
 
   // Values the file had no line for and that differ from what was assumed.
@@ -19,7 +21,7 @@ class SceneDocument::Writer {
     for (int i = 0; i < sceneSettingCount; ++i) {
       const auto setting = static_cast<SceneSetting>(i);
       if (!document_.present_[i] && now_[setting] != document_.settings_[setting])
-        lines_.push_back({settingLine(setting), document_.ending_});
+        write(settingLine(setting), document_.ending_);
     }
   }
 
@@ -29,36 +31,46 @@ class SceneDocument::Writer {
     if (number == entry.number)
       text(entry.header);
     else
-      lines_.push_back({headerLine(number, entry.serverName), entry.header.ending});
+      write(headerLine(number, entry.serverName), entry.header.ending);
+    SceneLine read;
+    std::size_t at = 0;
     if (output.action == EntryOutput::Action::Keep) {
-      for (const SceneLine &line : entry.body) text(line);
+      while (entry.body.next(at, read)) text(read);
     } else {
-      for (std::size_t i = 0; i < output.body.size(); ++i) {
-        const bool same = i < entry.body.size() && entry.body[i].text == output.body[i];
-        lines_.push_back({output.body[i], same ? entry.body[i].ending : document_.ending_});
-      }
+      // A line written back as it was read keeps its ending.
+      forEachLine(output.body, [&](std::string_view line) {
+        const bool same = entry.body.next(at, read) && read.text == line;
+        write(line, same ? read.ending : document_.ending_);
+      });
     }
     text(entry.end);
     for (const SceneLine &line : entry.trailer) text(line);
   }
 
   void added(const AddedMaster &master) {
-    lines_.push_back({headerLine(++count_, master.serverName), document_.ending_});
-    for (const std::string &line : master.body) lines_.push_back({line, document_.ending_});
-    lines_.push_back({"EndPlugin", document_.ending_});
+    write(headerLine(++count_, master.serverName), document_.ending_);
+    forEachLine(master.body, [&](std::string_view line) { write(line, document_.ending_); });
+    write("EndPlugin", document_.ending_);
   }
 
-  std::string bytes() const {
-    std::string result;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-      result += lines_[i].text;
-      const bool last = i + 1 == lines_.size();
-      result += lines_[i].ending.empty() && !last ? document_.ending_ : lines_[i].ending;
-    }
-    return result;
-  }
+  std::string bytes() { return std::move(bytes_); }
 
  private:
+  void write(std::string_view text, std::string_view ending) {
+    if (endingOwed_) bytes_ += document_.ending_;
+    bytes_ += text;
+    bytes_ += ending;
+    endingOwed_ = ending.empty();
+  }
+  template <typename Each>
+  static void forEachLine(const SavedBlock &block, Each &&each) {
+    const std::string_view text = block.text;
+    for (std::size_t at = 0; at < text.size();) {
+      const auto newline = text.find('\n', at);
+      each(text.substr(at, newline - at));
+      at = newline + 1;
+    }
+  }
   std::string settingLine(SceneSetting setting) const {
     return std::string(settingKeyword(setting)) + " " + writeSettingValue(setting, now_[setting]);
   }
@@ -68,7 +80,8 @@ class SceneDocument::Writer {
 
   const SceneDocument &document_;
   const SceneSettings &now_;
-  std::vector<SceneLine> lines_;
+  std::string bytes_;
+  bool endingOwed_ = false;
   int count_ = 0;
 };
 

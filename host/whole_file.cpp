@@ -50,6 +50,23 @@ fs::file_type typeOf(mode_t mode) {
   return fs::file_type::unknown;
 }
 
+// The size the file has in one read (and one byte more, which sees the end
+// at once); should it have grown meanwhile, the rest follows.
+bool readToEnd(int file, std::size_t expected, std::string &bytes) {
+  std::size_t got = bytes.size();
+  bytes.resize(got + expected + 1);
+  for (;;) {
+    if (got == bytes.size()) bytes.resize(got + 65536);
+    const ssize_t count = ::read(file, bytes.data() + got, bytes.size() - got);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      bytes.resize(got);
+      return count == 0;
+    }
+    got += static_cast<std::size_t>(count);
+  }
+}
+
 // Opened without waiting (a named pipe would wait for a writer) and checked
 // on the open file, so that what is read is what was checked.
 bool readRegular(const std::string &path, std::string_view what, std::string &bytes,
@@ -66,16 +83,10 @@ bool readRegular(const std::string &path, std::string_view what, std::string &by
     error = refusal(path, typeOf(status.st_mode), what);
     return false;
   }
-  char chunk[65536];
-  ssize_t count = 0;
-  while ((count = ::read(file, chunk, sizeof chunk)) != 0) {
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) break;
-    bytes.append(chunk, static_cast<std::size_t>(count));
-  }
+  const bool read = readToEnd(file, static_cast<std::size_t>(status.st_size), bytes);
   ::close(file);
-  if (count < 0) error = path + ": cannot be read";
-  return count == 0;
+  if (!read) error = path + ": cannot be read";
+  return read;
 }
 #else
 bool readRegular(const std::string &path, std::string_view what, std::string &bytes,

@@ -20,7 +20,8 @@ bool blockInFile(const std::string &path, std::vector<std::string> &lines, int &
   if (!document) throw FileError(path + ": " + error);
   for (const tallyhost::MasterEntry &entry : document->masters()) {
     if (entry.serverName != masterName) continue;
-    for (const tallyhost::SceneLine &line : entry.body) lines.push_back(line.text);
+    tallyhost::SceneLine line;
+    for (std::size_t at = 0; entry.body.next(at, line);) lines.emplace_back(line.text);
     firstLine = entry.lineNumber + 1;
     return true;
   }

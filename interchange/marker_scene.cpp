@@ -14,16 +14,16 @@ namespace {
 
 // The scene's bytes with the master's entry holding the block.
 std::string withBlock(const tallyhost::SceneDocument &document, bool masterInFile,
-                      std::vector<std::string> block) {
+                      const std::vector<std::string> &block) {
   std::vector<tallyhost::EntryOutput> entries(document.masters().size());
   std::vector<tallyhost::AddedMaster> added;
   bool placed = false;
   for (std::size_t entry = 0; entry < entries.size() && masterInFile && !placed; ++entry) {
     if (document.masters()[entry].serverName != masterName) continue;
-    entries[entry] = {tallyhost::EntryOutput::Action::Replace, std::move(block)};
+    entries[entry] = {tallyhost::EntryOutput::Action::Replace, tallyhost::SavedBlock::of(block)};
     placed = true;
   }
-  if (!placed) added.push_back({masterName, std::move(block)});
+  if (!placed) added.push_back({masterName, tallyhost::SavedBlock::of(block)});
   return document.write(document.settings(), entries, added);
 }
 

@@ -93,6 +93,18 @@ TEST_F(SceneFiles, TheSamplesSaveBackByteForByte) {
   }
 }
 
+// The host lets the file's text go once its masters have read their blocks,
+// yet a line its master writes back as it was read keeps its own ending.
+TEST_F(SceneFiles, ABlockOfMixedEndingsKeepsThemThroughSaves) {
+  const std::string original =
+      "LWSC\n3\nPlugin MasterHandler 1 Fixture_Master\nfirst\r\nsecond\nthird\r\nEndPlugin\n"
+      "AddLight\r\n";
+  EXPECT_EQ(roundTrip(original), original);
+  EXPECT_EQ(saved(), original) << "a second save";
+  const std::string lastLineUnended = "LWSC\r\n3\r\nPlugin MasterHandler 1 Fixture_Master\r\nonly";
+  EXPECT_EQ(roundTrip(lastLineUnended), lastLineUnended + "\r\nEndPlugin");
+}
+
 TEST_F(SceneFiles, LoadingReadsTheSceneWideValues) {
   load(samples / "move_x.lws");
   EXPECT_EQ(host.sceneInfo().renderFirstFrame, 1);
