@@ -27,15 +27,27 @@ inline Colour colourOf(int32_t red, int32_t green, int32_t blue) {
   return rgb(component(red), component(green), component(blue));
 }
 
-// The one call per pixel of a module's images: no painter, no clip beyond
-// the canvas.
-void putPixelRGB(PanelId handle, int32_t red, int32_t green, int32_t blue, int32_t x, int32_t y) {
-  PanelRecord *panel = drawingTarget(handle);
-  if (!panel) return;
-  Canvas &canvas = panel->canvas;
+void writePixel(Canvas &canvas, int32_t red, int32_t green, int32_t blue, int32_t x, int32_t y) {
   if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
+  // All three components in 0..255 share no bit above the low eight.
+  const bool inRange = static_cast<uint32_t>(red | green | blue) <= 255u;
   canvas.pixels[static_cast<size_t>(y) * static_cast<size_t>(canvas.width) +
-                static_cast<size_t>(x)] = colourOf(red, green, blue);
+                static_cast<size_t>(x)] =
+      inRange ? rgb(red, green, blue) : colourOf(red, green, blue);
+}
+
+[[gnu::noinline]] void putPixelOnLookup(PanelId handle, int32_t red, int32_t green, int32_t blue,
+                                        int32_t x, int32_t y) {
+  PanelRecord *panel = livePanel(handle);
+  if (panel) writePixel(panel->canvas, red, green, blue, x, y);
+}
+
+// The one call per pixel of a module's images: no painter, no clip beyond
+// the canvas, and no lookup while the panel being drawn is the target.
+void putPixelRGB(PanelId handle, int32_t red, int32_t green, int32_t blue, int32_t x, int32_t y) {
+  if (handle == nullptr || handle != panelBeingDrawn)
+    return putPixelOnLookup(handle, red, green, blue, x, y);
+  if (handle->alive) writePixel(handle->canvas, red, green, blue, x, y);
 }
 
 void strokeLine(PanelId handle, int32_t colour, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
