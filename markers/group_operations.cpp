@@ -113,11 +113,16 @@ void sortMarkers(MarkerGroup &group) {
   group.inOrder = 1;
 }
 
+// One pass over the group, which a loaded group may fill by the million.
 void relearnMarkers(MarkerGroup &group) {
-  group.inOrder = std::is_sorted(group.markers.items, itemsEnd(group), sortsBefore) ? 1 : 0;
+  group.inOrder = 1;
   group.enabledCount = 0;
+  const Marker *previous = nullptr;
   for (uint32_t index = 0; index < group.markers.count; ++index) {
-    if (countsAsEnabled(*markerAt(group, index))) ++group.enabledCount;
+    const Marker *marker = markerAt(group, index);
+    if (previous != nullptr && sortsBefore(marker, previous)) group.inOrder = 0;
+    if (countsAsEnabled(*marker)) ++group.enabledCount;
+    previous = marker;
   }
   forgetKeySlots(group);
 }

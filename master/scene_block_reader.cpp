@@ -116,15 +116,14 @@ void readGroupLine(BlockReader &reader, const char *line) {
 }
 
 void readMarkerLine(Marker &marker, const char *line) {
-  const char *value = wordAfter(line, 1);
   if (beginsWithKeyword(line, "Name", 4)) {
-    replaceText(marker.name, value);
+    replaceText(marker.name, wordAfter(line, 1));
   } else if (beginsWithKeyword(line, "Time", 4)) {
-    if (value != nullptr) marker.time = readNumber(value);
+    if (const char *value = wordAfter(line, 1)) marker.time = readNumber(value);
   } else if (beginsWithKeyword(line, "Enabled", 7)) {
     marker.enabled = 1;
   } else if (beginsWithKeyword(line, "Key", 3)) {
-    if (value != nullptr) marker.key = readInteger(value);
+    if (const char *value = wordAfter(line, 1)) marker.key = readInteger(value);
   }
 }
 
