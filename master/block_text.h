@@ -52,8 +52,10 @@ inline bool matchesKeywordCharacter(char line, char keyword) {
 }
 
 // Whether the line begins with the first `compared` characters of keyword,
-// ignoring the case of letters.
+// ignoring the case of letters.  Unrolled, a literal keyword's folding is
+// done by the compiler.
 inline bool beginsWithKeyword(const char *line, const char *keyword, int compared) {
+#pragma GCC unroll 12
   for (int index = 0; index < compared; ++index) {
     if (!matchesKeywordCharacter(line[index], keyword[index])) return false;
   }

@@ -139,14 +139,16 @@ void handleLine(BlockReader &reader, const char *line) {
   }
 }
 
-// Markers are appended in block order; each group the block filled is then
-// put in time order once, stably, so that markers of equal time keep their
-// order in the block, and learns its enabled count and keys.
+// Markers are appended in block order; each group the block filled then
+// learns its enabled count, keys and order in one pass, and only a group
+// found out of order is sorted, stably, so that markers of equal time keep
+// their order in the block.
 void sortLoadedGroups(const BlockReader &reader, uint32_t firstAppended) {
   uint32_t first = reader.reused ? 0 : firstAppended;
   for (uint32_t index = first; index < markerStore.groups.count; ++index) {
-    sortMarkers(*groupAt(markerStore, index));
-    relearnMarkers(*groupAt(markerStore, index));
+    MarkerGroup &group = *groupAt(markerStore, index);
+    relearnMarkers(group);
+    if (group.inOrder == 0) sortMarkers(group);
   }
 }
 
