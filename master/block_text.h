@@ -11,6 +11,8 @@ inline bool isBlank(char c) {
 
 // The first character that is not a blank, or the end of the text.
 inline const char *skipBlanks(const char *text) {
+  // Indentation is spaces: the cheaper test first.
+  while (*text == ' ') ++text;
   while (isBlank(*text)) ++text;
   return text;
 }
