@@ -15,8 +15,9 @@ void writeLineForModule(void *writeData, const char *text, int32_t length) {
   const std::size_t start = lines.size();
   lines.append(text ? text : "", strnlen(text ? text : "", static_cast<std::size_t>(length)));
   // A line break inside a line would split the block in the file.
-  std::replace(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(), '\n', ' ');
-  std::replace(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(), '\r', ' ');
+  std::replace_if(
+      lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(),
+      [](char c) { return c == '\n' || c == '\r'; }, ' ');
   lines += '\n';
 }
 

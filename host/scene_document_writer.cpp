@@ -9,6 +9,10 @@ class SceneDocument::Writer {
   Writer(const SceneDocument &document, const SceneSettings &now)
       : document_(document), now_(now) {}
 
+  // Room for the blocks at once, so a large block is not copied as the
+  // bytes grow.
+  void reserve(std::size_t size) { bytes_.reserve(size); }
+
   void text(const SceneLine &line) { write(line.text, line.ending); }
 
   void setting(const Piece &piece) {
@@ -85,6 +89,24 @@ class SceneDocument::Writer {
   int count_ = 0;
 };
 
+namespace {
+
+// The bytes of the blocks a save writes, with room for the lines around them.
+std::size_t blockBytes(const std::vector<MasterEntry> &masters,
+                       const std::vector<EntryOutput> &entries,
+                       const std::vector<AddedMaster> &added) {
+  std::size_t size = 4096;
+  for (std::size_t index = 0; index < masters.size(); ++index) {
+    const bool replaced =
+        index < entries.size() && entries[index].action != EntryOutput::Action::Keep;
+    size += replaced ? entries[index].body.text.size() : masters[index].body.text().size();
+  }
+  for (const AddedMaster &master : added) size += master.body.text.size();
+  return size;
+}
+
+}  // namespace
+
 std::string SceneDocument::write(const SceneSettings &now, const std::vector<EntryOutput> &entries,
                                  const std::vector<AddedMaster> &added) const {
   // The version line stands in for missing scene-wide lines and entries.
@@ -96,6 +118,7 @@ std::string SceneDocument::write(const SceneSettings &now, const std::vector<Ent
   }
   const std::size_t addedAfter = lastMaster ? lastMaster : lastSetting;
   Writer writer(*this, now);
+  writer.reserve(blockBytes(masters_, entries, added));
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
     const Piece &piece = pieces_[i];
     if (piece.kind == Piece::Kind::Text) writer.text(piece.line);
