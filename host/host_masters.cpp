@@ -90,9 +90,12 @@ std::string Host::describeMaster(int index) const {
   return text ? text : "";
 }
 
+// Taken from a whole pass: a module may share one save among all its
+// instances, so saving one alone would leave that pass half done.
 std::vector<std::string> Host::masterBlock(int index) {
-  if (index < 0 || index >= masterCount()) return {};
-  return state_->saveBlock(state_->masters[static_cast<std::size_t>(index)]).lines();
+  auto blocks = masterBlocks();
+  if (index < 0 || static_cast<std::size_t>(index) >= blocks.size()) return {};
+  return std::move(blocks[static_cast<std::size_t>(index)]);
 }
 
 std::vector<std::vector<std::string>> Host::masterBlocks() {

@@ -30,10 +30,9 @@ SceneSnapshot SceneSnapshot::of(tallyhost::Host &host) {
       "fps " + numberText(scene.framesPerSecond),
       "frame " + std::to_string(host.currentFrame()),
   };
-  for (int index = 0; index < host.masterCount(); ++index) {
+  for (int index = 0; index < host.masterCount(); ++index)
     snapshot.masterNames.push_back(host.masterServerName(index));
-    snapshot.blocks.push_back(host.masterBlock(index));
-  }
+  snapshot.blocks = host.masterBlocks();
   return snapshot;
 }
 

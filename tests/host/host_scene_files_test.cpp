@@ -316,7 +316,7 @@ TEST(SceneFilesWithTallyMarker, TheModulesLoadErrorsNameTheFileAndTheEntry) {
 
 class TallyMarkerScenes : public SceneFiles {
  protected:
-  std::string modulePath() const override { return TALLYMARKER_MODULE_PATH; }
+  std::string modulePath() const override { return moduleUnderTest(); }
   std::ptrdiff_t countLog(const std::string &part) const {
     return std::count_if(host.log().begin(), host.log().end(),
                          [&](const auto &line) { return line.find(part) != std::string::npos; });
@@ -356,6 +356,21 @@ TEST_F(TallyMarkerScenes, DuplicateEntriesAreRemovedAsTheSceneLoads) {
   const std::string once = saved();
   EXPECT_EQ(once.find("Plugin MasterHandler 2"), std::string::npos) << once;
   EXPECT_NE(once.find("      Time 0.5\n"), std::string::npos) << once;
+}
+
+TEST_F(TallyMarkerScenes, OneMastersBlockReadBeforeASaveLeavesThatSaveWhole) {
+  // Two instances, as a scene may hold until their next event.
+  ASSERT_TRUE(host.evaluate("GoToFrame 12"));
+  ASSERT_TRUE(host.evaluate("RX-D_MarkFrame"));
+  ASSERT_TRUE(host.evaluate("ApplyServer MasterHandler RX-D_TallyMarker"));
+  ASSERT_EQ(host.masterCount(), 2);
+  const auto block = host.masterBlock(0);
+  EXPECT_NE(std::find(block.begin(), block.end(), "      Time 0.4"), block.end());
+  const std::string text = saved();
+  const auto first = text.find("Plugin MasterHandler 1 RX-D_TallyMarker\n");
+  const auto second = text.find("Plugin MasterHandler 2 RX-D_TallyMarker\n");
+  ASSERT_NE(second, std::string::npos) << text;
+  EXPECT_NE(text.substr(first, second - first).find("      Time 0.4\n"), std::string::npos) << text;
 }
 
 struct BadFile {
