@@ -33,9 +33,10 @@ LAYERS = {
 # Includes allowed across one layer's folders: (from folder, header).
 SIDEWAYS = {("panel", "about/show_about.h")}
 # What the stand-in host and toolkit may include besides themselves: the
-# toolkit shares the host's whole-file helper and its wall at the C boundary.
+# toolkit shares the host's whole-file helper, its numbers' texts and its
+# wall at the C boundary.
 STAND_INS = {"host": INTERFACE, "toolkit": INTERFACE}
-SHARED_WITH_TOOLKIT = {"host/whole_file.h", "host/c_boundary.h"}
+SHARED_WITH_TOOLKIT = {"host/whole_file.h", "host/number_text.h", "host/c_boundary.h"}
 # Folders that link the module's code directly.
 WHOLE_TREE = ("tests/unit", "fuzz")
 SOURCES = (".h", ".hpp", ".c", ".cc", ".cpp", ".inc")

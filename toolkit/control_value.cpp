@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+#include "host/number_text.h"
+
 namespace tallytoolkit {
 
 namespace {
@@ -22,15 +24,6 @@ int clampToInt(double number) {
 }
 
 }  // namespace
-
-std::string formatNumber(double number) {
-  char buffer[64];
-  for (int digits = 6; digits <= 17; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, number);
-    if (!std::isfinite(number) || std::strtod(buffer, nullptr) == number) break;
-  }
-  return buffer;
-}
 
 void writeInteger(ControlValue &value, int integer) {
   switch (value.kind) {
@@ -51,7 +44,7 @@ void writeNumber(ControlValue &value, double number) {
       value.value.integer = clampToInt(number);
       break;
     case VALUE_TEXT:
-      writeText(value, formatNumber(number));
+      writeText(value, tallyhost::formatNumber(number));
       break;
     default:
       value.value.number = number;
@@ -106,7 +99,7 @@ std::string readText(const ControlValue &value) {
       return std::string(buffer, strnlen(buffer, static_cast<size_t>(size)));
     }
     case VALUE_NUMBER:
-      return formatNumber(value.value.number);
+      return tallyhost::formatNumber(value.value.number);
     default:
       return std::to_string(value.value.integer);
   }

@@ -14,8 +14,5 @@ void writeText(ControlValue &value, const std::string &text);
 int readInteger(const ControlValue &value);
 double readNumber(const ControlValue &value);
 std::string readText(const ControlValue &value);
-// "%g" when that reads back as the same number, else the fewest significant
-// digits (up to 17) that do: as number fields show numbers.
-std::string formatNumber(double number);
 
 }  // namespace tallytoolkit

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "host/number_text.h"
 #include "toolkit/control_kinds.h"
 #include "toolkit/control_value.h"
 
@@ -38,7 +39,7 @@ void NumberField::setValue(const ControlValue &value) {
 }
 
 std::string NumberField::shownText() const {
-  return formatNumber(number_);
+  return tallyhost::formatNumber(number_);
 }
 
 bool NumberField::acceptText(const std::string &edited) {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <string_view>
+
+#include "host/number_text.h"
 
 namespace layouthost {
 
@@ -96,11 +97,7 @@ SliderMarkers sceneMarkers(const std::vector<std::vector<std::string>> &blocks,
 }
 
 std::string goToFrameText(double frame) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%g", frame);
-  for (int digits = 1; digits <= 17 && numberIn<double>(text) != frame; ++digits)
-    std::snprintf(text, sizeof text, "%.*g", digits, frame);
-  return std::string("GoToFrame ") + text;
+  return "GoToFrame " + tallyhost::formatNumber(frame);
 }
 
 }  // namespace layouthost
