@@ -19,5 +19,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
 
-# Test programs run under Wine; the test command gives them a fresh prefix.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# Test programs run under Wine, through a runner that starts a run again when
+# Wine itself fails at exit; the test command gives them a fresh prefix.
+get_filename_component(wine_runner ${CMAKE_CURRENT_LIST_DIR}/../../tools/wine-run ABSOLUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${wine_runner})
