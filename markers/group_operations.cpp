@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "markers/key_slots.h"
 #include "markers/marker_store.h"
@@ -49,10 +50,17 @@ bool countsAsEnabled(const Marker &marker) {
   return marker.enabled == 1;
 }
 
+// The widest gap between two times near `time` that still counts as one
+// moment: the tolerance, or one bit of the time where that is wider.
+double momentTolerance(double time) {
+  if (!std::isfinite(time)) return sameMomentTolerance;
+  return std::fmax(sameMomentTolerance, std::fabs(time) * std::numeric_limits<double>::epsilon());
+}
+
 }  // namespace
 
 bool sameMoment(double a, double b) {
-  return a == b || std::fabs(a - b) <= sameMomentTolerance;
+  return a == b || std::fabs(a - b) <= momentTolerance(std::fmax(std::fabs(a), std::fabs(b)));
 }
 
 int32_t findMarkerIndexAtTime(const MarkerGroup &group, double time) {
@@ -65,7 +73,7 @@ int32_t findMarkerIndexAtTime(const MarkerGroup &group, double time) {
   // The markers at the same moment stand together in an ordered group,
   // within twice the tolerance of the time (which leaves room for the
   // rounding of the differences).
-  const double margin = 2 * sameMomentTolerance;
+  const double margin = 2 * momentTolerance(time);
   for (void **slot = firstNotBelow(group, time - margin); slot != itemsEnd(group); ++slot) {
     double markerTime = static_cast<const Marker *>(*slot)->time;
     if (sameMoment(markerTime, time)) return indexIn(group, slot);

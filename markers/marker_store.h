@@ -108,6 +108,8 @@ inline MarkerGroup *groupAt(const MarkerStore &store, uint32_t index) {
 // below one frame at any rate, far above the rounding that a jump leaves
 // (the time of "GoToFrame time x fps" is time x fps / fps).
 inline constexpr double sameMomentTolerance = 1e-9;
+// Beyond about 4.5e6 s one bit of a time is more than 1e-9 s, and a jump's
+// rounding may leave its last bit: times that close are the same moment too.
 bool sameMoment(double a, double b);
 // The first marker of the group at the same moment as `time`, or null.
 Marker *findMarkerAtTime(const MarkerGroup &group, double time);

@@ -208,7 +208,9 @@ TEST_F(MarkerCommands, AJumpLandsOnTheMarker) {
   };
   for (const Case &c :
        {Case{24, 1234567 / 24.0, "GoToFrame 1234567"}, Case{29.97, 4.5, "GoToFrame 134.865"},
-        Case{30, 1.23456789, "GoToFrame 37.037036699999994"}}) {
+        Case{30, 1.23456789, "GoToFrame 37.037036699999994"},
+        // So far along, the jump's time lands one bit beside the marker's.
+        Case{59.94, 9328797.144337045, "GoToFrame 559168100.8315624"}}) {
     SCOPED_TRACE(c.text);
     mh.run("ClearScene");
     setFps(c.fps);
