@@ -155,7 +155,7 @@ TEST_F(Program, TheSceneFpsOptionSetsTheRateAfterTheSceneIsOpened) {
 
 TEST_F(Program, AFolderForAFileIsRefusedByNameAndNothingCrashes) {
   fs::create_directories(folder / "dir");
-  const std::string module = " --module '" TALLYMARKER_MODULE_PATH "'";
+  const std::string module = " --module '" + moduleUnderTest() + "'";
   const std::pair<Result, std::string> cases[] = {
       {run("run dir" + module), "dir: is a folder, not a script"},
       {runScript("@frame 1\n", "--scene dir"), "dir: is a folder, not a scene file"},
@@ -173,7 +173,7 @@ TEST_F(Program, AFolderForAFileIsRefusedByNameAndNothingCrashes) {
 }
 
 TEST_F(Program, TheDemoRunsFromAnyFolderAndLeavesItsScene) {
-  Result result = run("demo --out demo-out --strict");
+  Result result = run("demo --out demo-out --strict --module '" + moduleUnderTest() + "'");
   ASSERT_EQ(result.status, 0) << result.out << result.err;
   EXPECT_TRUE(contains(result.out, ": 43 servers")) << result.out;
   EXPECT_TRUE(contains(result.out, "demo.tlh: passed")) << result.out;

@@ -11,6 +11,7 @@
 #include "app/script_runner.h"
 #include "panel/interface/key_codes.h"
 #include "panel/interface/panel_services.h"
+#include "tests/support/module_under_test.h"
 
 using namespace layouthost;
 
@@ -141,7 +142,7 @@ TEST_F(Run, ASceneThatCannotBeLoadedFailsTheLine) {
 TEST_F(Run, BlockChecksCollectTheBlocksAsASaveDoesAndLeaveTheNextSave) {
   host.registerGlobal(PANEL_SERVICES_GLOBAL, toolkit.services());
   std::string error;
-  ASSERT_TRUE(host.loadModule(TALLYMARKER_MODULE_PATH, error)) << error;
+  ASSERT_TRUE(host.loadModule(moduleUnderTest(), error)) << error;
   // Two instances of the master, as a scene may hold until their next event.
   ASSERT_TRUE(host.evaluate("GoToFrame 12"));
   ASSERT_TRUE(host.evaluate("RX-D_MarkFrame"));

@@ -9,6 +9,7 @@
 #include "module/interface/info_messages.h"
 #include "module/interface/item_info.h"
 #include "module/interface/product_info.h"
+#include "tests/support/module_under_test.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST(Globals, AnswerExactNamesWithTheSameRecordEveryTime) {
 TEST(Boundary, AHostFailureWhileTheModuleCallsReachesItAsTheFailureValue) {
   tallyhost::Host host;
   std::string error;
-  ASSERT_TRUE(host.loadModule(TALLYMARKER_MODULE_PATH, error)) << error;
+  ASSERT_TRUE(host.loadModule(moduleUnderTest(), error)) << error;
   // evaluateCommand: the log runs out of memory as the module's GoToFrame is logged.
   host.onLog = [](const std::string &line) {
     if (line.starts_with("GoToFrame")) throw std::bad_alloc();
