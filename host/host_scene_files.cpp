@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "host/echo_text.h"
 #include "host/host_state.h"
 #include "host/whole_file.h"
 
@@ -61,7 +62,7 @@ bool Host::loadScene(const std::string &path, std::string &error) {
   std::string reason;
   auto document = SceneDocument::parse(std::move(bytes), reason);
   if (!document) {
-    error = path + ": " + reason;
+    error = echoed(path) + ": " + reason;
     showError(error);
     return false;
   }
@@ -69,7 +70,7 @@ bool Host::loadScene(const std::string &path, std::string &error) {
   state_->document = std::move(*document);
   state_->scenePath = path;
   state_->applySettings(state_->document.settings());
-  for (const std::string &problem : state_->document.problems()) showError(path + ": " + problem);
+  for (const std::string &problem : state_->document.problems()) showError(echoed(path) + ": " + problem);
   const auto &entries = state_->document.masters();
   state_->appliedEntries.assign(entries.size(), false);
   for (std::size_t entry = 0; entry < entries.size(); ++entry)
@@ -86,7 +87,7 @@ bool Host::loadScene(const std::string &path, std::string &error) {
 bool Host::State::applyEntry(std::size_t entry, const std::string &path) {
   const MasterEntry &read = document.masters()[entry];
   if (!findServer("MasterHandler", read.serverName)) return false;
-  const std::string where = path + ": line " + std::to_string(read.lineNumber) + ": ";
+  const std::string where = echoed(path) + ": line " + std::to_string(read.lineNumber) + ": ";
   std::string refusal;
   const MasterPtr master = applyMaster(read.serverName, refusal);
   if (!master) {

@@ -15,6 +15,8 @@
 #include <cerrno>
 #endif
 
+#include "host/echo_text.h"
+
 namespace tallyhost {
 
 namespace {
@@ -36,7 +38,7 @@ std::string refusal(const std::string &path, fs::file_type type, std::string_vie
                          ? "a device"
                      : type == fs::file_type::socket ? "a socket"
                                                      : "not a regular file";
-  return path + ": is " + kind + ", not a " + std::string(what);
+  return echoed(path) + ": is " + kind + ", not a " + std::string(what);
 }
 
 #ifndef _WIN32
@@ -75,7 +77,7 @@ bool readRegular(const std::string &path, std::string_view what, std::string &by
   struct stat status {};
   if (file < 0 || ::fstat(file, &status) != 0) {
     if (file >= 0) ::close(file);
-    error = path + ": cannot be read";
+    error = echoed(path) + ": cannot be read";
     return false;
   }
   if (!S_ISREG(status.st_mode)) {
@@ -85,7 +87,7 @@ bool readRegular(const std::string &path, std::string_view what, std::string &by
   }
   const bool read = readToEnd(file, static_cast<std::size_t>(status.st_size), bytes);
   ::close(file);
-  if (!read) error = path + ": cannot be read";
+  if (!read) error = echoed(path) + ": cannot be read";
   return read;
 }
 #else
@@ -96,7 +98,7 @@ bool readRegular(const std::string &path, std::string_view what, std::string &by
   std::ifstream file(path, std::ios::binary);
   if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   if (file && !file.bad()) return true;
-  error = path + ": cannot be read";
+  error = echoed(path) + ": cannot be read";
   return false;
 }
 #endif
@@ -134,7 +136,7 @@ bool writeWholeFile(const std::string &path, std::string_view what, std::string_
   if (!file || renamed) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
-    error = path + ": cannot be written";
+    error = echoed(path) + ": cannot be written";
     return false;
   }
   return true;

@@ -165,6 +165,8 @@ TEST_F(Evaluator, AHugeRefusedTextIsEchoedCutToAReadableLength) {
       {"FirstFrame " + huge, "FirstFrame \"" + cut + "\" is not a whole number"},
       {"ApplyServer MasterHandler " + huge, "no MasterHandler server named " + cut},
       {"RemoveServer " + huge + " 1", "the scene holds no " + cut + " servers"},
+      {"LoadScene " + huge, cut + ": cannot be read"},
+      {"SaveSceneAs " + huge + "/a.lws", cut + ": cannot be written"},
   };
   for (const auto &[text, reason] : cases) {
     EXPECT_FALSE(host.evaluate(text));
