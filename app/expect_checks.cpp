@@ -89,7 +89,7 @@ Outcome checkLog(ScriptRunner &runner, const Arguments &arguments) {
       return {};
     }
   }
-  return mismatch("a log line containing " + quoteWord(arguments[0], true),
+  return mismatch("a log line containing " + echoWord(arguments[0]),
                   logFrom(log, runner.logCursor));
 }
 
@@ -97,7 +97,7 @@ Outcome checkNoLog(ScriptRunner &runner, const Arguments &arguments) {
   const auto &log = runner.host.log();
   for (size_t at = runner.logCursor; at < log.size(); ++at) {
     if (log[at].find(arguments[0]) != std::string::npos)
-      return mismatch("no log line containing " + quoteWord(arguments[0], true),
+      return mismatch("no log line containing " + echoWord(arguments[0]),
                       "log line " + std::to_string(at + 1) + ": " + log[at]);
   }
   return {};
@@ -120,7 +120,7 @@ bool hasMaster(ScriptRunner &runner) {
 }
 
 Outcome checkDescribe(ScriptRunner &runner, const Arguments &arguments) {
-  std::string expected = "a description containing " + quoteWord(arguments[0], true);
+  std::string expected = "a description containing " + echoWord(arguments[0]);
   if (!hasMaster(runner)) return mismatch(expected, "no master in the scene");
   std::string description = runner.host.describeMaster(0);
   if (description.find(arguments[0]) != std::string::npos) return {};
@@ -143,7 +143,7 @@ std::vector<std::string> savedLines(ScriptRunner &runner) {
 }
 
 Outcome checkBlock(ScriptRunner &runner, const Arguments &arguments) {
-  std::string expected = "a block line " + quoteWord(arguments[0], true);
+  std::string expected = "a block line " + echoWord(arguments[0]);
   if (!hasMaster(runner)) return mismatch(expected, "no master in the scene");
   auto block = savedLines(runner);
   if (std::find(block.begin(), block.end(), arguments[0]) != block.end()) return {};
@@ -164,16 +164,16 @@ Outcome checkMarkers(ScriptRunner &runner, const Arguments &arguments) {
 Outcome checkValue(ScriptRunner &runner, const Arguments &arguments) {
   return onActingPanel(runner, [&](PanelId panel) {
     auto value = runner.toolkit.numberValue(panel, arguments[0]);
-    if (!value) return failure("no control \"" + arguments[0] + "\" with a number value");
-    return checkNumber(quoteWord(arguments[0], true), *value, numberAt(arguments, 1));
+    if (!value) return failure("no control " + echoWord(arguments[0]) + " with a number value");
+    return checkNumber(echoWord(arguments[0]), *value, numberAt(arguments, 1));
   });
 }
 
 Outcome checkText(ScriptRunner &runner, const Arguments &arguments) {
   return onActingPanel(runner, [&](PanelId panel) {
     auto value = runner.toolkit.textValue(panel, arguments[0]);
-    if (!value) return failure("no control \"" + arguments[0] + "\" with a text value");
-    return compare(quoteWord(arguments[0], true), quoteWord(arguments[1], true),
+    if (!value) return failure("no control " + echoWord(arguments[0]) + " with a text value");
+    return compare(echoWord(arguments[0]), quoteWord(arguments[1], true),
                    quoteWord(*value, true));
   });
 }
@@ -181,7 +181,7 @@ Outcome checkText(ScriptRunner &runner, const Arguments &arguments) {
 Outcome checkOpen(ScriptRunner &runner, const Arguments &arguments) {
   PanelId panel = runner.toolkit.findPanel(arguments[0]);
   std::string found = panel && runner.toolkit.isOpen(panel) ? "1" : "0";
-  std::string what = "open " + quoteWord(arguments[0], true);
+  std::string what = "open " + echoWord(arguments[0]);
   if (found == arguments[1]) return {};
   return mismatch(what + " " + arguments[1],
                   what + " " + found + (panel ? "" : " (no such panel)"));

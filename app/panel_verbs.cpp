@@ -2,6 +2,7 @@
 
 #include "app/key_names.h"
 #include "app/script_runner.h"
+#include "app/script_tokens.h"
 
 namespace layouthost {
 
@@ -17,10 +18,10 @@ Outcome onControl(ScriptRunner &runner, const ScriptLine &line, Action action) {
   return onActingPanel(runner, [&](PanelId panel) -> Outcome {
     const std::string &label = line.arguments[0];
     if (!runner.toolkit.findControl(panel, label))
-      return failure("no control \"" + label + "\" on the panel \"" + runner.toolkit.title(panel) +
-                     "\"");
+      return failure("no control " + echoWord(label) + " on the panel \"" +
+                     runner.toolkit.title(panel) + "\"");
     if (!action(panel, label))
-      return failure("the control \"" + label + "\" did not take this input");
+      return failure("the control " + echoWord(label) + " did not take this input");
     return std::nullopt;
   });
 }
@@ -30,7 +31,7 @@ Outcome onControl(ScriptRunner &runner, const ScriptLine &line, Action action) {
 Outcome choosePanel(ScriptRunner &runner, const ScriptLine &line) {
   const std::string &title = line.arguments[0];
   PanelId panel = runner.toolkit.findPanel(title);
-  if (!panel || !runner.toolkit.isOpen(panel)) return failure("no open panel \"" + title + "\"");
+  if (!panel || !runner.toolkit.isOpen(panel)) return failure("no open panel " + echoWord(title));
   runner.choosePanel(panel);
   return {};
 }

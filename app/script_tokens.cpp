@@ -1,5 +1,7 @@
 #include "app/script_tokens.h"
 
+#include "host/echo_text.h"
+
 namespace layouthost {
 
 namespace {
@@ -64,6 +66,10 @@ std::string quoteWord(std::string_view word, bool always) {
     quoted += c;
   }
   return quoted + '"';
+}
+
+std::string echoWord(std::string_view word) {
+  return quoteWord(tallyhost::echoed(word), true);
 }
 
 }  // namespace layouthost

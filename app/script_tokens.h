@@ -16,4 +16,8 @@ std::optional<std::vector<std::string>> splitWords(std::string_view line, std::s
 // blanks, quotes or backslashes, or always.
 std::string quoteWord(std::string_view word, bool always = false);
 
+// A word of the line as a message names it: quoted, and cut to a readable
+// length when it is huge.
+std::string echoWord(std::string_view word);
+
 }  // namespace layouthost

@@ -102,6 +102,16 @@ TEST_F(Run, AHugeLineIsEchoedCutToAReadableLength) {
                               "...\n  error:    no panel is open\n");
 }
 
+TEST_F(Run, AFailureNamesAHugeWordCut) {
+  const std::string huge(100'000, 'x');
+  for (const std::string line : {"@panel \"" + huge + "\"", "@expect log \"" + huge + "\"",
+                                 "@expect open \"" + huge + "\" 1"}) {
+    errors.str("");
+    EXPECT_FALSE(run(line + "\n"));
+    EXPECT_LT(errors.str().size(), 1000u) << line.substr(0, 20);
+  }
+}
+
 TEST_F(Run, AnswersAreQueuedForTheNextQuestion) {
   ASSERT_TRUE(run("@answer yes\n@answer no\n"));
   EXPECT_TRUE(host.confirmYesNo("Title", "Text"));
