@@ -104,7 +104,7 @@ TEST_F(Run, AHugeLineIsEchoedCutToAReadableLength) {
 
 TEST_F(Run, AFailureNamesAHugeWordCut) {
   const std::string huge(100'000, 'x');
-  for (const std::string line : {"@panel \"" + huge + "\"", "@expect log \"" + huge + "\"",
+  for (const std::string &line : {"@panel \"" + huge + "\"", "@expect log \"" + huge + "\"",
                                  "@expect open \"" + huge + "\" 1"}) {
     errors.str("");
     EXPECT_FALSE(run(line + "\n"));
