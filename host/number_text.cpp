@@ -34,8 +34,11 @@ std::optional<double> parseNumber(std::string_view text) {
 }
 
 std::string formatNumber(double value) {
+  // A subnormal value's six digits say more than it holds (4.94066e-324 for
+  // 5e-324), so it takes its fewest digits, as the module writes times.
+  const int fewest = std::fpclassify(value) == FP_SUBNORMAL ? 1 : 6;
   char text[40];
-  for (int digits = 6; digits <= 17; ++digits) {
+  for (int digits = fewest; digits <= 17; ++digits) {
     std::snprintf(text, sizeof text, "%.*g", digits, value);
     if (std::strtod(text, nullptr) == value) break;
   }

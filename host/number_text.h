@@ -13,7 +13,8 @@ std::optional<int32_t> parseWholeNumber(std::string_view text);
 // The whole text as a finite decimal number, or none.
 std::optional<double> parseNumber(std::string_view text);
 // The "%g" text when it reads back exactly, otherwise the fewest
-// significant digits that do.
+// significant digits that do (for a subnormal value always the fewest): the
+// same text the module writes for a time.
 std::string formatNumber(double value);
 
 }  // namespace tallyhost
