@@ -92,6 +92,14 @@ std::vector<MarkerLabel> markerLabels(const Rect &strip, const Timeline &timelin
   const auto &markers = timeline.markers->markers;
   const Rect track = sliderTrack(strip);
   const Rect lane = markerLane(strip);
+  // The labels before the current marker end short of it, so that its own
+  // label always has its room.
+  const auto current =
+      std::find_if(markers.begin(), markers.end(), [&](const SliderMarker &marker) {
+        return atCurrentFrame(marker, timeline) && inSpan(marker, timeline) &&
+               !fullLabel(marker).empty();
+      });
+  const size_t currentIndex = static_cast<size_t>(current - markers.begin());
   int freeFrom = std::numeric_limits<int>::min();
   size_t next = 0;  // the first marker far enough right to bound a label
   for (size_t index = 0; index < markers.size(); ++index) {
@@ -108,7 +116,9 @@ std::vector<MarkerLabel> markerLabels(const Rect &strip, const Timeline &timelin
            xOf(track, timeline, markers[next]) < x + labelPadding + least + labelGap)
       ++next;
     const bool bounded = next < markers.size() && inSpan(markers[next], timeline);
-    const int limit = bounded ? xOf(track, timeline, markers[next]) - labelGap : lane.right();
+    int limit = bounded ? xOf(track, timeline, markers[next]) - labelGap : lane.right();
+    if (index < currentIndex && current != markers.end())
+      limit = std::min(limit, xOf(track, timeline, *current) - labelGap);
     const int room = std::min(maxLabel, limit - x - labelPadding);
     if (room < minLabel) continue;
     std::string shown = fitted(text, room);

@@ -2,7 +2,8 @@
 // marker at its frame (disabled ones dimmed, the one at the current frame
 // highlighted), and for as many as have room a label with the hot key and
 // as much of the name as fits.  Labels never overlap: where markers lie
-// close together, some of them go without a label, never without a tick.
+// close together, some of them go without a label, never without a tick,
+// and the marker at the current frame keeps its label.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 // markers crowd, every tick drawn, the hovered marker found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/window/marker_lane.h"
@@ -71,6 +72,25 @@ TEST(WindowMarkerLane, DenseGroupsThinTheLabelsNeverTheTicks) {
     const int x = static_cast<int>(std::lround(xOfFrame(track, timeline, frame)));
     EXPECT_NE(canvas.pixels[static_cast<size_t>(lane.y * 1280 + x)], tallytoolkit::look::face)
         << frame;
+  }
+}
+
+// The marker at the current frame keeps its label where markers crowd: its
+// neighbours give way.
+TEST(WindowMarkerLane, TheCurrentMarkerKeepsItsLabel) {
+  std::vector<double> frames;
+  for (int frame = 1; frame <= 120; ++frame) frames.push_back(frame);
+  const SliderMarkers markers = markersAt(frames, "Beat");
+  for (double current : {2.0, 32.0, 33.0, 119.0}) {
+    Timeline timeline = timelineOf(markers);
+    timeline.currentFrame = current;
+    const auto labels = markerLabels(strip, timeline);
+    const auto shown = std::find_if(labels.begin(), labels.end(), [&](const MarkerLabel &label) {
+      return markers.markers[label.marker].frame == current;
+    });
+    EXPECT_TRUE(shown != labels.end()) << "no label at the current frame " << current;
+    EXPECT_GT(labels.size(), 10u) << current;
+    expectApart(labels);
   }
 }
 
