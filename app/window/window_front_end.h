@@ -125,6 +125,7 @@ class WindowFrontEnd {
   void pressPanelKey(PanelId panel, SDL_Scancode scancode, int code);
   std::vector<HeldKey> heldKeys_;
   SDL_Scancode typingKey_ = SDL_SCANCODE_UNKNOWN;  // its text is still to come
+  bool answerText_ = false;  // the text of the letter that answered a dialog is still to come
 
   bool dumpWanted_ = false;
   bool sceneStale_ = true;

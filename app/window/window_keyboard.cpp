@@ -41,12 +41,15 @@ void WindowFrontEnd::focusOpenedPanels() {
 
 void WindowFrontEnd::keyDown(const SDL_Keysym &key) {
   const bool ctrl = (key.mod & KMOD_CTRL) != 0;
+  answerText_ = false;
   if (dialog_ != nullptr) {
     const bool letter = key.sym >= SDLK_a && key.sym <= SDLK_z;
     const int button = dialog_->buttonForKey(key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER,
                                              key.sym == SDLK_ESCAPE,
                                              letter ? static_cast<char>(key.sym) : '\0');
     if (button >= 0) dialogAnswer_ = button;
+    // The letter's text comes after the dialog has gone: it is no typing.
+    answerText_ = button >= 0 && letter;
     return;
   }
   if (ctrl && key.sym == SDLK_q) {
@@ -87,7 +90,10 @@ void WindowFrontEnd::keyUp(const SDL_Keysym &key) {
 }
 
 void WindowFrontEnd::textTyped(const std::string &text) {
-  if (dialog_ != nullptr) return;
+  if (dialog_ != nullptr || answerText_) {
+    answerText_ = false;
+    return;
+  }
   if (focus_ == Focus::prompt && modalPanel_ == nullptr) {
     prompt_.insert(text);
     return;

@@ -228,7 +228,11 @@ wait_for_log 'Question "Unsaved changes": The scene has changes that are not sav
 grep -q "| ClearScene" "$WORK/window.out" && fail "ClearScene ran although it was cancelled"
 # A changed frame alone counts: loading asks, Don't Save (its letter) loads.
 question_from_command_line "LoadScene $WORK/saved.lws"
-keys d Escape
+keys d
+dump_screen
+[ "$(layout_line prompt | sed 's/^[0-9 ]*//')" = '""' ] ||
+  fail "the letter that answered the question went to the command line: $(layout_line prompt)"
+keys Escape
 wait_for_log "LoadScene $WORK/saved.lws" || fail "Don't Save did not load the scene"
 command_line "GoToFrame 40"
 case "$(xdotool getwindowname "$WINDOW_ID")" in
