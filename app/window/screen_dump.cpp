@@ -75,6 +75,9 @@ std::string layoutText(const ScreenDump &dump) {
       << ' ' << dump.timeline.last() << '\n';
   out << "lane " << rectText(markerLane(dump.layout.timeline)) << '\n';
   writeMarkers(out, dump);
+  if (dump.tipMarker >= 0)
+    out << "tip " << dump.timeline.markers->markers[static_cast<size_t>(dump.tipMarker)].frame
+        << '\n';
   out << "prompt " << rectText(dump.layout.commandLine) << " \"" << dump.promptText << "\"\n";
   out << "log " << rectText(dump.layout.log) << ' ' << dump.logTop << '\n';
   out << "keys " << dump.keyboardOwner << '\n';

@@ -25,6 +25,7 @@ struct ScreenDump {
   const std::string &promptText;
   std::string keyboardOwner;
   size_t logTop;  // the first log line shown, from 0
+  int tipMarker;  // the marker whose tip shows, -1 for none
 };
 
 // Writes both files whole, each under a temporary name first, the picture

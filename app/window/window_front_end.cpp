@@ -222,7 +222,9 @@ void WindowFrontEnd::refreshScene() {
   const SceneSnapshot now = SceneSnapshot::of(host_);
   unsaved_ = !(now == saved_);
   markers_ = sceneMarkers(now.blocks, host_.sceneInfo().framesPerSecond);
-  if (hoveredMarker_ >= static_cast<int>(markers_.markers.size())) hoveredMarker_ = -1;
+  // The tip is of the marker under the pointer among the markers now shown.
+  hoveredMarker_ =
+      drag_ == Drag::none ? markerAt(layout_.timeline, timeline(), pointerX_, pointerY_) : -1;
   updateTitle();
 }
 
@@ -275,7 +277,8 @@ void WindowFrontEnd::dumpScreen(const std::function<bool()> &done) {
   render();
   std::string error;
   if (!writeScreenDump({frame_, layout_, timeline(), toolkit_, prompt_.text(), keyboardOwner(),
-                        logView_.top(host_.log().size(), LogView::rows(layout_.log))},
+                        logView_.top(host_.log().size(), LogView::rows(layout_.log)),
+                        dialog_ == nullptr ? hoveredMarker_ : -1},
                        dumpPath_, error))
     std::cerr << "layout-host window: " << error << '\n';
 }

@@ -102,6 +102,13 @@ marker_y=$((lane_y + 4))
 xdotool mousemove --window "$WINDOW_ID" "$(slider_x 36)" "$marker_y"
 settle
 compare_with_screenshot hover
+tip() { awk '$1 == "tip" { print $2 }' "$WORK/dump.png.layout"; }
+[ "$(tip)" = 36 ] || fail "hovering marker 36 shows the tip of \"$(tip)\""
+# A marker made before it leaves the tip on the marker under the pointer.
+keys Left m
+dump_screen
+[ "$(tip)" = 36 ] || fail "after a marker was made at 35 the tip shows \"$(tip)\", not 36"
+keys u Right
 # A click on the marker at 12 goes there by the GoToFrame text.
 click_at "$(slider_x 12)" "$marker_y"
 [ "$(grep -c "| GoToFrame 12$" "$WORK/window.out")" -eq 2 ] || fail "a click on the marker did not go to frame 12"
