@@ -77,11 +77,12 @@ void mergeInto(Group &group, std::vector<Marker> incoming) {
   for (Placed &one : placed) group.markers.push_back(std::move(one.marker));
 }
 
-const std::string &groupOf(const ImportedMarker &marker, const Placement &placement) {
-  if (!placement.group.empty()) return placement.group;
+// The group a marker goes into, named as the block can hold it.
+std::string groupOf(const ImportedMarker &marker, const Placement &placement) {
+  if (!placement.group.empty()) return blockName(placement.group);
   if (marker.group.empty())
     throw InputError(marker.line, "the marker names no group (give the import a --group)");
-  return marker.group;
+  return blockName(marker.group);
 }
 
 // A scene in its start state, one empty group "Default": the import's
@@ -96,7 +97,8 @@ void takeStartGroup(MarkerSet &set, const std::vector<std::string> &targets) {
 
 std::vector<std::string> targetGroups(const ImportedMarkers &imported, const Placement &placement) {
   std::vector<std::string> names;
-  const auto add = [&](const std::string &name) {
+  const auto add = [&](const std::string &given) {
+    const std::string name = blockName(given);
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   };
   if (!placement.group.empty()) add(placement.group);
@@ -120,7 +122,7 @@ void placeImport(MarkerSet &set, const ImportedMarkers &imported, const Placemen
   }
   if (!placement.group.empty() || imported.currentGroup.empty()) return;
   for (std::size_t index = 0; index < set.groups.size(); ++index)
-    if (set.groups[index].name == imported.currentGroup) {
+    if (set.groups[index].name == blockName(imported.currentGroup)) {
       set.currentGroup = static_cast<int>(index);
       return;
     }

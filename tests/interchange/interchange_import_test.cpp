@@ -111,3 +111,16 @@ TEST_F(Import, ARefusedBlockIsNeverOverwritten) {
   EXPECT_TRUE(contains(result.err, "Unsupported Version")) << result.err;
   EXPECT_FALSE(std::filesystem::exists(folder / "o"));
 }
+
+TEST_F(Import, GroupNamesAreMadeNamesTheBlockCanHold) {
+  write("groups.json",
+        "{\"currentGroup\": \"Tab\\there\\n}\", \"groups\": ["
+        "{\"name\": \"  Lip sync\", \"markers\": [{\"name\": \"Late\", \"time\": 3}]},"
+        "{\"name\": \"Tab\\there\\n}\", \"markers\": [{\"name\": \"Kept\", \"time\": 2}]}]}");
+  output("import scene.lws groups.json --from json --merge -o out.lws");
+  const std::string listed = output("list out.lws --seconds");
+  EXPECT_TRUE(contains(listed, "Group \"Lip sync\": 4 markers")) << listed;
+  EXPECT_TRUE(contains(listed, "Group \"Tab here }\" (current): 1 marker")) << listed;
+  EXPECT_TRUE(contains(output("export out.lws --to csv"),
+                       "Tab here },Kept,2,48,,1\r\n"));
+}
