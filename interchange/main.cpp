@@ -7,6 +7,7 @@
 #include "interchange/command_errors.h"
 #include "interchange/commands.h"
 #include "interchange/formats.h"
+#include "interchange/frame_time.h"
 #include "interchange/progress.h"
 
 using namespace interchange;
@@ -17,6 +18,17 @@ std::string joined(const std::vector<std::string> &names) {
   std::string text;
   for (const std::string &name : names) text += (text.empty() ? "" : ", ") + name;
   return text;
+}
+
+// A finite number for an option, and above 0 when it must be.
+CLI::Validator finiteNumber(bool aboveZero) {
+  return CLI::Validator(
+      [aboveZero](std::string &text) -> std::string {
+        const auto value = readDecimal(text);
+        if (value && (!aboveZero || *value > 0)) return {};
+        return text + (aboveZero ? " is not a number above 0" : " is not a finite number");
+      },
+      aboveZero ? "POSITIVE" : "FINITE");
 }
 
 void timecodeOptions(CLI::App &command, Options &options) {
@@ -67,8 +79,9 @@ CLI::App *importCommand(CLI::App &app, Options &options) {
   command->add_flag("--replace", options.replace, "empty the group first")->excludes(merge);
   command->add_option("--fps", options.framesPerSecond,
                       "frames per second of the file's frames (default: the scene's)")
-      ->check(CLI::PositiveNumber);
-  command->add_option("--offset", options.offsetFrames, "frames added to every marker's time");
+      ->check(finiteNumber(true));
+  command->add_option("--offset", options.offsetFrames, "frames added to every marker's time")
+      ->check(finiteNumber(false));
   auto *output = command->add_option("-o,--output", options.output,
                                      "the scene to write (default: standard output)");
   command->add_flag("--in-place", options.inPlace, "change the scene itself, keeping SCENE.bak")
