@@ -59,6 +59,12 @@ std::string readFile(const std::string &path, const char *what) {
   return bytes;
 }
 
+bool outputIsScene(const Options &options) {
+  std::error_code error;
+  return !options.output.empty() &&
+         std::filesystem::equivalent(options.output, options.scene, error);
+}
+
 void writeOutput(const std::string &path, const std::string &text) {
   if (path.empty()) {
     std::cout << text << std::flush;

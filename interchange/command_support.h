@@ -31,6 +31,8 @@ long startFrameOf(const Options &options, TimecodeRate rate);
 // The file's bytes; a FileError naming the path when it cannot be read or
 // is no regular file.  `what` names the file as the user knows it.
 std::string readFile(const std::string &path, const char *what);
+// Whether -o names the scene file itself, by any path.
+bool outputIsScene(const Options &options);
 // Writes the text to the file (atomically) or to standard output.
 void writeOutput(const std::string &path, const std::string &text);
 

@@ -36,6 +36,8 @@ std::vector<const Group *> chosenGroups(const MarkerSet &set, const Options &opt
 
 int runExport(const Options &options) {
   const Format &format = writableFormat(options.format);
+  if (outputIsScene(options))
+    throw UsageError("-o names the scene itself, which export never changes");
   Progress progress(bytesOf({options.scene}), 2);
   const auto scene = openScene(options, progress);
   const MarkerSet &set = scene->markers();

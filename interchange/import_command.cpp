@@ -30,12 +30,6 @@ const Format &readableFormat(const Options &options) {
   return *format;
 }
 
-void checkOutput(const Options &options) {
-  std::error_code error;
-  if (!options.output.empty() && fs::equivalent(options.output, options.scene, error))
-    throw UsageError("-o names the scene itself: use --in-place to change it");
-}
-
 ReaderOptions readerOptions(const Options &options, double framesPerSecond) {
   ReaderOptions reader;
   reader.regionEnds = options.regions == "both";
@@ -93,7 +87,8 @@ void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options
 
 int runImport(const Options &options) {
   const Format &format = readableFormat(options);
-  checkOutput(options);
+  if (outputIsScene(options))
+    throw UsageError("-o names the scene itself: use --in-place to change it");
   Progress progress(bytesOf({options.scene, options.input}), 4);
   const auto scene = openScene(options, progress);
   const double sceneRate = scene->timing().framesPerSecond;

@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"export scene.lws --to csv --group Nowhere", "no group \"Nowhere\""},
         BadArguments{"export scene.lws --to edl --group Blocking --drop-frame", "29.97"},
         BadArguments{"export scene.lws --to edl --start-timecode 1:00", "not a timecode"},
+        BadArguments{"export scene.lws --to csv -o ./scene.lws", "-o names the scene itself"},
         BadArguments{"import scene.lws mouth.tsv --from rhubarb", "--group is needed"},
         BadArguments{"import scene.lws frames.csv --from csv --group G --merge --replace",
                      "excludes"},
