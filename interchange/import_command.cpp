@@ -77,9 +77,10 @@ void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options
         (fs::temp_directory_path() / ("tallymarker-" + std::to_string(getpid()) + ".lws")).string();
     const bool written = scene.write(set, staged, error, progress);
     progress.clear();
-    if (written) std::cout << readFile(staged, "scene file") << std::flush;
+    const std::string bytes = written ? readFile(staged, "scene file") : std::string();
     fs::remove(staged);
     if (!written) throw FileError(error);
+    writeOutput("", bytes);
   }
 }
 

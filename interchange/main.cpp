@@ -104,7 +104,9 @@ CLI::App *checkCommand(CLI::App &app, Options &options) {
 
 int run(int (*command)(const Options &), const Options &options) {
   try {
-    return command(options);
+    const int status = command(options);
+    if (!(std::cout << std::flush)) throw FileError("standard output: cannot be written");
+    return status;
   } catch (const UsageError &error) {
     std::cerr << "tallymarker: " << error.what() << '\n';
     return 2;

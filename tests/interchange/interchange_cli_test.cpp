@@ -112,3 +112,12 @@ TEST_F(Cli, AFolderIsRefusedAsAFileAtOnce) {
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(contains(result.err, "labels: is a folder, not a marker file")) << result.err;
 }
+
+TEST_F(Cli, StandardOutputThatCannotBeWrittenIsAFileError) {
+  for (const char *arguments :
+       {"import scene.lws mouth.tsv --from rhubarb --group Mouth", "list scene.lws"}) {
+    const ProgramResult result = run(arguments, "/dev/full");
+    EXPECT_EQ(result.status, 1) << arguments;
+    EXPECT_TRUE(contains(result.err, "standard output: cannot be written")) << result.err;
+  }
+}

@@ -52,11 +52,12 @@ struct TallymarkerProgram : ::testing::Test {
     std::ofstream(folder / name, std::ios::binary) << text;
   }
 
-  // tallymarker with the arguments, in the test's folder.
-  ProgramResult run(const std::string &arguments) const {
+  // tallymarker with the arguments, in the test's folder, its standard
+  // output going to the file named.
+  ProgramResult run(const std::string &arguments, const std::string &out = "stdout.txt") const {
     const std::string command = "cd '" + folder.string() + "' && '" TALLYMARKER_PROGRAM_PATH
-                                "' --module '" + moduleUnderTest() + "' " + arguments +
-                                " >stdout.txt 2>stderr.txt";
+                                "' --module '" + moduleUnderTest() + "' " + arguments + " >" +
+                                out + " 2>stderr.txt";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read("stdout.txt"), read("stderr.txt")};
   }
