@@ -26,12 +26,13 @@ bool isEvent(std::string_view line) {
   return !line.empty() && line[0] >= '0' && line[0] <= '9';
 }
 
-// The value of "|M:" up to the next " |" field.
+// The value of "|M:" up to the blank of the next " |" field; a blank that
+// ends the name is the name's own.
 std::string markerName(std::string_view comment) {
   const auto start = comment.find("|M:");
   if (start == std::string_view::npos) return {};
   comment.remove_prefix(start + 3);
-  return std::string(trimBlanks(comment.substr(0, comment.find(" |"))));
+  return std::string(comment.substr(0, comment.find(" |")));
 }
 
 void checkFrameCode(std::string_view line, const ReaderOptions &options, int number) {

@@ -52,3 +52,11 @@ TEST_F(TallymarkerProgram, ExactTimesSurviveEveryStep) {
   EXPECT_TRUE(contains(json, "\"time\": 1e-07")) << json;
   EXPECT_TRUE(contains(read("exact.lws"), "      Time 0.30000000000000004\n"));
 }
+
+TEST_F(TallymarkerProgram, AnEdlKeepsANameThatEndsInABlank) {
+  write("blank.csv", "time,name\n1,\"Trail \"\n");
+  output("import empty.lws blank.csv --from csv --group Cut -o first.lws");
+  output("export first.lws --to edl -o first.edl");
+  output("import empty.lws first.edl --from edl --group Cut -o second.lws");
+  EXPECT_EQ(output("export second.lws --to edl"), read("first.edl"));
+}
