@@ -31,7 +31,13 @@ std::string writeEdl(const ExportRequest &request, Warnings &warnings) {
   long number = 0;
   for (const Marker &marker : group.markers) {
     const double frame = std::round(frameOf(marker.time, request.framesPerSecond));
-    if (!std::isfinite(frame) || static_cast<double>(request.startFrame) + frame < 0 || frame > 1e9) {
+    if (frame < 0) {  // the list's reader refuses an event before the start timecode
+      warnings.push_back(described(marker) +
+                         " is before the start timecode: left out (an earlier --start-timecode"
+                         " holds it)");
+      continue;
+    }
+    if (!std::isfinite(frame) || frame > 1e9) {
       warnings.push_back(described(marker) + " has no timecode: left out");
       continue;
     }

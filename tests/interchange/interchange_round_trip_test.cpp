@@ -60,3 +60,14 @@ TEST_F(TallymarkerProgram, AnEdlKeepsANameThatEndsInABlank) {
   output("import empty.lws first.edl --from edl --group Cut -o second.lws");
   EXPECT_EQ(output("export second.lws --to edl"), read("first.edl"));
 }
+
+TEST_F(TallymarkerProgram, AnEdlLeavesOutAMarkerBeforeItsStartSoThatItReadsBack) {
+  write("early.csv", "time,name\n-1,Before\n1,After\n");
+  output("import empty.lws early.csv --from csv --group Cut -o first.lws");
+  const ProgramResult exported = run("export first.lws --to edl -o first.edl");
+  EXPECT_EQ(exported.status, 0);
+  EXPECT_TRUE(contains(exported.err, "\"Before\" at -1 s is before the start timecode"))
+      << exported.err;
+  output("import empty.lws first.edl --from edl --group Cut -o second.lws");
+  EXPECT_EQ(output("export second.lws --to edl"), read("first.edl"));
+}
