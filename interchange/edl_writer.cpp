@@ -4,6 +4,7 @@
 // marker between frames is rounded, with a warning unless asked not to.
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "interchange/formats.h"
 
@@ -37,16 +38,20 @@ std::string writeEdl(const ExportRequest &request, Warnings &warnings) {
                          " holds it)");
       continue;
     }
-    if (!std::isfinite(frame) || frame > 1e9) {
+    const bool countable = std::isfinite(frame) && frame <= 1e9;
+    const long at = request.startFrame + (countable ? static_cast<long>(frame) : 0);
+    const std::string in = formatTimecode(at, request.timecode);
+    const std::string out = formatTimecode(at + 1, request.timecode);
+    // Past 99:59:59 a timecode has more digits than HH:MM:SS:FF, which the
+    // list's reader takes.
+    if (!countable || out.size() != std::string_view("HH:MM:SS:FF").size()) {
       warnings.push_back(described(marker) + " has no timecode: left out");
       continue;
     }
     if (!request.round && !onWholeFrame(marker.time, request.framesPerSecond))
       warnings.push_back(described(marker) + " is not on a whole frame: written at frame " +
                          shortestText(frame) + " (--round rounds without this warning)");
-    const long at = request.startFrame + static_cast<long>(frame);
-    text += eventLine(++number, formatTimecode(at, request.timecode),
-                      formatTimecode(at + 1, request.timecode));
+    text += eventLine(++number, in, out);
     text += " |C:Blue |M:" + marker.name + " |D:1\n\n";
   }
   return text;

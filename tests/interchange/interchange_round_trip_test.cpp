@@ -71,3 +71,13 @@ TEST_F(TallymarkerProgram, AnEdlLeavesOutAMarkerBeforeItsStartSoThatItReadsBack)
   output("import empty.lws first.edl --from edl --group Cut -o second.lws");
   EXPECT_EQ(output("export second.lws --to edl"), read("first.edl"));
 }
+
+TEST_F(TallymarkerProgram, AnEdlLeavesOutAMarkerPastItsLastTimecode) {
+  write("late.csv", "time,name\n1,Kept\n356399,Last hour\n356400,Too late\n");
+  output("import empty.lws late.csv --from csv --group Cut -o first.lws");
+  const ProgramResult exported = run("export first.lws --to edl -o first.edl");
+  EXPECT_TRUE(contains(exported.err, "\"Too late\" at 356400 s has no timecode")) << exported.err;
+  EXPECT_TRUE(contains(read("first.edl"), "99:59:59:00 99:59:59:01")) << read("first.edl");
+  output("import empty.lws first.edl --from edl --group Cut -o second.lws");
+  EXPECT_EQ(output("export second.lws --to edl"), read("first.edl"));
+}
