@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 #include "interchange/formats.h"
 #include "interchange/input_error.h"
@@ -46,7 +47,7 @@ ImportedMarker markerOf(const Json &json, const std::string &group, const std::s
   if (!marker.time) marker.frame = number(json, "frame", where);
   if (!marker.time && !marker.frame) throw InputError(0, where + " has neither a time nor a frame");
   if (const auto key = number(json, "key", where)) {
-    if (*key != static_cast<int>(*key) || *key < 0 || *key > 12)
+    if (*key < 0 || *key > 12 || *key != std::trunc(*key))
       throw InputError(0, where + ".key is not 1 to 12 (or 0 for none)");
     marker.key = static_cast<int>(*key);
   }
