@@ -123,6 +123,7 @@ ImportedMarkers readCsv(std::string_view text, const ReaderOptions &) {
   if (!header) throw InputError(1, "the file is empty: it needs a header row");
   const Columns columns = Columns::of(*header, line);
   ImportedMarkers imported;
+  imported.givesStates = true;
   while (const auto row = reader.next(line)) {
     if (row->size() == 1 && trimBlanks(row->front()).empty()) continue;
     if (row->size() != header->size())

@@ -35,15 +35,26 @@ double secondsOf(const ImportedMarker &marker, const Placement &placement) {
   return seconds;
 }
 
+void keepState(const Marker &from, Marker &to) {
+  to.key = from.key;
+  to.enabled = from.enabled;
+}
+
 // A marker at the moment of the one before it from the import takes its
-// place; the file's later marker wins.
-void take(std::vector<Placed> &out, Marker marker, bool imported) {
+// place; the file's later marker wins.  When the file gives no keys and
+// enabled states (keepsStates), the marker keeps those it had.
+void take(std::vector<Placed> &out, Marker marker, bool imported, bool keepsStates) {
   if (!out.empty() && sameMoment(out.back().marker.time, marker.time)) {
+    Placed &before = out.back();
     if (imported) {
-      out.back() = {std::move(marker), true};
+      if (keepsStates) keepState(before.marker, marker);
+      before = {std::move(marker), true};
       return;
     }
-    if (out.back().imported) return;
+    if (before.imported) {
+      if (keepsStates) keepState(marker, before.marker);
+      return;
+    }
   }
   out.push_back({std::move(marker), imported});
 }
@@ -60,7 +71,7 @@ void settleKeys(std::vector<Placed> &placed) {
   }
 }
 
-void mergeInto(Group &group, std::vector<Marker> incoming) {
+void mergeInto(Group &group, std::vector<Marker> incoming, bool keepsStates) {
   std::stable_sort(group.markers.begin(), group.markers.end(), earlier);
   std::stable_sort(incoming.begin(), incoming.end(), earlier);
   std::vector<Placed> placed;
@@ -68,10 +79,11 @@ void mergeInto(Group &group, std::vector<Marker> incoming) {
   auto existing = group.markers.begin();
   for (Marker &marker : incoming) {
     for (; existing != group.markers.end() && !earlier(marker, *existing); ++existing)
-      take(placed, std::move(*existing), false);
-    take(placed, std::move(marker), true);
+      take(placed, std::move(*existing), false, keepsStates);
+    take(placed, std::move(marker), true, keepsStates);
   }
-  for (; existing != group.markers.end(); ++existing) take(placed, std::move(*existing), false);
+  for (; existing != group.markers.end(); ++existing)
+    take(placed, std::move(*existing), false, keepsStates);
   settleKeys(placed);
   group.markers.clear();
   for (Placed &one : placed) group.markers.push_back(std::move(one.marker));
@@ -118,7 +130,7 @@ void placeImport(MarkerSet &set, const ImportedMarkers &imported, const Placemen
     if (set.find(name) == nullptr) set.groups.push_back({name, {}, 0});
     Group &group = *set.find(name);
     if (placement.replace) group.markers.clear();
-    mergeInto(group, std::move(incoming[name]));
+    mergeInto(group, std::move(incoming[name]), !imported.givesStates);
   }
   if (!placement.group.empty() || imported.currentGroup.empty()) return;
   for (std::size_t index = 0; index < set.groups.size(); ++index)

@@ -26,6 +26,9 @@ struct ImportedMarkers {
   std::vector<std::string> groups;  // every group the file names, markers or not
   std::string currentGroup;         // when the file names one
   std::optional<double> framesPerSecond;
+  // Whether each marker's key and enabled state come from the file; when
+  // not, a marker the import updates keeps its own.
+  bool givesStates = false;
 };
 
 // What some readers take beside the file's text.

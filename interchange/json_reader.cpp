@@ -78,6 +78,7 @@ ImportedMarkers readJson(std::string_view source, const ReaderOptions &) {
     throw InputError(0, "not JSON that can be read: " + std::string(error.what()));
   }
   ImportedMarkers imported;
+  imported.givesStates = true;
   imported.framesPerSecond = number(document, "fps", "the document");
   if (imported.framesPerSecond && !(*imported.framesPerSecond > 0))
     throw InputError(0, "fps is not above 0");

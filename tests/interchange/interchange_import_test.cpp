@@ -124,3 +124,9 @@ TEST_F(Import, GroupNamesAreMadeNamesTheBlockCanHold) {
   EXPECT_TRUE(contains(output("export out.lws --to csv"),
                        "Tab here },Kept,2,48,,1\r\n"));
 }
+
+TEST_F(Import, AMergedFileWithoutKeysOrStatesLeavesTheMarkersTheirOwn) {
+  output("export scene.lws --to edl -o editor.edl");
+  output("import scene.lws editor.edl --from edl --group \"Lip sync\" --merge -o back.lws");
+  EXPECT_EQ(output("export back.lws --to csv"), output("export scene.lws --to csv"));
+}
