@@ -80,8 +80,10 @@ bool MarkerScene::write(const MarkerSet &set, const std::string &path, std::stri
   }
   const std::string staged = path + ".staged-" + std::to_string(getpid());
   if (!tallyhost::writeWholeFile(staged, "scene file",
-                                 withBlock(*document, masterInFile_, writeBlock(set)), error))
+                                 withBlock(*document, masterInFile_, writeBlock(set)), error)) {
+    error = path + ": cannot be written";  // the staged file's name means nothing to the user
     return false;
+  }
   const bool loaded = loadInHost(staged, error);
   std::remove(staged.c_str());
   if (loaded && refusals_.empty() && masterIndex() >= 0) {

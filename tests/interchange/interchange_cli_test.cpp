@@ -106,6 +106,12 @@ TEST_F(Cli, AMissingSceneIsAFileError) {
   EXPECT_TRUE(contains(result.err, "missing.lws: cannot be read")) << result.err;
 }
 
+TEST_F(Cli, AnOutputInAMissingFolderIsNamedAsGiven) {
+  const ProgramResult result = run("import scene.lws mouth.tsv --from rhubarb --group M -o no/o");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(contains(result.err, "tallymarker: no/o: cannot be written\n")) << result.err;
+}
+
 TEST_F(Cli, AFolderIsRefusedAsAFileAtOnce) {
   std::filesystem::create_directory(folder / "labels");
   const ProgramResult result = run("import scene.lws labels --from audacity --group G -o out.lws");
