@@ -1,6 +1,7 @@
 #include "interchange/marker_set.h"
 
 #include <cmath>
+#include <limits>
 
 namespace interchange {
 
@@ -15,7 +16,14 @@ const Group *MarkerSet::find(const std::string &name) const {
 }
 
 bool sameMoment(double a, double b) {
-  return std::fabs(a - b) <= 1e-9;
+  if (a == b) return true;
+  // 1e-9 s, or one bit of the larger time where that is wider (beyond about
+  // 4.5e6 s), as the module decides it.
+  const double larger = std::fmax(std::fabs(a), std::fabs(b));
+  const double tolerance = std::isfinite(larger)
+                               ? std::fmax(1e-9, larger * std::numeric_limits<double>::epsilon())
+                               : 1e-9;
+  return std::fabs(a - b) <= tolerance;
 }
 
 }  // namespace interchange

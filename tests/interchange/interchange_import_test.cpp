@@ -1,5 +1,7 @@
 // Each importer through the built program: what lands in the scene, read
 // back with an export of the module's saved block.
+#include <algorithm>
+
 #include "tests/interchange/program_fixture.h"
 
 using Import = TallymarkerProgram;
@@ -85,6 +87,17 @@ TEST_F(Import, MergeUpdatesTheSameMomentAndReplaceEmpties) {
   EXPECT_EQ(output("export replaced.lws --to csv --group \"Lip sync\""),
             "group,name,time,frame,key,enabled\r\n"
             "Lip sync,Breath again,2.0000000001,48.0000000024,,1\r\nLip sync,New,3,72,3,1\r\n");
+}
+
+TEST_F(Import, MergeFindsTheSameMomentOneBitAwayFarAlongTheTimeline) {
+  // Beyond about 4.5e6 s one bit of a time is wider than 1e-9 s.
+  write("far.csv", "time,name\n9328797.144337045,Far\n");
+  write("next.csv", "time,name\n9328797.144337047,Far again\n");
+  output("import empty.lws far.csv --from csv --group Far -o far.lws");
+  output("import far.lws next.csv --from csv --group Far --merge -o merged.lws");
+  const std::string rows = output("export merged.lws --to csv --group Far");
+  EXPECT_TRUE(contains(rows, "\nFar,Far again,9328797.144337047,")) << rows;
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2) << rows;
 }
 
 TEST_F(Import, TheSceneChangesOnlyInPlaceAndKeepsABackup) {
