@@ -72,7 +72,7 @@ void writeOutput(const std::string &path, const std::string &text) {
     return;
   }
   std::string error;
-  if (!tallyhost::writeWholeFile(path, "output file", text, error)) throw FileError(error);
+  if (!tallyhost::writeWholeFile(path, "file to write", text, error)) throw FileError(error);
 }
 
 }  // namespace interchange

@@ -111,8 +111,9 @@ int runImport(const Options &options) {
   }
   writeScene(*scene, set, options, progress);
   progress.clear();
-  std::cerr << "tallymarker: " << imported.markers.size() << " markers imported from "
-            << options.input << '\n';
+  const size_t count = imported.markers.size();
+  std::cerr << "tallymarker: " << count << (count == 1 ? " marker" : " markers")
+            << " imported from " << options.input << '\n';
   return 0;
 }
 

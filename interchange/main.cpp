@@ -140,7 +140,7 @@ int main(int argc, char **argv) {
   } catch (const CLI::CallForHelp &) {
     for (const auto &[command, job] : commands)
       if (command->parsed()) {
-        std::cout << command->help();
+        std::cout << command->help(app.get_name());
         return 0;
       }
     std::cout << app.help();
