@@ -3,32 +3,51 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdint>
+#include <stdexcept>
 
 #include "interchange/formats.h"
 
 namespace interchange {
 
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A whole number is written without ".0" (30, not 30.0), as the other
+// formats write it; it reads back as the same value.  -0 stays a double.
+Json numberOf(double value) {
+  const bool whole = std::trunc(value) == value && std::fabs(value) < 0x1p53 &&
+                     !(value == 0 && std::signbit(value));
+  return whole ? Json(static_cast<int64_t>(value)) : Json(value);
+}
+
+}  // namespace
+
 std::string writeJson(const ExportRequest &request, Warnings &) {
-  using Json = nlohmann::ordered_json;
   Json groups = Json::array();
   for (const Group *group : request.groups) {
     Json markers = Json::array();
     for (const Marker &marker : group->markers) {
       markers.push_back({{"name", marker.name},
-                         {"time", marker.time},
-                         {"frame", frameOf(marker.time, request.framesPerSecond)},
+                         {"time", numberOf(marker.time)},
+                         {"frame", numberOf(frameOf(marker.time, request.framesPerSecond))},
                          {"key", marker.key},
                          {"enabled", marker.enabled}});
     }
     groups.push_back({{"name", group->name}, {"markers", std::move(markers)}});
   }
-  const double fps = request.framesPerSecond;
-  const bool whole = std::trunc(fps) == fps && std::fabs(fps) < 1e9;
-  Json rate = whole ? Json(static_cast<long>(fps)) : Json(fps);
-  Json document = {{"fps", std::move(rate)}};
+  Json document = {{"fps", numberOf(request.framesPerSecond)}};
   if (request.currentGroup) document["currentGroup"] = *request.currentGroup;
   document["groups"] = std::move(groups);
-  return document.dump(2) + "\n";
+  try {
+    return document.dump(2) + "\n";
+  } catch (const Json::type_error &) {
+    // A scene's block may hold names in another encoding; csv keeps their bytes.
+    throw std::runtime_error(
+        "a group or marker name of the scene is not UTF-8 text, which json needs "
+        "(csv writes names byte for byte)");
+  }
 }
 
 }  // namespace interchange

@@ -45,12 +45,26 @@ TEST_F(TallymarkerProgram, TheBlockModelLosesNothingThroughTheModule) {
 }
 
 TEST_F(TallymarkerProgram, ExactTimesSurviveEveryStep) {
-  write("exact.csv", "time,name\n0.1,tenth\n0.30000000000000004,odd\n1e-7,tiny\n");
+  write("exact.csv", "time,name\n0.1,tenth\n0.30000000000000004,odd\n1e-7,tiny\n2,whole\n");
   output("import empty.lws exact.csv --from csv --group Exact -o exact.lws");
   const std::string json = output("export exact.lws --to json --group Exact");
   EXPECT_TRUE(contains(json, "\"time\": 0.30000000000000004")) << json;
   EXPECT_TRUE(contains(json, "\"time\": 1e-07")) << json;
+  EXPECT_TRUE(contains(json, "\"time\": 2,\n          \"frame\": 48,")) << json;
+  EXPECT_TRUE(contains(json, "\"fps\": 24,")) << json;
   EXPECT_TRUE(contains(read("exact.lws"), "      Time 0.30000000000000004\n"));
+}
+
+TEST_F(TallymarkerProgram, JsonRefusesANameThatIsNotUtf8AndCsvKeepsItsBytes) {
+  write("latin.lws", "LWSC\n3\n\nFramesPerSecond 24\n\nPlugin MasterHandler 1 RX-D_TallyMarker\n"
+                     "TallyMarker 1 {\n  Group {\n    Name Caf\xE9\n    Marker {\n"
+                     "      Time 1\n    }\n  }\n}\nEndPlugin\n");
+  const ProgramResult json = run("export latin.lws --to json");
+  EXPECT_EQ(json.status, 1);
+  EXPECT_EQ(json.err,
+            "tallymarker: a group or marker name of the scene is not UTF-8 text, which json "
+            "needs (csv writes names byte for byte)\n");
+  EXPECT_TRUE(contains(output("export latin.lws --to csv"), "Caf\xE9,,1,24,,0"));
 }
 
 TEST_F(TallymarkerProgram, AnEdlKeepsANameThatEndsInABlank) {
