@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "app/window/marker_lane.h"
 #include "app/window/scene_commands.h"
@@ -255,11 +256,24 @@ void WindowFrontEnd::resized(int width, int height) {
 
 void WindowFrontEnd::runCommandText(const std::string &text) {
   const CommandWord word = commandWord(text);
-  if (word == CommandWord::saveScene && host_.scenePath().empty()) return askForSavePath();
-  if (word == CommandWord::loadScene && !unsavedChangesSettled("loading another scene")) return;
-  if (word == CommandWord::clearScene && !unsavedChangesSettled("clearing the scene")) return;
+  std::function<void()> resume = std::exchange(resumeAfterSave_, nullptr);
+  const auto again = [this, text] { runCommandText(text); };
+  if (word == CommandWord::saveScene && host_.scenePath().empty()) {
+    resumeAfterSave_ = std::move(resume);
+    return askForSavePath();
+  }
+  if (word == CommandWord::loadScene && !unsavedChangesSettled("loading another scene", again))
+    return;
+  if (word == CommandWord::clearScene && !unsavedChangesSettled("clearing the scene", again))
+    return;
   const bool done = host_.runCommand(text);
   if (done && word != CommandWord::other) sceneSaved();
+  if (word != CommandWord::saveSceneAs || !resume) return;
+  // A failed save may be typed again; a saved scene takes the step that waited.
+  if (done)
+    resume();
+  else
+    resumeAfterSave_ = std::move(resume);
 }
 
 void WindowFrontEnd::setFrame(double frame) {

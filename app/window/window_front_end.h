@@ -72,9 +72,10 @@ class WindowFrontEnd {
 
   void runCommandText(const std::string &text);
   // Before the scene is replaced: true to go on.  Unsaved changes are asked
-  // about first: saved, dropped, or the step cancelled.
-  bool unsavedChangesSettled(const std::string &step);
-  bool saveForUser();
+  // about first: saved, dropped, or the step cancelled.  A scene with no file
+  // is saved once the user types its path; `resume` then takes the step.
+  bool unsavedChangesSettled(const std::string &step, std::function<void()> resume);
+  bool saveForUser(std::function<void()> resume);
   // A save with no file yet: the command line asks for a path.
   void askForSavePath();
   void setFrame(double frame);
@@ -97,6 +98,9 @@ class WindowFrontEnd {
   SDL_Window *window_ = nullptr;
   tallytoolkit::Canvas frame_;
   CommandPrompt prompt_;
+  // The step that waits for the path of a first save; the next command
+  // other than that save, or Esc on the command line, drops it.
+  std::function<void()> resumeAfterSave_;
   LogView logView_;
   SceneSnapshot saved_;  // as last loaded or saved
   SliderMarkers markers_;

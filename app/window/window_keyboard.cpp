@@ -123,6 +123,7 @@ void WindowFrontEnd::promptKey(const SDL_Keysym &key) {
     }
     case SDLK_ESCAPE:
       prompt_.clear();
+      resumeAfterSave_ = nullptr;
       focus_ = Focus::screen;
       return;
     case SDLK_BACKSPACE:

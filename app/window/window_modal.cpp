@@ -2,14 +2,18 @@
 // host's dialogs and the panels the toolkit handles modally.
 #include "app/window/window_front_end.h"
 
+#include <utility>
+
 namespace layouthost {
 
 void WindowFrontEnd::askToClose() {
   closeAsked_ = false;
-  if (unsavedChangesSettled("closing the window")) closing_ = true;
+  if (unsavedChangesSettled("closing the window", [this] { closeAsked_ = true; }))
+    closing_ = true;
 }
 
-bool WindowFrontEnd::unsavedChangesSettled(const std::string &step) {
+bool WindowFrontEnd::unsavedChangesSettled(const std::string &step,
+                                           std::function<void()> resume) {
   if (SceneSnapshot::of(host_) == saved_) return true;
   const std::string title = "Unsaved changes";
   const std::string text =
@@ -19,13 +23,14 @@ bool WindowFrontEnd::unsavedChangesSettled(const std::string &step) {
   const char *const names[] = {"Save", "Don't Save", "Cancel"};
   host_.logLine("Question \"" + title + "\": " + text + " -> " + names[answer]);
   if (answer == dontSave) return true;
-  return answer == save && saveForUser();
+  return answer == save && saveForUser(std::move(resume));
 }
 
 // Saves through the command the user would type, so that the log shows it.
-bool WindowFrontEnd::saveForUser() {
+bool WindowFrontEnd::saveForUser(std::function<void()> resume) {
   if (host_.scenePath().empty()) {
     askForSavePath();
+    resumeAfterSave_ = std::move(resume);
     return false;
   }
   if (!host_.runCommand("SaveScene")) return false;

@@ -254,6 +254,20 @@ keys Return Escape
 question_from_command_line "ClearScene"
 keys d Escape
 wait_for_log "ClearScene" || fail "ClearScene did not run after Don't Save"
+# Save on a scene with no file asks for its path, and the step goes on once it is saved.
+command_line "ApplyServer MasterHandler RX-D_TallyMarker"
+keys m
+question_from_command_line "ClearScene"
+keys s
+dump_screen
+[ "$(layout_line prompt | sed 's/^[0-9 ]*//')" = '"SaveSceneAs "' ] || fail "Save did not ask for a path: $(layout_line prompt)"
+type_text "$WORK/before-clear.lws"
+keys Return
+wait_for_file "$WORK/before-clear.lws" || fail "the path typed after Save was not saved to"
+grep -q "^    Marker {" "$WORK/before-clear.lws" || fail "the save before clearing holds no marker"
+for _ in $(seq 40); do [ "$(grep -c "| ClearScene$" "$WORK/window.out")" -eq 2 ] && break; sleep 0.05; done
+[ "$(grep -c "| ClearScene$" "$WORK/window.out")" -eq 2 ] || fail "ClearScene did not go on after its save"
+keys Escape
 command_line "ApplyServer MasterHandler RX-D_TallyMarker"
 keys m ctrl+s
 dump_screen
