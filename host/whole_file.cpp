@@ -103,6 +103,14 @@ bool readRegular(const std::string &path, std::string_view what, std::string &by
 }
 #endif
 
+// A symbolic link stays one: the file it names is written, not replaced.
+fs::path fileBehind(const std::string &path) {
+  std::error_code failure;
+  if (!fs::is_symlink(path, failure)) return path;
+  const fs::path target = fs::weakly_canonical(path, failure);
+  return failure ? fs::path(path) : target;
+}
+
 }  // namespace
 
 std::string refuseIfNotRegular(const std::string &path, std::string_view what) {
@@ -124,7 +132,9 @@ bool writeWholeFile(const std::string &path, std::string_view what, std::string_
                     std::string &error) {
   error = refuseIfNotRegular(path, what);
   if (!error.empty()) return false;
-  const fs::path temporary = path + ".saving-" + std::to_string(processId());
+  const fs::path target = fileBehind(path);
+  fs::path temporary = target;
+  temporary += ".saving-" + std::to_string(processId());
   std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   // The last bytes reach the file only as it closes.
@@ -132,7 +142,7 @@ bool writeWholeFile(const std::string &path, std::string_view what, std::string_
   // std::filesystem::rename replaces an existing file on every system
   // (std::rename refuses to on Windows).
   std::error_code renamed;
-  if (file) fs::rename(temporary, path, renamed);
+  if (file) fs::rename(temporary, target, renamed);
   if (!file || renamed) {
     std::error_code ignored;
     fs::remove(temporary, ignored);

@@ -14,7 +14,8 @@ namespace tallyhost {
 bool readWholeFile(const std::string &path, std::string_view what, std::string &bytes,
                    std::string &error);
 
-// Written beside the file first, so that a failed write leaves the old one.
+// Written beside the file first, so that a failed write leaves the old one;
+// a symbolic link stays a link, and the file it names is written.
 // Errors read "PATH: is a folder, not a WHAT" and "PATH: cannot be written".
 bool writeWholeFile(const std::string &path, std::string_view what, std::string_view bytes,
                     std::string &error);

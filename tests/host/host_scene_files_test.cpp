@@ -476,6 +476,20 @@ TEST_F(SceneFiles, ASaveThatCannotBeWrittenWholeLeavesTheOldFile) {
   EXPECT_EQ(readBytes(path), original);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
+
+TEST_F(SceneFiles, ASaveThroughALinkWritesTheFileItNamesAndKeepsTheLink) {
+  const fs::path real = write("real.lws", "LWSC\n3\n\nFirstFrame 1\nLastFrame 60\n");
+  fs::create_directories(dir / "shots");
+  const fs::path link = dir / "shots" / "link.lws";
+  fs::create_symlink(real, link);
+  load(link);
+  ASSERT_TRUE(host.evaluate("LastFrame 90"));
+  std::string error;
+  ASSERT_TRUE(host.saveScene(error)) << error;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(readBytes(real), "LWSC\n3\n\nFirstFrame 1\nLastFrame 90\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "shots"), fs::directory_iterator()), 1);
+}
 #endif
 
 TEST_F(SceneFiles, TheSceneCommandsLoadSaveAndClear) {
