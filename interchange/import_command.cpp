@@ -68,8 +68,17 @@ void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options
                 Progress &progress) {
   std::string error;
   if (options.inPlace) {
-    fs::copy_file(options.scene, options.scene + ".bak", fs::copy_options::overwrite_existing);
-    if (!scene.write(set, options.scene, error, progress)) throw FileError(error);
+    // The backup takes its name only once the scene is written, so a failed
+    // write leaves an older backup as it was.
+    const std::string backup = options.scene + ".bak";
+    const std::string stagedBackup = backup + ".staged-" + std::to_string(getpid());
+    fs::copy_file(options.scene, stagedBackup, fs::copy_options::overwrite_existing);
+    if (!scene.write(set, options.scene, error, progress)) {
+      std::error_code ignored;
+      fs::remove(stagedBackup, ignored);
+      throw FileError(error);
+    }
+    fs::rename(stagedBackup, backup);
   } else if (!options.output.empty()) {
     if (!scene.write(set, options.output, error, progress)) throw FileError(error);
   } else {

@@ -110,6 +110,28 @@ TEST_F(Import, TheSceneChangesOnlyInPlaceAndKeepsABackup) {
   EXPECT_EQ(read("scene.lws"), toStdout);
 }
 
+TEST_F(Import, AnInPlaceWriteThatFailsLeavesTheSceneAndAnOlderBackup) {
+  write("scene.lws.bak", "an older backup\n");
+  std::string rows = "time,name\n";
+  for (int at = 0; at < 2000; ++at) rows += std::to_string(at) + ",Beat " + std::to_string(at) + "\n";
+  write("many.csv", rows);
+  const std::string before = read("scene.lws");
+  // Files may grow to a few blocks only (failing writes, not a signal): the
+  // backup's copy fits, the new scene does not.
+  const std::string command = "cd '" + folder.string() + "' && trap '' XFSZ && ulimit -f " +
+                              std::to_string(before.size() / 512 + 2) + " && '" +
+                              TALLYMARKER_PROGRAM_PATH "' --module '" + moduleUnderTest() +
+                              "' import scene.lws many.csv --from csv --group Many --in-place"
+                              " 2>/dev/null";
+  const int raw = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+  EXPECT_EQ(read("scene.lws"), before);
+  EXPECT_EQ(read("scene.lws.bak"), "an older backup\n");
+  for (const auto &entry : std::filesystem::directory_iterator(folder))
+    EXPECT_EQ(entry.path().filename().string().find(".staged-"), std::string::npos)
+        << entry.path();
+}
+
 TEST_F(Import, ASceneWithoutTheMasterGetsIt) {
   output("import empty.lws mouth.tsv --from rhubarb --group Mouth -o out.lws");
   const std::string scene = read("out.lws");
