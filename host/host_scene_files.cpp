@@ -70,7 +70,8 @@ bool Host::loadScene(const std::string &path, std::string &error) {
   state_->document = std::move(*document);
   state_->scenePath = path;
   state_->applySettings(state_->document.settings());
-  for (const std::string &problem : state_->document.problems()) showError(echoed(path) + ": " + problem);
+  for (const std::string &problem : state_->document.problems())
+    showError(echoed(path) + ": " + problem);
   const auto &entries = state_->document.masters();
   state_->appliedEntries.assign(entries.size(), false);
   for (std::size_t entry = 0; entry < entries.size(); ++entry)

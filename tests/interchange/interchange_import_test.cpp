@@ -113,7 +113,8 @@ TEST_F(Import, TheSceneChangesOnlyInPlaceAndKeepsABackup) {
 TEST_F(Import, AnInPlaceWriteThatFailsLeavesTheSceneAndAnOlderBackup) {
   write("scene.lws.bak", "an older backup\n");
   std::string rows = "time,name\n";
-  for (int at = 0; at < 2000; ++at) rows += std::to_string(at) + ",Beat " + std::to_string(at) + "\n";
+  for (int at = 0; at < 2000; ++at)
+    rows += std::to_string(at) + ",Beat " + std::to_string(at) + "\n";
   write("many.csv", rows);
   const std::string before = read("scene.lws");
   // Files may grow to a few blocks only (failing writes, not a signal): the
