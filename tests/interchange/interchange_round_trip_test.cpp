@@ -67,31 +67,39 @@ TEST_F(TallymarkerProgram, JsonRefusesANameThatIsNotUtf8AndCsvKeepsItsBytes) {
   EXPECT_TRUE(contains(output("export latin.lws --to csv"), "Caf\xE9,,1,24,,0"));
 }
 
-TEST_F(TallymarkerProgram, AnEdlKeepsANameThatEndsInABlank) {
-  write("blank.csv", "time,name\n1,\"Trail \"\n");
-  output("import empty.lws blank.csv --from csv --group Cut -o first.lws");
-  output("export first.lws --to edl -o first.edl");
+// Markers at the edges of what an edit list holds: the list written reads
+// back as the same list.
+struct EdlEdge {
+  const char *csv;
+  const char *warning;    // what the export says on standard error ("": anything)
+  const char *listHolds;  // a line of the list ("": anything)
+};
+
+class EdlEdges : public TallymarkerProgram, public ::testing::WithParamInterface<EdlEdge> {};
+
+TEST_P(EdlEdges, TheListWrittenReadsBackTheSame) {
+  const EdlEdge &edge = GetParam();
+  write("markers.csv", edge.csv);
+  output("import empty.lws markers.csv --from csv --group Cut -o first.lws");
+  const ProgramResult exported = run("export first.lws --to edl -o first.edl");
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  EXPECT_TRUE(contains(exported.err, edge.warning)) << exported.err;
+  EXPECT_TRUE(contains(read("first.edl"), edge.listHolds)) << read("first.edl");
   output("import empty.lws first.edl --from edl --group Cut -o second.lws");
   EXPECT_EQ(output("export second.lws --to edl"), read("first.edl"));
 }
 
-TEST_F(TallymarkerProgram, AnEdlLeavesOutAMarkerBeforeItsStartSoThatItReadsBack) {
-  write("early.csv", "time,name\n-1,Before\n1,After\n");
-  output("import empty.lws early.csv --from csv --group Cut -o first.lws");
-  const ProgramResult exported = run("export first.lws --to edl -o first.edl");
-  EXPECT_EQ(exported.status, 0);
-  EXPECT_TRUE(contains(exported.err, "\"Before\" at -1 s is before the start timecode"))
-      << exported.err;
-  output("import empty.lws first.edl --from edl --group Cut -o second.lws");
-  EXPECT_EQ(output("export second.lws --to edl"), read("first.edl"));
-}
-
-TEST_F(TallymarkerProgram, AnEdlLeavesOutAMarkerPastItsLastTimecode) {
-  write("late.csv", "time,name\n1,Kept\n356399,Last hour\n356400,Too late\n");
-  output("import empty.lws late.csv --from csv --group Cut -o first.lws");
-  const ProgramResult exported = run("export first.lws --to edl -o first.edl");
-  EXPECT_TRUE(contains(exported.err, "\"Too late\" at 356400 s has no timecode")) << exported.err;
-  EXPECT_TRUE(contains(read("first.edl"), "99:59:59:00 99:59:59:01")) << read("first.edl");
-  output("import empty.lws first.edl --from edl --group Cut -o second.lws");
-  EXPECT_EQ(output("export second.lws --to edl"), read("first.edl"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Markers, EdlEdges,
+    ::testing::Values(
+        // A name that ends in a blank keeps it.
+        EdlEdge{"time,name\n1,\"Trail \"\n", "", ""},
+        // A marker before the start timecode is left out.
+        EdlEdge{"time,name\n-1,Before\n1,After\n",
+                "\"Before\" at -1 s is before the start timecode", ""},
+        // A marker past 99:59:59 is left out; the last hour is kept.
+        EdlEdge{"time,name\n1,Kept\n356399,Last hour\n356400,Too late\n",
+                "\"Too late\" at 356400 s has no timecode", "99:59:59:00 99:59:59:01"}),
+    [](const ::testing::TestParamInfo<EdlEdge> &param) {
+      return caseName(param.index, param.param.csv);
+    });
