@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "bench/panel_host.h"
+#include "panel_host.h"
 
 namespace {
 

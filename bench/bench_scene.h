@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "bench/raw_baseline.h"
-#include "host/host.h"
+#include "raw_baseline.h"
+#include "host.h"
 
 namespace bench {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "bench/bench_scene.h"
-#include "interchange/commands.h"
+#include "bench_scene.h"
+#include "commands.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Layout commands, as the host's command line runs them.
 #include <string>
 
-#include "bench/bench_scene.h"
+#include "bench_scene.h"
 
 namespace {
 

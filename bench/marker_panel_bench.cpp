@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "bench/panel_host.h"
-#include "panel/interface/key_codes.h"
+#include "panel_host.h"
+#include "key_codes.h"
 
 namespace {
 

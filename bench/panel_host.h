@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/stand_in_layout.h"
-#include "bench/bench_scene.h"
+#include "stand_in_layout.h"
+#include "bench_scene.h"
 
 namespace bench {
 

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "bench/bench_scene.h"
-#include "host/loaded_module.h"
-#include "module/interface/master_handler.h"
+#include "bench_scene.h"
+#include "loaded_module.h"
+#include "master_handler.h"
 
 namespace {
 

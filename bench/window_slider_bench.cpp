@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/window/marker_lane.h"
-#include "app/window/screen_layout.h"
-#include "toolkit/painter.h"
-#include "toolkit/palette.h"
+#include "window/marker_lane.h"
+#include "window/screen_layout.h"
+#include "painter.h"
+#include "palette.h"
 
 namespace {
 

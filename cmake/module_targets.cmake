@@ -1,17 +1,15 @@
 get_property(module_sources GLOBAL PROPERTY TALLYMARKER_MODULE_SOURCES)
-# The module sees its own folders alone: never the host's or the toolkit's.
-set(tallymarker_module_folders module markers master commands panel about)
 
 function(tallymarker_module_objects name)
   add_library(${name} OBJECT ${module_sources})
-  tallymarker_include_view(${name} PUBLIC ${tallymarker_module_folders})
-  target_link_libraries(${name} PRIVATE tallymarker_warnings)
+  # The module sees its own folder and the interface headers alone.
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/module)
+  target_link_libraries(${name} PUBLIC tallymarker_interface PRIVATE tallymarker_warnings)
   # Nothing is thrown inside the module, and nothing may unwind through it.
   target_compile_options(${name} PRIVATE -fno-exceptions -fno-rtti)
   set_target_properties(${name} PROPERTIES
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
-
 # The shipped module: TallyMarker.p, exporting _mod_descrip alone.  Each
 # system's linker is told so in its own way: a module definition file for
 # Windows (a DLL; its file lands in RUNTIME_OUTPUT_DIRECTORY), an exported
@@ -42,3 +40,5 @@ tallymarker_module_objects(tallymarker_testable_objects)
 target_compile_definitions(tallymarker_testable_objects PUBLIC TALLYMARKER_ALLOCATION_HOOK)
 add_library(tallymarker_core_testable STATIC $<TARGET_OBJECTS:tallymarker_testable_objects>)
 target_compile_definitions(tallymarker_core_testable PUBLIC TALLYMARKER_ALLOCATION_HOOK)
+target_include_directories(tallymarker_core_testable PUBLIC ${PROJECT_SOURCE_DIR}/module)
+target_link_libraries(tallymarker_core_testable PUBLIC tallymarker_interface)

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "interchange/formats.h"
-#include "interchange/input_error.h"
-#include "interchange/input_text.h"
+#include "formats.h"
+#include "input_error.h"
+#include "input_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static const interchange::Format *format = interchange::findFormat(TALLYMARKER_FORMAT);

@@ -12,7 +12,7 @@
 #include "markers/marker_store.h"
 #include "master/block_limits.h"
 #include "master/master_callbacks.h"
-#include "module/interface/scene_io.h"
+#include "scene_io.h"
 
 namespace {
 

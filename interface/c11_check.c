@@ -2,20 +2,20 @@
  * pinned here so that a change to a record shows as a failed build. */
 #include <stddef.h>
 
-#include "module/interface/generic_command.h"
-#include "module/interface/info_messages.h"
-#include "module/interface/instance_update.h"
-#include "module/interface/interface_info.h"
-#include "module/interface/item_info.h"
-#include "module/interface/master_handler.h"
-#include "module/interface/module_header.h"
-#include "module/interface/product_info.h"
-#include "module/interface/scene_info.h"
-#include "module/interface/scene_io.h"
-#include "panel/interface/key_codes.h"
-#include "panel/interface/panel_controls.h"
-#include "panel/interface/panel_drawing.h"
-#include "panel/interface/panel_services.h"
+#include "generic_command.h"
+#include "info_messages.h"
+#include "instance_update.h"
+#include "interface_info.h"
+#include "item_info.h"
+#include "master_handler.h"
+#include "module_header.h"
+#include "product_info.h"
+#include "scene_info.h"
+#include "scene_io.h"
+#include "key_codes.h"
+#include "panel_controls.h"
+#include "panel_drawing.h"
+#include "panel_services.h"
 
 #define P sizeof(void *)
 

@@ -1,6 +1,6 @@
 /* The module header and its server table: the one record a module exports.
  *
- * Calling rules for every interface in module/interface/ and panel/interface/:
+ * Calling rules for every interface in this folder:
  * - Every call in either direction comes on the host's one user-interface
  *   thread, one at a time.  Calls nest but never overlap: a host or toolkit
  *   service may call back into the module before it returns (a command

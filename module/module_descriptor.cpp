@@ -11,9 +11,9 @@
 
 #include "about/about_panel.h"
 #include "commands/command_servers.h"
-#include "markers/server_names.h"
+#include "support/server_names.h"
 #include "master/master_servers.h"
-#include "module/interface/module_header.h"
+#include "module_header.h"
 
 namespace tallymarker {
 

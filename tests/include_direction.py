@@ -1,21 +1,25 @@
 #!/usr/bin/env python3
-"""Reads every #include "..." of the source tree and fails on one against
-the direction of dependencies:
+"""Reads every #include "..." of the source tree, resolves it as the
+compiler does (beside the source first, then the include roots), and fails
+on one against the direction of dependencies.
 
-  module/interface/, panel/interface/     the interface headers
-  markers/                                the store and what the module shares
-  master/ commands/ about/ panel/         (panel/ opens the About panel
-                                           through about/show_about.h alone)
-  module/                                 the module's descriptor
+The compiler walls the products apart: each target's include roots are the
+folders it may use.  Inside the module all parts share one root (module/),
+so this check keeps their layers:
 
-A module folder includes its own folder and the layers below it.  host/ and
-toolkit/ include nothing of each other nor of the programs, but for the
-host's whole-file helper and C-boundary wall, which the toolkit shares.  The host,
-the toolkit, the programs, the benchmarks, examples/ and the tests of the
-real binary include no module header but the interface headers; the module
-includes nothing of theirs; no include climbs with "..".  tests/unit/ and
-fuzz/ link the module's code and may include all of it.  Last, the folders'
-includes may form no cycle.
+  interface/                              the host's C interface
+  module/support/                         what every part of the module shares
+  module/markers/                         the marker store
+  module/master/ commands/ panel/ about/  the parts, side by side
+  module/                                 start-up and the server table
+
+A part includes its own folder and the layers below it.  Across one layer
+only the includes in SIDEWAYS are allowed.  The module includes nothing
+outside module/ and interface/; no include outside the module names a
+module header but in tests/unit/ and fuzz/, which link the module's code; the
+stand-in's parts keep to what STAND_IN allows; no include climbs with "..";
+a header spelled without a folder names one file of the roots alone; the
+folders' includes form no cycle.
 
 Usage: include_direction.py SOURCE_DIR [--graph]; --graph prints the edges
 between folders instead, for a look at the whole picture."""
@@ -23,58 +27,85 @@ import os
 import re
 import sys
 
-INTERFACE = ("module/interface", "panel/interface")
+ROOTS = ("interface", "module", "standin/shared", "standin/host", "standin/toolkit",
+         "standin/layout", "programs/layout-host", "programs/tallymarker",
+         "programs/toolkit-gallery", "tests", "bench", "fuzz")
 LAYERS = {
-    "module/interface": 0, "panel/interface": 0,
-    "markers": 1,
-    "master": 2, "commands": 2, "about": 2, "panel": 2,
-    "module": 3,
+    "interface": 0,
+    "module/support": 1,
+    "module/markers": 2,
+    "module/master": 3, "module/commands": 3, "module/panel": 3, "module/about": 3,
+    "module": 4,
 }
-# Includes allowed across one layer's folders: (from folder, header).
-SIDEWAYS = {("panel", "about/show_about.h")}
-# What the stand-in host and toolkit may include besides themselves: the
-# toolkit shares the host's whole-file helper, its numbers' texts and its
-# wall at the C boundary.
-STAND_INS = {"host": INTERFACE, "toolkit": INTERFACE}
-SHARED_WITH_TOOLKIT = {"host/whole_file.h", "host/number_text.h", "host/c_boundary.h"}
+# Includes allowed across one layer: (from folder, header).  The master and
+# the commands open, close and refresh the marker panel through its seam.
+SIDEWAYS = {
+    ("module/panel", "module/about/show_about.h"),
+    ("module/master", "module/panel/marker_panel.h"),
+    ("module/commands", "module/panel/marker_panel.h"),
+}
+# What each part of the stand-in Layout may include besides itself.
+STAND_IN = {
+    "standin/shared": {"interface"},
+    "standin/host": {"interface", "standin/shared"},
+    "standin/toolkit": {"interface", "standin/shared"},
+    "standin/layout": {"interface", "standin/shared", "standin/host", "standin/toolkit"},
+}
 # Folders that link the module's code directly.
-WHOLE_TREE = ("tests/unit", "fuzz")
+WHOLE_MODULE = ("tests/unit", "fuzz")
 SOURCES = (".h", ".hpp", ".c", ".cc", ".cpp", ".inc")
 SKIPPED = {".git", "build", "out"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
 
 def folder_of(path):
-    """The folder a path belongs to: a module layer, or its first component."""
+    """The folder a path belongs to: a module layer, a stand-in part, a
+    program, or else its first two components."""
     for name in sorted(LAYERS, key=len, reverse=True):
-        if path == name or path.startswith(name + "/"):
+        if os.path.dirname(path) == name or path.startswith(name + "/"):
             return name
-    return path.split("/", 1)[0]
+    parts = path.split("/")
+    if parts[0] in ("standin", "programs", "tests") and len(parts) > 2:
+        return "/".join(parts[:2])
+    return parts[0]
 
 
-def problem(source, header):
-    """Why `source` may not include `header`; None when it may."""
+def resolve(root, source, header):
+    """The tree path that `header` names from `source`, None for a header of
+    the build or the system, or a list of paths when it names several."""
+    beside = os.path.normpath(os.path.join(os.path.dirname(source), header))
+    if os.path.isfile(os.path.join(root, beside)):
+        return beside
+    found = [r + "/" + header for r in ROOTS if os.path.isfile(os.path.join(root, r, header))]
+    if len(found) > 1:
+        return found
+    return found[0] if found else None
+
+
+def problem(source, header, target):
+    """Why `source` may not include `target` (spelled `header`); None when
+    it may."""
     if ".." in header.split("/"):
         return "climbs out of its folder"
-    if "/" not in header:
-        return None  # a header beside the source, or a generated one
-    own, other = folder_of(source), folder_of(header)
+    if isinstance(target, list):
+        return "names several headers: " + ", ".join(target)
+    if target is None:
+        return None  # generated by the build
+    own, other = folder_of(source), folder_of(target)
     if own == other:
         return None
     if own in LAYERS:
         if other not in LAYERS:
             return "the module includes code outside the module"
-        if LAYERS[other] < LAYERS[own] or (own, header) in SIDEWAYS:
+        if LAYERS[other] < LAYERS[own] or (own, target) in SIDEWAYS:
             return None
         return "%s (layer %d) may not include %s (layer %d)" % (
             own, LAYERS[own], other, LAYERS[other])
-    if own == "toolkit" and header in SHARED_WITH_TOOLKIT:
-        return None
-    if own in STAND_INS and other not in STAND_INS[own]:
-        return "%s may include the interface headers alone" % own
-    if source.startswith(WHOLE_TREE) or other not in LAYERS or other in INTERFACE:
-        return None
-    return "only the interface headers of the module may be included here"
+    if other in LAYERS and other != "interface" and not source.startswith(WHOLE_MODULE):
+        return "only the interface headers of the module may be included here"
+    if own in STAND_IN and other not in STAND_IN[own]:
+        return "%s may include %s alone" % (own, ", ".join(sorted(STAND_IN[own])))
+    return None
 
 
 def includes(root):
@@ -87,7 +118,7 @@ def includes(root):
             source = os.path.relpath(path, root).replace(os.sep, "/")
             with open(path, encoding="utf-8", errors="replace") as text:
                 for header in INCLUDE.findall(text.read()):
-                    yield source, header
+                    yield source, header, resolve(root, source, header)
 
 
 def cycle(edges):
@@ -120,13 +151,13 @@ def cycle(edges):
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else "."
     found = list(includes(root))
-    edges = {(folder_of(s), folder_of(h)) for s, h in found if "/" in h}
+    edges = {(folder_of(s), folder_of(t)) for s, _, t in found if isinstance(t, str)}
     edges = {(own, other) for own, other in edges if own != other}
     if "--graph" in sys.argv:
         for own, other in sorted(edges):
             print(own, "->", other)
         return 0
-    bad = [(s, h, problem(s, h)) for s, h in found if problem(s, h)]
+    bad = [(s, h, problem(s, h, t)) for s, h, t in found if problem(s, h, t)]
     for source, header, reason in bad:
         print('%s: #include "%s": %s' % (source, header, reason))
     loop = cycle(edges)

@@ -1,6 +1,6 @@
 #include "about/about_panel.h"
-#include "panel/interface/key_codes.h"
-#include "markers/control_access.h"
+#include "key_codes.h"
+#include "support/control_access.h"
 
 namespace tallymarker {
 

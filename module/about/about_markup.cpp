@@ -1,6 +1,6 @@
 #include "about/about_markup.h"
 
-#include "markers/text_compare.h"
+#include "support/text_compare.h"
 
 namespace tallymarker {
 

@@ -4,7 +4,7 @@
 
 #include "about/about_markup.h"
 #include "about/logo_size.h"
-#include "markers/control_access.h"
+#include "support/control_access.h"
 
 namespace tallymarker {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "about/raster_image.h"
-#include "panel/interface/panel_services.h"
+#include "panel_services.h"
 
 namespace tallymarker {
 

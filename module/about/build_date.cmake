@@ -6,7 +6,7 @@ string(TIMESTAMP month "%m" UTC)
 string(TIMESTAMP day "%d" UTC)
 math(EXPR month "${month}")
 math(EXPR day "${day}")
-set(text "// The build's date, written by about/build_date.cmake.
+set(text "// The build's date, written by module/about/build_date.cmake.
 #pragma once
 
 #define TALLYMARKER_BUILD_YEAR ${year}

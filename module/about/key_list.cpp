@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "about/about_panel.h"
-#include "markers/control_access.h"
+#include "support/control_access.h"
 
 namespace tallymarker {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "about/logo_data.h"
-#include "markers/allocation.h"
+#include "support/allocation.h"
 
 namespace tallymarker {
 

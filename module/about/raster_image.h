@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "markers/draw_table.h"
+#include "support/draw_table.h"
 
 namespace tallymarker {
 

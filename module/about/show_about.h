@@ -3,7 +3,7 @@
 // A null keyPairs leaves out the Keys tab.
 #pragma once
 
-#include "panel/interface/panel_services.h"
+#include "panel_services.h"
 
 namespace tallymarker {
 

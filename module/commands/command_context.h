@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "module/interface/generic_command.h"
-#include "module/interface/interface_info.h"
-#include "module/interface/module_header.h"
-#include "module/interface/scene_info.h"
+#include "generic_command.h"
+#include "interface_info.h"
+#include "module_header.h"
+#include "scene_info.h"
 
 namespace tallymarker {
 

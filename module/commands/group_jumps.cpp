@@ -1,9 +1,9 @@
 // Switching to the next or previous marker group.  The current time stays:
 // no Layout command is evaluated.
 #include "commands/command_servers.h"
-#include "markers/marker_panel.h"
+#include "panel/marker_panel.h"
 #include "markers/marker_store.h"
-#include "module/interface/generic_command.h"
+#include "generic_command.h"
 
 namespace tallymarker {
 

@@ -2,9 +2,9 @@
 // or the next or previous enabled marker of the current group.
 #include "commands/command_context.h"
 #include "commands/command_servers.h"
-#include "markers/marker_panel.h"
+#include "panel/marker_panel.h"
 #include "markers/marker_store.h"
-#include "markers/time_text.h"
+#include "support/time_text.h"
 
 namespace tallymarker {
 

@@ -2,9 +2,9 @@
 // the marker that stands there.
 #include "commands/command_context.h"
 #include "commands/command_servers.h"
-#include "markers/marker_panel.h"
+#include "panel/marker_panel.h"
 #include "markers/marker_store.h"
-#include "markers/server_names.h"
+#include "support/server_names.h"
 
 namespace tallymarker {
 

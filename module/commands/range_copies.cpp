@@ -7,7 +7,7 @@
 
 #include "commands/command_context.h"
 #include "commands/command_servers.h"
-#include "module/interface/info_messages.h"
+#include "info_messages.h"
 
 namespace tallymarker {
 

@@ -1,5 +1,5 @@
 // Creating and freeing markers and groups, and ordering markers by time.
-#include "markers/allocation.h"
+#include "support/allocation.h"
 #include "markers/marker_store.h"
 
 namespace tallymarker {

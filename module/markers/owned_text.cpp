@@ -1,7 +1,7 @@
 // Owned texts: the names of markers and groups and the pending command.
 #include <cstring>
 
-#include "markers/allocation.h"
+#include "support/allocation.h"
 #include "markers/marker_store.h"
 
 namespace tallymarker {

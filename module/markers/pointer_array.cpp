@@ -3,7 +3,7 @@
 #include <cstring>
 #include <limits>
 
-#include "markers/allocation.h"
+#include "support/allocation.h"
 #include "markers/marker_store.h"
 
 namespace tallymarker {

@@ -1,6 +1,6 @@
 // The module's one store: built while the module loads, torn down as it
 // unloads.
-#include "markers/allocation.h"
+#include "support/allocation.h"
 #include "markers/marker_store.h"
 
 namespace tallymarker {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "markers/marker_store.h"
-#include "markers/whole_characters.h"
+#include "support/whole_characters.h"
 #include "master/master_callbacks.h"
 
 namespace tallymarker {

@@ -2,13 +2,13 @@
 // command, and the interface's options operation that opens the panel.
 #include <cstdio>
 
-#include "markers/marker_panel.h"
+#include "panel/marker_panel.h"
 #include "markers/marker_store.h"
-#include "markers/server_names.h"
+#include "support/server_names.h"
 #include "master/master_callbacks.h"
 #include "master/master_servers.h"
-#include "module/interface/generic_command.h"
-#include "module/interface/master_handler.h"
+#include "generic_command.h"
+#include "master_handler.h"
 
 namespace tallymarker {
 

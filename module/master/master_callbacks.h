@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "module/interface/master_handler.h"
-#include "module/interface/scene_io.h"
+#include "master_handler.h"
+#include "scene_io.h"
 
 namespace tallymarker {
 

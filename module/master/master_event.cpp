@@ -2,13 +2,13 @@
 // one instance of the master.
 #include <cstdio>
 
-#include "markers/allocation.h"
+#include "support/allocation.h"
 #include "markers/marker_store.h"
-#include "markers/server_names.h"
-#include "markers/text_compare.h"
+#include "support/server_names.h"
+#include "support/text_compare.h"
 #include "master/master_callbacks.h"
 #include "master/persist_guard.h"
-#include "module/interface/item_info.h"
+#include "item_info.h"
 
 namespace tallymarker {
 

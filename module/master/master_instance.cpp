@@ -1,5 +1,5 @@
 // The master handler's instances: every one is the module's store record.
-#include "markers/marker_panel.h"
+#include "panel/marker_panel.h"
 #include "markers/marker_store.h"
 #include "master/master_callbacks.h"
 #include "master/persist_guard.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "module/interface/module_header.h"
+#include "module_header.h"
 
 namespace tallymarker {
 

@@ -1,9 +1,9 @@
 // Reads the master's block of the scene into the store.
 #include <cstring>
 
-#include "markers/marker_panel.h"
+#include "panel/marker_panel.h"
 #include "markers/marker_store.h"
-#include "markers/whole_characters.h"
+#include "support/whole_characters.h"
 #include "master/block_limits.h"
 #include "master/block_text.h"
 #include "master/block_values.h"

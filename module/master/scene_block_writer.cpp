@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "markers/allocation.h"
+#include "support/allocation.h"
 #include "markers/marker_store.h"
-#include "markers/time_text.h"
-#include "markers/whole_characters.h"
+#include "support/time_text.h"
+#include "support/whole_characters.h"
 #include "master/block_limits.h"
 #include "master/block_values.h"
 #include "master/master_callbacks.h"

@@ -1,8 +1,8 @@
 #include <cstdio>
 
 #include "markers/marker_store.h"
-#include "markers/server_names.h"
-#include "markers/time_text.h"
+#include "support/server_names.h"
+#include "support/time_text.h"
 #include "panel/panel_state.h"
 
 namespace tallymarker {

@@ -1,7 +1,7 @@
 // The marker panel as the master handler and the commands see it.
-#include "markers/marker_panel.h"
+#include "panel/marker_panel.h"
 
-#include "markers/allocation.h"
+#include "support/allocation.h"
 #include "markers/marker_store.h"
 #include "panel/panel_state.h"
 

@@ -1,5 +1,5 @@
 #include "markers/marker_store.h"
-#include "panel/interface/key_codes.h"
+#include "key_codes.h"
 #include "panel/panel_state.h"
 
 namespace tallymarker {

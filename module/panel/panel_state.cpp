@@ -1,6 +1,6 @@
 #include "panel/panel_state.h"
 
-#include "module/interface/product_info.h"
+#include "product_info.h"
 
 namespace tallymarker {
 

@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
-#include "module/interface/info_messages.h"
-#include "module/interface/instance_update.h"
-#include "module/interface/interface_info.h"
-#include "module/interface/module_header.h"
-#include "markers/control_access.h"
-#include "markers/marker_panel.h"
-#include "module/interface/scene_info.h"
-#include "panel/interface/panel_services.h"
+#include "info_messages.h"
+#include "instance_update.h"
+#include "interface_info.h"
+#include "module_header.h"
+#include "support/control_access.h"
+#include "panel/marker_panel.h"
+#include "scene_info.h"
+#include "panel_services.h"
 
 namespace tallymarker {
 

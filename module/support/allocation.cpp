@@ -1,4 +1,4 @@
-#include "markers/allocation.h"
+#include "support/allocation.h"
 
 #include <cstdlib>
 

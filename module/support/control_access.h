@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "panel/interface/panel_controls.h"
+#include "panel_controls.h"
 
 namespace tallymarker {
 

@@ -1,7 +1,7 @@
 #include <cstring>
 
-#include "markers/control_access.h"
-#include "markers/whole_characters.h"
+#include "support/control_access.h"
+#include "support/whole_characters.h"
 
 namespace tallymarker {
 

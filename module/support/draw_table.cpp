@@ -1,4 +1,4 @@
-#include "markers/draw_table.h"
+#include "support/draw_table.h"
 
 namespace tallymarker {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "panel/interface/panel_services.h"
+#include "panel_services.h"
 
 namespace tallymarker {
 

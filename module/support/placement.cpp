@@ -1,4 +1,4 @@
-#include "markers/control_access.h"
+#include "support/control_access.h"
 
 namespace tallymarker {
 

@@ -1,4 +1,4 @@
-#include "markers/text_compare.h"
+#include "support/text_compare.h"
 
 #include <cctype>
 

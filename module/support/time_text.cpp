@@ -1,4 +1,4 @@
-#include "markers/time_text.h"
+#include "support/time_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "markers/whole_characters.h"
+#include "support/whole_characters.h"
 
 namespace tallymarker {
 

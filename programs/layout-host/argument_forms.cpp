@@ -1,9 +1,9 @@
-#include "app/argument_forms.h"
+#include "argument_forms.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "app/key_names.h"
+#include "key_names.h"
 
 namespace layouthost {
 

@@ -1,10 +1,10 @@
-#include "app/command_line.h"
+#include "command_line.h"
 
 #include <algorithm>
 
-#include "app/driver_verbs.h"
-#include "app/expect_checks.h"
-#include "host/scene_settings.h"
+#include "driver_verbs.h"
+#include "expect_checks.h"
+#include "scene_settings.h"
 
 namespace layouthost {
 

@@ -1,9 +1,9 @@
-#include "app/driver_verbs.h"
+#include "driver_verbs.h"
 
-#include "app/expect_checks.h"
-#include "app/panel_verbs.h"
-#include "app/picture_verbs.h"
-#include "app/scene_verbs.h"
+#include "expect_checks.h"
+#include "panel_verbs.h"
+#include "picture_verbs.h"
+#include "scene_verbs.h"
 
 namespace layouthost {
 

@@ -3,7 +3,7 @@
 file(READ "${INPUT}" bytes HEX)
 string(REGEX REPLACE "(..)" "'\\\\x\\1'," bytes "${bytes}")
 file(WRITE "${OUTPUT}.tmp"
-  "#include \"app/embedded_examples.h\"\n"
+  "#include \"embedded_examples.h\"\n"
   "namespace layouthost {\n"
   "namespace {\nconst char bytes[] = {${bytes} 0};\n}\n"
   "std::string_view ${FUNCTION}() { return {bytes, sizeof bytes - 1}; }\n"

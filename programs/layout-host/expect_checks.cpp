@@ -1,12 +1,12 @@
-#include "app/expect_checks.h"
+#include "expect_checks.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "app/script_runner.h"
-#include "app/script_tokens.h"
-#include "host/echo_text.h"
+#include "script_runner.h"
+#include "script_tokens.h"
+#include "echo_text.h"
 
 namespace layouthost {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/driver_verbs.h"
+#include "driver_verbs.h"
 
 namespace layouthost {
 

@@ -1,15 +1,15 @@
-#include "app/jobs.h"
+#include "jobs.h"
 
 #include <filesystem>
 #include <iostream>
 
-#include "app/embedded_examples.h"
-#include "host/module_path.h"
-#include "app/script_parser.h"
-#include "app/script_runner.h"
-#include "app/session.h"
-#include "host/echo_text.h"
-#include "host/whole_file.h"
+#include "embedded_examples.h"
+#include "module_path.h"
+#include "script_parser.h"
+#include "script_runner.h"
+#include "session.h"
+#include "echo_text.h"
+#include "whole_file.h"
 
 namespace layouthost {
 

@@ -2,7 +2,7 @@
 // the set-up failed, 2 the script or command line could not be read.
 #pragma once
 
-#include "app/command_line.h"
+#include "command_line.h"
 
 namespace layouthost {
 

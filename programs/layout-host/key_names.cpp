@@ -1,10 +1,10 @@
-#include "app/key_names.h"
+#include "key_names.h"
 
 #include <array>
 #include <cctype>
 #include <string>
 
-#include "panel/interface/key_codes.h"
+#include "key_codes.h"
 
 namespace layouthost {
 

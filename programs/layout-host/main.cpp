@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/jobs.h"
-#include "host/module_path.h"
-#include "app/window/window_command.h"
+#include "command_line.h"
+#include "jobs.h"
+#include "module_path.h"
+#include "window/window_command.h"
 
 int main(int argc, char **argv) {
   using layouthost::CommandLine;

@@ -1,8 +1,8 @@
-#include "app/panel_verbs.h"
+#include "panel_verbs.h"
 
-#include "app/key_names.h"
-#include "app/script_runner.h"
-#include "app/script_tokens.h"
+#include "key_names.h"
+#include "script_runner.h"
+#include "script_tokens.h"
 
 namespace layouthost {
 

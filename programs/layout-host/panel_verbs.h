@@ -2,7 +2,7 @@
 // mouse and keys would.
 #pragma once
 
-#include "app/driver_verbs.h"
+#include "driver_verbs.h"
 
 namespace layouthost {
 

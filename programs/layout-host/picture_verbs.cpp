@@ -1,6 +1,6 @@
-#include "app/picture_verbs.h"
+#include "picture_verbs.h"
 
-#include "app/script_runner.h"
+#include "script_runner.h"
 
 namespace layouthost {
 

@@ -1,7 +1,7 @@
 // Driver lines that write pictures of the panels as PNG files.
 #pragma once
 
-#include "app/driver_verbs.h"
+#include "driver_verbs.h"
 
 namespace layouthost {
 

@@ -1,7 +1,7 @@
-#include "app/scene_verbs.h"
+#include "scene_verbs.h"
 
-#include "app/script_runner.h"
-#include "host/scene_settings.h"
+#include "script_runner.h"
+#include "scene_settings.h"
 
 namespace layouthost {
 

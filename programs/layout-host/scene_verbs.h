@@ -2,7 +2,7 @@
 // and save scene files.
 #pragma once
 
-#include "app/driver_verbs.h"
+#include "driver_verbs.h"
 
 namespace layouthost {
 

@@ -1,9 +1,9 @@
-#include "app/script_parser.h"
+#include "script_parser.h"
 
-#include "app/driver_verbs.h"
-#include "app/script_tokens.h"
-#include "host/echo_text.h"
-#include "host/trimmed.h"
+#include "driver_verbs.h"
+#include "script_tokens.h"
+#include "echo_text.h"
+#include "trimmed.h"
 
 namespace layouthost {
 

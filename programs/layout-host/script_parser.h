@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/argument_forms.h"
+#include "argument_forms.h"
 
 namespace layouthost {
 

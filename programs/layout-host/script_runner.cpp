@@ -1,8 +1,8 @@
-#include "app/script_runner.h"
+#include "script_runner.h"
 
 #include <ostream>
 
-#include "host/echo_text.h"
+#include "echo_text.h"
 
 namespace layouthost {
 

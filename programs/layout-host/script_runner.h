@@ -9,10 +9,10 @@
 #include <iosfwd>
 #include <string>
 
-#include "app/driver_verbs.h"
-#include "app/script_parser.h"
-#include "host/host.h"
-#include "toolkit/toolkit.h"
+#include "driver_verbs.h"
+#include "script_parser.h"
+#include "host.h"
+#include "toolkit.h"
 
 namespace layouthost {
 

@@ -1,6 +1,6 @@
-#include "app/script_tokens.h"
+#include "script_tokens.h"
 
-#include "host/echo_text.h"
+#include "echo_text.h"
 
 namespace layouthost {
 

@@ -1,9 +1,9 @@
-#include "app/session.h"
+#include "session.h"
 
 #include <algorithm>
 #include <ostream>
 
-#include "host/loaded_module.h"
+#include "loaded_module.h"
 
 namespace layouthost {
 

@@ -6,7 +6,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "app/stand_in_layout.h"
+#include "stand_in_layout.h"
 
 namespace layouthost {
 

@@ -3,10 +3,10 @@
 // give a marker at the start; a region's end gives a second one only when
 // asked.  Lines beginning with a backslash carry a label's frequency range
 // and are skipped.
-#include "interchange/formats.h"
-#include "interchange/input_error.h"
-#include "interchange/input_text.h"
-#include "interchange/tab_fields.h"
+#include "formats.h"
+#include "input_error.h"
+#include "input_text.h"
+#include "tab_fields.h"
 
 namespace interchange {
 

@@ -2,7 +2,7 @@
 // each marker, times in exact seconds.  A tab in a name becomes a blank.
 #include <algorithm>
 
-#include "interchange/formats.h"
+#include "formats.h"
 
 namespace interchange {
 

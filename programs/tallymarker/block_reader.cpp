@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "host/number_text.h"
-#include "interchange/block_text.h"
+#include "number_text.h"
+#include "block_text.h"
 
 namespace interchange {
 

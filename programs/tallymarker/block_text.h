@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "interchange/marker_set.h"
+#include "marker_set.h"
 
 namespace interchange {
 

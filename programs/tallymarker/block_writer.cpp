@@ -1,5 +1,5 @@
-#include "host/number_text.h"
-#include "interchange/block_text.h"
+#include "number_text.h"
+#include "block_text.h"
 
 namespace interchange {
 

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <map>
 
-#include "host/scene_document.h"
-#include "interchange/block_text.h"
-#include "interchange/command_errors.h"
-#include "interchange/command_support.h"
+#include "scene_document.h"
+#include "block_text.h"
+#include "command_errors.h"
+#include "command_support.h"
 
 namespace interchange {
 

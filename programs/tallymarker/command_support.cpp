@@ -1,11 +1,11 @@
-#include "interchange/command_support.h"
+#include "command_support.h"
 
 #include <filesystem>
 #include <iostream>
 
-#include "host/module_path.h"
-#include "host/whole_file.h"
-#include "interchange/command_errors.h"
+#include "module_path.h"
+#include "whole_file.h"
+#include "command_errors.h"
 
 namespace interchange {
 

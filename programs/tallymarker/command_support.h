@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "interchange/commands.h"
-#include "interchange/frame_time.h"
-#include "interchange/marker_scene.h"
-#include "interchange/progress.h"
+#include "commands.h"
+#include "frame_time.h"
+#include "marker_scene.h"
+#include "progress.h"
 
 namespace interchange {
 

@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "interchange/formats.h"
-#include "interchange/input_error.h"
-#include "interchange/input_text.h"
+#include "formats.h"
+#include "input_error.h"
+#include "input_text.h"
 
 namespace interchange {
 

@@ -1,7 +1,7 @@
 // Comma-separated values (RFC 4180): group,name,time,frame,key,enabled with
 // CRLF line ends; a field holding a comma, quote, line break or blank at
 // either end is quoted.
-#include "interchange/formats.h"
+#include "formats.h"
 
 namespace interchange {
 

@@ -4,9 +4,9 @@
 // its record-in timecode, counted from the start timecode.
 #include <sstream>
 
-#include "interchange/formats.h"
-#include "interchange/input_error.h"
-#include "interchange/input_text.h"
+#include "formats.h"
+#include "input_error.h"
+#include "input_text.h"
 
 namespace interchange {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "interchange/formats.h"
+#include "formats.h"
 
 namespace interchange {
 

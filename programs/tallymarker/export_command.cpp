@@ -1,9 +1,9 @@
 // tallymarker export: a group, or every group, written in an outside format.
 #include <iostream>
 
-#include "interchange/command_errors.h"
-#include "interchange/command_support.h"
-#include "interchange/formats.h"
+#include "command_errors.h"
+#include "command_support.h"
+#include "formats.h"
 
 namespace interchange {
 

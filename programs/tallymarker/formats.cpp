@@ -1,4 +1,4 @@
-#include "interchange/formats.h"
+#include "formats.h"
 
 namespace interchange {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "interchange/frame_time.h"
-#include "interchange/imported_markers.h"
-#include "interchange/marker_set.h"
+#include "frame_time.h"
+#include "imported_markers.h"
+#include "marker_set.h"
 
 namespace interchange {
 

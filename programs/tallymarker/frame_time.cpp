@@ -1,10 +1,10 @@
-#include "interchange/frame_time.h"
+#include "frame_time.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-#include "host/number_text.h"
+#include "number_text.h"
 
 namespace interchange {
 

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <iostream>
 
-#include "interchange/command_errors.h"
-#include "interchange/command_support.h"
-#include "interchange/formats.h"
-#include "interchange/import_placement.h"
-#include "interchange/input_error.h"
-#include "interchange/input_text.h"
-#include "interchange/shape_names.h"
+#include "command_errors.h"
+#include "command_support.h"
+#include "formats.h"
+#include "import_placement.h"
+#include "input_error.h"
+#include "input_text.h"
+#include "shape_names.h"
 
 namespace fs = std::filesystem;
 

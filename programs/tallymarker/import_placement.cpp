@@ -1,10 +1,10 @@
-#include "interchange/import_placement.h"
+#include "import_placement.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
-#include "interchange/input_error.h"
+#include "input_error.h"
 
 namespace interchange {
 

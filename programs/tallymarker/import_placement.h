@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "interchange/imported_markers.h"
-#include "interchange/marker_set.h"
+#include "imported_markers.h"
+#include "marker_set.h"
 
 namespace interchange {
 

@@ -1,11 +1,11 @@
-#include "interchange/imported_markers.h"
+#include "imported_markers.h"
 
 #include <strings.h>
 
 #include <algorithm>
 
-#include "host/number_text.h"
-#include "interchange/input_error.h"
+#include "number_text.h"
+#include "input_error.h"
 
 namespace interchange {
 

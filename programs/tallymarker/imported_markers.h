@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "interchange/frame_time.h"
+#include "frame_time.h"
 
 namespace interchange {
 

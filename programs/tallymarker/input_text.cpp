@@ -1,9 +1,9 @@
-#include "interchange/input_text.h"
+#include "input_text.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "interchange/input_error.h"
+#include "input_error.h"
 
 namespace interchange {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "interchange/formats.h"
-#include "interchange/input_error.h"
+#include "formats.h"
+#include "input_error.h"
 
 namespace interchange {
 

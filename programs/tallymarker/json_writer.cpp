@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "interchange/formats.h"
+#include "formats.h"
 
 namespace interchange {
 

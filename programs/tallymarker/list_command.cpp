@@ -3,7 +3,7 @@
 #include <iostream>
 #include <optional>
 
-#include "interchange/command_support.h"
+#include "command_support.h"
 
 namespace interchange {
 

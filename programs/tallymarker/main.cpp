@@ -4,11 +4,11 @@
 
 #include <iostream>
 
-#include "interchange/command_errors.h"
-#include "interchange/commands.h"
-#include "interchange/formats.h"
-#include "interchange/frame_time.h"
-#include "interchange/progress.h"
+#include "command_errors.h"
+#include "commands.h"
+#include "formats.h"
+#include "frame_time.h"
+#include "progress.h"
 
 using namespace interchange;
 

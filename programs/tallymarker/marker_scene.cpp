@@ -1,12 +1,12 @@
-#include "interchange/marker_scene.h"
+#include "marker_scene.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 
-#include "host/scene_document.h"
-#include "host/whole_file.h"
-#include "interchange/block_text.h"
+#include "scene_document.h"
+#include "whole_file.h"
+#include "block_text.h"
 
 namespace interchange {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "host/host.h"
-#include "interchange/marker_set.h"
-#include "interchange/progress.h"
+#include "host.h"
+#include "marker_set.h"
+#include "progress.h"
 
 namespace interchange {
 

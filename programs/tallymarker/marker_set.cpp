@@ -1,4 +1,4 @@
-#include "interchange/marker_set.h"
+#include "marker_set.h"
 
 #include <cmath>
 #include <limits>

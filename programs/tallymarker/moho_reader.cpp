@@ -1,10 +1,10 @@
 // The switch data file of lip-sync tools: a first line "MohoSwitch1", then
 // "FRAME PHONEME" a line, frames counted from 1 at the tool's frame rate.
 // Frame 1 is time 0.
-#include "host/number_text.h"
-#include "interchange/formats.h"
-#include "interchange/input_error.h"
-#include "interchange/input_text.h"
+#include "number_text.h"
+#include "formats.h"
+#include "input_error.h"
+#include "input_text.h"
 
 namespace interchange {
 

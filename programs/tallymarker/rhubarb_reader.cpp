@@ -1,10 +1,10 @@
 // A lip-sync tool's tab-separated output: "TIME<TAB>SHAPE" a line, the time
 // in seconds, the shape a mouth-shape letter.  Each line is a marker named
 // by its shape, or by the name the shape-names file gives it.
-#include "interchange/formats.h"
-#include "interchange/input_error.h"
-#include "interchange/input_text.h"
-#include "interchange/tab_fields.h"
+#include "formats.h"
+#include "input_error.h"
+#include "input_text.h"
+#include "tab_fields.h"
 
 namespace interchange {
 

@@ -1,10 +1,10 @@
-#include "interchange/shape_names.h"
+#include "shape_names.h"
 
-#include "interchange/command_errors.h"
-#include "interchange/command_support.h"
-#include "interchange/imported_markers.h"
-#include "interchange/input_error.h"
-#include "interchange/input_text.h"
+#include "command_errors.h"
+#include "command_support.h"
+#include "imported_markers.h"
+#include "input_error.h"
+#include "input_text.h"
 
 namespace interchange {
 

@@ -1,10 +1,10 @@
-#include "interchange/tab_fields.h"
+#include "tab_fields.h"
 
 #include <string>
 
-#include "interchange/frame_time.h"
-#include "interchange/input_error.h"
-#include "interchange/input_text.h"
+#include "frame_time.h"
+#include "input_error.h"
+#include "input_text.h"
 
 namespace interchange {
 

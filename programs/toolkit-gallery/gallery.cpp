@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "examples/gallery_panel.h"
-#include "toolkit/toolkit.h"
+#include "gallery_panel.h"
+#include "toolkit.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "panel/interface/key_codes.h"
-#include "panel/interface/panel_services.h"
-#include "toolkit/extra_keys.h"
-#include "toolkit/toolkit.h"
+#include "key_codes.h"
+#include "panel_services.h"
+#include "extra_keys.h"
+#include "toolkit.h"
 
 namespace tallygallery {
 

@@ -1,10 +1,10 @@
-#include "host/command_parser.h"
+#include "command_parser.h"
 
 #include <strings.h>
 
-#include "host/echo_text.h"
-#include "host/number_text.h"
-#include "host/trimmed.h"
+#include "echo_text.h"
+#include "number_text.h"
+#include "trimmed.h"
 
 namespace tallyhost {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/scene_settings.h"
+#include "scene_settings.h"
 
 namespace tallyhost {
 

@@ -1,6 +1,6 @@
-#include "host/global_registry.h"
+#include "global_registry.h"
 
-#include "module/interface/module_header.h"
+#include "module_header.h"
 
 namespace tallyhost {
 

@@ -1,12 +1,12 @@
-#include "host/host.h"
+#include "host.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "host/host_state.h"
-#include "host/whole_file.h"
-#include "module/interface/product_info.h"
+#include "host_state.h"
+#include "whole_file.h"
+#include "product_info.h"
 
 namespace tallyhost {
 

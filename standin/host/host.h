@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "module/interface/interface_info.h"
-#include "module/interface/module_header.h"
-#include "module/interface/scene_info.h"
+#include "interface_info.h"
+#include "module_header.h"
+#include "scene_info.h"
 
 namespace tallyhost {
 

@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "host/command_parser.h"
-#include "host/echo_text.h"
-#include "host/host_state.h"
-#include "host/number_text.h"
+#include "command_parser.h"
+#include "echo_text.h"
+#include "host_state.h"
+#include "number_text.h"
 
 namespace tallyhost {
 

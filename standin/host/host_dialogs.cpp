@@ -1,4 +1,4 @@
-#include "host/host_state.h"
+#include "host_state.h"
 
 namespace tallyhost {
 

@@ -2,7 +2,7 @@
 // delivered once the call that asked has returned.
 #include <algorithm>
 
-#include "host/host_state.h"
+#include "host_state.h"
 
 namespace tallyhost {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/host_state.h"
+#include "host_state.h"
 
 namespace tallyhost {
 

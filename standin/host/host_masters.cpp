@@ -1,5 +1,5 @@
-#include "host/echo_text.h"
-#include "host/host_state.h"
+#include "echo_text.h"
+#include "host_state.h"
 
 namespace tallyhost {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "host/echo_text.h"
-#include "host/host_state.h"
-#include "host/whole_file.h"
+#include "echo_text.h"
+#include "host_state.h"
+#include "whole_file.h"
 
 namespace tallyhost {
 

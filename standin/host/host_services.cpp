@@ -1,9 +1,9 @@
 #include <string>
 
-#include "host/host_state.h"
-#include "module/interface/instance_update.h"
-#include "module/interface/interface_info.h"
-#include "module/interface/scene_info.h"
+#include "host_state.h"
+#include "instance_update.h"
+#include "interface_info.h"
+#include "scene_info.h"
 
 namespace tallyhost {
 

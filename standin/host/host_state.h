@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "host/c_boundary.h"
-#include "host/command_parser.h"
-#include "host/global_registry.h"
-#include "host/host.h"
-#include "host/loaded_module.h"
-#include "host/scene_document.h"
-#include "module/interface/info_messages.h"
-#include "module/interface/item_info.h"
-#include "module/interface/master_handler.h"
+#include "c_boundary.h"
+#include "command_parser.h"
+#include "global_registry.h"
+#include "host.h"
+#include "loaded_module.h"
+#include "scene_document.h"
+#include "info_messages.h"
+#include "item_info.h"
+#include "master_handler.h"
 
 namespace tallyhost {
 

@@ -1,4 +1,4 @@
-#include "host/loaded_module.h"
+#include "loaded_module.h"
 
 #include <cstdio>
 #include <filesystem>

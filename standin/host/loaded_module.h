@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "host/system_library.h"
-#include "module/interface/module_header.h"
+#include "system_library.h"
+#include "module_header.h"
 
 namespace tallyhost {
 

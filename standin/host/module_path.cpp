@@ -1,4 +1,4 @@
-#include "host/module_path.h"
+#include "module_path.h"
 
 #include <filesystem>
 

@@ -6,7 +6,7 @@
 namespace tallyhost {
 
 // module/TallyMarker.p of the build the running program belongs to: beside
-// its own folder (the program is app/layout-host or interchange/tallymarker
+// its own folder (the program is bin/layout-host or bin/tallymarker
 // of that build).
 std::string defaultModulePath();
 

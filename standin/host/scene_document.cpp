@@ -1,7 +1,7 @@
-#include "host/scene_document.h"
+#include "scene_document.h"
 
-#include "host/number_text.h"
-#include "host/trimmed.h"
+#include "number_text.h"
+#include "trimmed.h"
 
 namespace tallyhost {
 

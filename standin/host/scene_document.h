@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/scene_settings.h"
+#include "scene_settings.h"
 
 namespace tallyhost {
 

@@ -1,4 +1,4 @@
-#include "host/scene_document.h"
+#include "scene_document.h"
 
 namespace tallyhost {
 

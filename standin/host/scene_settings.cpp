@@ -1,9 +1,9 @@
-#include "host/scene_settings.h"
+#include "scene_settings.h"
 
 #include <strings.h>
 
-#include "host/echo_text.h"
-#include "host/number_text.h"
+#include "echo_text.h"
+#include "number_text.h"
 
 namespace tallyhost {
 

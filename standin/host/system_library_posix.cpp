@@ -1,6 +1,6 @@
 #include <dlfcn.h>
 
-#include "host/system_library.h"
+#include "system_library.h"
 
 namespace tallyhost {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "host/system_library.h"
+#include "system_library.h"
 
 namespace tallyhost {
 

@@ -1,4 +1,4 @@
-#include "host/trimmed.h"
+#include "trimmed.h"
 
 namespace tallyhost {
 

@@ -1,4 +1,4 @@
-#include "app/stand_in_layout.h"
+#include "stand_in_layout.h"
 
 namespace layouthost {
 

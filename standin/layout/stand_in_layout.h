@@ -2,9 +2,9 @@
 // that serves the toolkit's panel services to every module it loads.
 #pragma once
 
-#include "host/host.h"
-#include "panel/interface/panel_services.h"
-#include "toolkit/toolkit.h"
+#include "host.h"
+#include "panel_services.h"
+#include "toolkit.h"
 
 namespace layouthost {
 

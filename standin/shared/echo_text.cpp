@@ -1,4 +1,4 @@
-#include "host/echo_text.h"
+#include "echo_text.h"
 
 namespace tallyhost {
 

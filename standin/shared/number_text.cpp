@@ -1,4 +1,4 @@
-#include "host/number_text.h"
+#include "number_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "host/whole_file.h"
+#include "whole_file.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +15,7 @@
 #include <cerrno>
 #endif
 
-#include "host/echo_text.h"
+#include "echo_text.h"
 
 namespace tallyhost {
 

@@ -1,13 +1,13 @@
-#include "toolkit/control.h"
+#include "control.h"
 
-#include "host/c_boundary.h"
-#include "toolkit/control_look.h"
-#include "toolkit/control_value.h"
-#include "toolkit/edit_field.h"
-#include "toolkit/font.h"
-#include "toolkit/panel_paint.h"
-#include "toolkit/panel_record.h"
-#include "toolkit/rich_text.h"
+#include "c_boundary.h"
+#include "control_look.h"
+#include "control_value.h"
+#include "edit_field.h"
+#include "font.h"
+#include "panel_paint.h"
+#include "panel_record.h"
+#include "rich_text.h"
 
 namespace tallytoolkit {
 

@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 
-#include "panel/interface/panel_controls.h"
-#include "panel/interface/panel_drawing.h"
-#include "toolkit/geometry.h"
-#include "toolkit/painter.h"
+#include "panel_controls.h"
+#include "panel_drawing.h"
+#include "geometry.h"
+#include "painter.h"
 
 struct PanelRecord;
 

@@ -1,8 +1,8 @@
-#include "toolkit/control_factory.h"
+#include "control_factory.h"
 
 #include <cstring>
 
-#include "toolkit/control_kinds.h"
+#include "control_kinds.h"
 
 namespace tallytoolkit {
 

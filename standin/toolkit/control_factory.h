@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "toolkit/control.h"
+#include "control.h"
 
 namespace tallytoolkit {
 

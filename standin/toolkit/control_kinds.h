@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/control.h"
-#include "toolkit/edit_field.h"
+#include "control.h"
+#include "edit_field.h"
 
 namespace tallytoolkit {
 

@@ -1,7 +1,7 @@
-#include "toolkit/control_look.h"
+#include "control_look.h"
 
-#include "toolkit/font.h"
-#include "toolkit/rich_text.h"
+#include "font.h"
+#include "rich_text.h"
 
 namespace tallytoolkit {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "toolkit/geometry.h"
-#include "toolkit/painter.h"
+#include "geometry.h"
+#include "painter.h"
 
 namespace tallytoolkit {
 

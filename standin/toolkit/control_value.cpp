@@ -1,4 +1,4 @@
-#include "toolkit/control_value.h"
+#include "control_value.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-#include "host/number_text.h"
+#include "number_text.h"
 
 namespace tallytoolkit {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "panel/interface/panel_controls.h"
+#include "panel_controls.h"
 
 namespace tallytoolkit {
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "host/c_boundary.h"
-#include "toolkit/painter.h"
-#include "toolkit/panel_record.h"
-#include "toolkit/rich_text.h"
-#include "toolkit/services_tables.h"
+#include "c_boundary.h"
+#include "painter.h"
+#include "panel_record.h"
+#include "rich_text.h"
+#include "services_tables.h"
 
 namespace tallytoolkit {
 

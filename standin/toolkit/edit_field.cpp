@@ -1,10 +1,10 @@
-#include "toolkit/edit_field.h"
+#include "edit_field.h"
 
-#include "panel/interface/key_codes.h"
-#include "toolkit/control_look.h"
-#include "toolkit/font.h"
-#include "toolkit/panel_paint.h"
-#include "toolkit/panel_record.h"
+#include "key_codes.h"
+#include "control_look.h"
+#include "font.h"
+#include "panel_paint.h"
+#include "panel_record.h"
 
 namespace tallytoolkit {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "toolkit/control.h"
-#include "toolkit/extra_keys.h"
+#include "control.h"
+#include "extra_keys.h"
 
 namespace tallytoolkit {
 

@@ -1,7 +1,7 @@
-#include "toolkit/elide_text.h"
+#include "elide_text.h"
 
-#include "toolkit/rich_text.h"
-#include "toolkit/utf8.h"
+#include "rich_text.h"
+#include "utf8.h"
 
 namespace tallytoolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/font.h"
+#include "font.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "toolkit/utf8.h"
+#include "utf8.h"
 
 namespace tallytoolkit {
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "toolkit/painter.h"
+#include "painter.h"
 
 namespace tallytoolkit {
 

@@ -1,10 +1,10 @@
-#include "toolkit/input_routing.h"
+#include "input_routing.h"
 
-#include "panel/interface/key_codes.h"
-#include "toolkit/edit_field.h"
-#include "toolkit/panel_paint.h"
-#include "toolkit/panel_record.h"
-#include "toolkit/popup_menu.h"
+#include "key_codes.h"
+#include "edit_field.h"
+#include "panel_paint.h"
+#include "panel_record.h"
+#include "popup_menu.h"
 
 namespace tallytoolkit {
 

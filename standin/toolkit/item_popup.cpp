@@ -1,5 +1,5 @@
-#include "toolkit/control_kinds.h"
-#include "toolkit/control_look.h"
+#include "control_kinds.h"
+#include "control_look.h"
 
 namespace tallytoolkit {
 

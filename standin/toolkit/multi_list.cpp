@@ -1,11 +1,11 @@
 #include <limits>
 
-#include "toolkit/control_kinds.h"
-#include "toolkit/control_look.h"
-#include "toolkit/control_value.h"
-#include "toolkit/elide_text.h"
-#include "toolkit/panel_layout.h"
-#include "toolkit/rich_text.h"
+#include "control_kinds.h"
+#include "control_look.h"
+#include "control_value.h"
+#include "elide_text.h"
+#include "panel_layout.h"
+#include "rich_text.h"
 
 namespace tallytoolkit {
 

@@ -1,9 +1,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "host/number_text.h"
-#include "toolkit/control_kinds.h"
-#include "toolkit/control_value.h"
+#include "number_text.h"
+#include "control_kinds.h"
+#include "control_value.h"
 
 namespace tallytoolkit {
 

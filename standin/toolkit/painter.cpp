@@ -1,4 +1,4 @@
-#include "toolkit/painter.h"
+#include "painter.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
 // Drawing into a canvas, clipped to a rectangle within it.
 #pragma once
 
-#include "toolkit/geometry.h"
-#include "toolkit/palette.h"
-#include "toolkit/toolkit.h"
+#include "geometry.h"
+#include "palette.h"
+#include "toolkit.h"
 
 namespace tallytoolkit {
 

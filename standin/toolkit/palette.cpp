@@ -1,6 +1,6 @@
-#include "toolkit/palette.h"
+#include "palette.h"
 
-#include "panel/interface/panel_drawing.h"
+#include "panel_drawing.h"
 
 namespace tallytoolkit {
 

@@ -1,7 +1,7 @@
-#include "toolkit/panel_layout.h"
+#include "panel_layout.h"
 
-#include "toolkit/font.h"
-#include "toolkit/panel_record.h"
+#include "font.h"
+#include "panel_record.h"
 
 namespace tallytoolkit {
 

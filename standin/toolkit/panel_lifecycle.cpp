@@ -1,11 +1,11 @@
-#include "toolkit/panel_lifecycle.h"
+#include "panel_lifecycle.h"
 
-#include "toolkit/edit_field.h"
-#include "toolkit/input_routing.h"
-#include "toolkit/panel_layout.h"
-#include "toolkit/panel_paint.h"
-#include "toolkit/panel_record.h"
-#include "toolkit/popup_menu.h"
+#include "edit_field.h"
+#include "input_routing.h"
+#include "panel_layout.h"
+#include "panel_paint.h"
+#include "panel_record.h"
+#include "popup_menu.h"
 
 namespace tallytoolkit {
 

@@ -1,10 +1,10 @@
-#include "toolkit/panel_paint.h"
+#include "panel_paint.h"
 
-#include "toolkit/edit_field.h"
-#include "toolkit/panel_layout.h"
-#include "toolkit/panel_record.h"
-#include "toolkit/popup_menu.h"
-#include "toolkit/services_tables.h"
+#include "edit_field.h"
+#include "panel_layout.h"
+#include "panel_record.h"
+#include "popup_menu.h"
+#include "services_tables.h"
 
 namespace tallytoolkit {
 

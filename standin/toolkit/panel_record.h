@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "panel/interface/panel_services.h"
-#include "toolkit/control.h"
-#include "toolkit/toolkit.h"
-#include "toolkit/toolkit_core.h"
+#include "panel_services.h"
+#include "control.h"
+#include "toolkit.h"
+#include "toolkit_core.h"
 
 namespace tallytoolkit {
 

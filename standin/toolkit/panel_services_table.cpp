@@ -1,12 +1,12 @@
 #include <cstring>
 
-#include "host/c_boundary.h"
-#include "toolkit/control_factory.h"
-#include "toolkit/panel_layout.h"
-#include "toolkit/panel_lifecycle.h"
-#include "toolkit/panel_paint.h"
-#include "toolkit/panel_record.h"
-#include "toolkit/services_tables.h"
+#include "c_boundary.h"
+#include "control_factory.h"
+#include "panel_layout.h"
+#include "panel_lifecycle.h"
+#include "panel_paint.h"
+#include "panel_record.h"
+#include "services_tables.h"
 
 namespace tallytoolkit {
 

@@ -1,10 +1,10 @@
-#include "toolkit/picture_compare.h"
+#include "picture_compare.h"
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "toolkit/palette.h"
-#include "toolkit/png_file.h"
+#include "palette.h"
+#include "png_file.h"
 
 namespace tallytoolkit {
 

@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "toolkit/toolkit.h"
+#include "toolkit.h"
 
 namespace tallytoolkit {
 

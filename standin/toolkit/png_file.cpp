@@ -1,11 +1,11 @@
-#include "toolkit/png_file.h"
+#include "png_file.h"
 
 #include <png.h>
 
 #include <cstring>
 #include <vector>
 
-#include "host/whole_file.h"
+#include "whole_file.h"
 
 namespace tallytoolkit {
 

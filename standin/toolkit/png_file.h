@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "toolkit/toolkit.h"
+#include "toolkit.h"
 
 namespace tallytoolkit {
 

@@ -1,14 +1,14 @@
-#include "toolkit/popup_menu.h"
+#include "popup_menu.h"
 
-#include "panel/interface/key_codes.h"
-#include "toolkit/control_look.h"
-#include "toolkit/elide_text.h"
-#include "toolkit/extra_keys.h"
-#include "toolkit/font.h"
-#include "toolkit/panel_paint.h"
-#include "toolkit/panel_record.h"
-#include "toolkit/rich_text.h"
-#include "toolkit/window_frame.h"
+#include "key_codes.h"
+#include "control_look.h"
+#include "elide_text.h"
+#include "extra_keys.h"
+#include "font.h"
+#include "panel_paint.h"
+#include "panel_record.h"
+#include "rich_text.h"
+#include "window_frame.h"
 
 namespace tallytoolkit {
 

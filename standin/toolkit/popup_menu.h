@@ -8,8 +8,8 @@
 // widest menu end with an ellipsis.
 #pragma once
 
-#include "toolkit/geometry.h"
-#include "toolkit/painter.h"
+#include "geometry.h"
+#include "painter.h"
 
 struct PanelRecord;
 

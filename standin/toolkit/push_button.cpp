@@ -1,7 +1,7 @@
-#include "toolkit/control_kinds.h"
-#include "toolkit/control_look.h"
-#include "toolkit/panel_record.h"
-#include "toolkit/rich_text.h"
+#include "control_kinds.h"
+#include "control_look.h"
+#include "panel_record.h"
+#include "rich_text.h"
 
 namespace tallytoolkit {
 

@@ -1,8 +1,8 @@
-#include "toolkit/rich_text.h"
+#include "rich_text.h"
 
 #include <string>
 
-#include "toolkit/font.h"
+#include "font.h"
 
 namespace tallytoolkit {
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "toolkit/painter.h"
+#include "painter.h"
 
 namespace tallytoolkit {
 

@@ -1,7 +1,7 @@
 // The C tables a module calls: "LWPanelServices" and its drawing table.
 #pragma once
 
-#include "panel/interface/panel_services.h"
+#include "panel_services.h"
 
 namespace tallytoolkit {
 

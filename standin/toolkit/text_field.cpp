@@ -1,5 +1,5 @@
-#include "toolkit/control_kinds.h"
-#include "toolkit/control_value.h"
+#include "control_kinds.h"
+#include "control_value.h"
 
 namespace tallytoolkit {
 

@@ -1,6 +1,6 @@
-#include "toolkit/control_kinds.h"
-#include "toolkit/control_look.h"
-#include "toolkit/rich_text.h"
+#include "control_kinds.h"
+#include "control_look.h"
+#include "rich_text.h"
 
 namespace tallytoolkit {
 

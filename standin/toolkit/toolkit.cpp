@@ -1,16 +1,16 @@
-#include "toolkit/toolkit.h"
+#include "toolkit.h"
 
 #include <algorithm>
 
-#include "panel/interface/key_codes.h"
-#include "toolkit/control_kinds.h"
-#include "toolkit/input_routing.h"
-#include "toolkit/panel_lifecycle.h"
-#include "toolkit/panel_paint.h"
-#include "toolkit/panel_record.h"
-#include "toolkit/png_file.h"
-#include "toolkit/popup_menu.h"
-#include "toolkit/window_frame.h"
+#include "key_codes.h"
+#include "control_kinds.h"
+#include "input_routing.h"
+#include "panel_lifecycle.h"
+#include "panel_paint.h"
+#include "panel_record.h"
+#include "png_file.h"
+#include "popup_menu.h"
+#include "window_frame.h"
 
 namespace tallytoolkit {
 

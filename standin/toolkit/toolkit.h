@@ -15,8 +15,8 @@
 // background and under the controls.  A panel repaints when it opens, at
 // drawPanel and a control's draw, and after each driver input that changed it.
 //
-// Key codes are those of panel/interface/key_codes.h, printable keys as their
-// character; edit fields also take those of toolkit/extra_keys.h.
+// Key codes are those of the interface's key_codes.h, printable keys as their
+// character; edit fields also take those of extra_keys.h.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "panel/interface/panel_services.h"
-#include "toolkit/geometry.h"
+#include "panel_services.h"
+#include "geometry.h"
 
 namespace tallytoolkit {
 

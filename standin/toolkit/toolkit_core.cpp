@@ -1,10 +1,10 @@
-#include "toolkit/toolkit_core.h"
+#include "toolkit_core.h"
 
 #include <algorithm>
 #include <unordered_set>
 
-#include "toolkit/panel_record.h"
-#include "toolkit/services_tables.h"
+#include "panel_record.h"
+#include "services_tables.h"
 
 namespace tallytoolkit {
 

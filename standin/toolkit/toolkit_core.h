@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "panel/interface/panel_services.h"
+#include "panel_services.h"
 
 struct PanelRecord;
 

@@ -1,4 +1,4 @@
-#include "toolkit/utf8.h"
+#include "utf8.h"
 
 namespace tallytoolkit {
 

@@ -1,9 +1,9 @@
-#include "toolkit/window_frame.h"
+#include "window_frame.h"
 
-#include "toolkit/control_look.h"
-#include "toolkit/font.h"
-#include "toolkit/panel_record.h"
-#include "toolkit/popup_menu.h"
+#include "control_look.h"
+#include "font.h"
+#include "panel_record.h"
+#include "popup_menu.h"
 
 namespace tallytoolkit {
 

@@ -3,8 +3,8 @@
 // panel's x and y are the top-left corner of its window.
 #pragma once
 
-#include "toolkit/geometry.h"
-#include "toolkit/painter.h"
+#include "geometry.h"
+#include "painter.h"
 
 struct PanelRecord;
 

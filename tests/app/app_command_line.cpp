@@ -1,7 +1,7 @@
 // layout-host's command line.
 #include <gtest/gtest.h>
 
-#include "app/command_line.h"
+#include "command_line.h"
 
 using namespace layouthost;
 

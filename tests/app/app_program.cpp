@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/support/module_under_test.h"
+#include "support/module_under_test.h"
 
 namespace fs = std::filesystem;
 

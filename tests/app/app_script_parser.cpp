@@ -1,11 +1,11 @@
 // The script language's reading: words, key chords, lines and whole scripts.
 #include <gtest/gtest.h>
 
-#include "app/driver_verbs.h"
-#include "app/key_names.h"
-#include "app/script_parser.h"
-#include "app/script_tokens.h"
-#include "panel/interface/key_codes.h"
+#include "driver_verbs.h"
+#include "key_names.h"
+#include "script_parser.h"
+#include "script_tokens.h"
+#include "key_codes.h"
 
 using namespace layouthost;
 

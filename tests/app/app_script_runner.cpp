@@ -8,10 +8,10 @@
 #include <iterator>
 #include <sstream>
 
-#include "app/script_runner.h"
-#include "panel/interface/key_codes.h"
-#include "panel/interface/panel_services.h"
-#include "tests/support/module_under_test.h"
+#include "script_runner.h"
+#include "key_codes.h"
+#include "panel_services.h"
+#include "support/module_under_test.h"
 
 using namespace layouthost;
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <tuple>
 
-#include "host/echo_text.h"
-#include "host/host.h"
+#include "echo_text.h"
+#include "host.h"
 
 namespace {
 

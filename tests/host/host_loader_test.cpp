@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/host.h"
-#include "host/loaded_module.h"
-#include "tests/support/test_name.h"
+#include "host.h"
+#include "loaded_module.h"
+#include "support/test_name.h"
 #ifndef _WIN32
-#include "tests/support/fifo_peer.h"
+#include "support/fifo_peer.h"
 #endif
 
 namespace {

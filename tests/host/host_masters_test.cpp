@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/host.h"
-#include "host/system_library.h"
-#include "module/interface/instance_update.h"
+#include "host.h"
+#include "system_library.h"
+#include "instance_update.h"
 
 namespace {
 

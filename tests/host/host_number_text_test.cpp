@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "host/number_text.h"
+#include "number_text.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "host/host.h"
+#include "host.h"
 #ifndef _WIN32
-#include "tests/support/fifo_peer.h"
+#include "support/fifo_peer.h"
 #endif
-#include "tests/support/module_under_test.h"
+#include "support/module_under_test.h"
 
 namespace {
 

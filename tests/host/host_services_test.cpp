@@ -5,11 +5,11 @@
 #include <new>
 #include <stdexcept>
 
-#include "host/host.h"
-#include "module/interface/info_messages.h"
-#include "module/interface/item_info.h"
-#include "module/interface/product_info.h"
-#include "tests/support/module_under_test.h"
+#include "host.h"
+#include "info_messages.h"
+#include "item_info.h"
+#include "product_info.h"
+#include "support/module_under_test.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The build date stamp: about/build_date.cmake run as the build runs it,
+// The build date stamp: module/about/build_date.cmake run as the build runs it,
 // with and without SOURCE_DATE_EPOCH.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -33,7 +33,7 @@ class BuildDateTest : public ::testing::Test {
     const std::string environment =
         epoch.empty() ? "env -u SOURCE_DATE_EPOCH" : "env SOURCE_DATE_EPOCH=" + epoch;
     const std::string command = environment + " cmake -DOUTPUT=" + output + " -P " +
-                                TALLYMARKER_SOURCE_DIR + "/about/build_date.cmake";
+                                TALLYMARKER_SOURCE_DIR + "/module/about/build_date.cmake";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return readFile(output);
   }

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "panel/interface/key_codes.h"
-#include "panel/interface/panel_services.h"
-#include "tests/support/attributes.h"
-#include "tests/support/panel_module_host.h"
+#include "key_codes.h"
+#include "panel_services.h"
+#include "support/attributes.h"
+#include "support/panel_module_host.h"
 
 struct DrawnText {
   std::string text;

@@ -2,8 +2,8 @@
 // TALLYMARKER_UPDATE_GOLDEN to rewrite them after a deliberate change).  The
 // date line changes with every day's build, so its row is blanked in the
 // About tab's picture before the comparison.
-#include "tests/integration/about_fixture.h"
-#include "toolkit/picture_compare.h"
+#include "integration/about_fixture.h"
+#include "picture_compare.h"
 
 namespace {
 

@@ -27,8 +27,8 @@ TEST(AboutLogoData, TheGeneratorWritesTheCheckedInFile) {
   const std::string written = readFile(output);
   std::remove(output.c_str());
   EXPECT_FALSE(written.empty());
-  EXPECT_TRUE(written == readFile(source + "/about/logo_data.cpp"))
-      << "about/logo_data.cpp differs from the generator's output: run tools/logo/make_logo.py";
+  EXPECT_TRUE(written == readFile(source + "/module/about/logo_data.cpp"))
+      << "module/about/logo_data.cpp differs from the generator's output: run tools/logo/make_logo.py";
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <regex>
 #include <sstream>
 
-#include "tests/integration/about_fixture.h"
+#include "integration/about_fixture.h"
 
 namespace {
 
@@ -30,9 +30,9 @@ const std::vector<std::string> textLines{
     "TallyMarkerProperties",
 };
 
-// The build's date as about/build_date.cmake stamped it for this build.
+// The build's date as module/about/build_date.cmake stamped it for this build.
 std::string stampedBuildDate() {
-  std::ifstream header(std::string(TALLYMARKER_BINARY_DIR) + "/about/generated/about/build_date.h");
+  std::ifstream header(std::string(TALLYMARKER_BINARY_DIR) + "/module/about/generated/about/build_date.h");
   std::stringstream text;
   text << header.rdbuf();
   std::smatch found;
@@ -194,7 +194,7 @@ TEST_F(AboutTest, TabsSwitchBetweenTheTextAndTheKeyList) {
 
 // The logo's 60,000 bytes as the checked-in data file holds them.
 std::vector<uint8_t> logoBytes() {
-  std::ifstream file(std::string(TALLYMARKER_SOURCE_DIR) + "/about/logo_data.cpp");
+  std::ifstream file(std::string(TALLYMARKER_SOURCE_DIR) + "/module/about/logo_data.cpp");
   std::stringstream text;
   text << file.rdbuf();
   const std::string all = text.str();

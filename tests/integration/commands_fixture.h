@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/integration/module_fixture.h"
+#include "integration/module_fixture.h"
 
 using Texts = std::vector<std::string>;
 

@@ -1,7 +1,7 @@
 // The marker commands through the host, without the marker panel: marking,
 // unmarking, jumps to slots and neighbours, and group switching.
-#include "tests/integration/commands_fixture.h"
-#include "tests/support/test_name.h"
+#include "integration/commands_fixture.h"
+#include "support/test_name.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The marker commands bring an existing marker panel up to date: the list's
 // selection, the marker fields, and the group shown.
-#include "tests/integration/panel_fixture.h"
+#include "integration/panel_fixture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/module_host.h"
-#include "tests/support/test_name.h"
+#include "support/module_host.h"
+#include "support/test_name.h"
 
 namespace {
 

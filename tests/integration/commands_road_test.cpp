@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/integration/commands_fixture.h"
+#include "integration/commands_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/module_host.h"
+#include "support/module_host.h"
 
 template <class HostKind>
 class ModuleTest : public ::testing::Test {

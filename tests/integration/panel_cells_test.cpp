@@ -1,7 +1,7 @@
 // The list's When cells, read from the panel's picture: two panels whose
 // cells hold the same texts draw their lists alike, whatever made the texts.
-#include "tests/integration/panel_fixture.h"
-#include "toolkit/picture_compare.h"
+#include "integration/panel_fixture.h"
+#include "picture_compare.h"
 
 namespace {
 

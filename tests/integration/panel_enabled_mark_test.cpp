@@ -2,8 +2,8 @@
 // version: a check-mark image from 6.1 up to 6.x, the word "Yes" otherwise.
 #include <utility>
 
-#include "tests/integration/panel_fixture.h"
-#include "toolkit/picture_compare.h"
+#include "integration/panel_fixture.h"
+#include "picture_compare.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // A toolkit that cannot create the panel: the user gets the one error dialog
 // and every path that touches the panel goes on without it.
-#include "tests/integration/panel_fixture.h"
+#include "integration/panel_fixture.h"
 
 namespace {
 

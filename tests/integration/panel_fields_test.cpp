@@ -1,6 +1,6 @@
 // The marker fields of Modify mode: they show the selected marker and each
 // edits it; without a selection they are cleared and change nothing.
-#include "tests/integration/panel_fixture.h"
+#include "integration/panel_fixture.h"
 
 namespace {
 

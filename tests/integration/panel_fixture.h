@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "panel/interface/key_codes.h"
-#include "panel/interface/panel_services.h"
-#include "tests/integration/module_fixture.h"
-#include "tests/support/attributes.h"
-#include "tests/support/panel_module_host.h"
+#include "key_codes.h"
+#include "panel_services.h"
+#include "integration/module_fixture.h"
+#include "support/attributes.h"
+#include "support/panel_module_host.h"
 
 class PanelTest : public ModuleTest<PanelModuleHost> {
  protected:

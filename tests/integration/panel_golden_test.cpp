@@ -1,7 +1,7 @@
 // The marker panel as the user sees it, in both layouts, against reference
 // pictures (set TALLYMARKER_UPDATE_GOLDEN to rewrite them after a deliberate change).
-#include "tests/integration/panel_fixture.h"
-#include "toolkit/picture_compare.h"
+#include "integration/panel_fixture.h"
+#include "picture_compare.h"
 
 namespace {
 

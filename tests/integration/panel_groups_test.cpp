@@ -1,6 +1,6 @@
 // The group popup and the Group field: switching, creating, deleting and
 // renaming groups, and the separator that changes nothing.
-#include "tests/integration/panel_fixture.h"
+#include "integration/panel_fixture.h"
 
 namespace {
 

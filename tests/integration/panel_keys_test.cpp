@@ -1,5 +1,5 @@
 // The panel's keyboard shortcuts, with and without Shift and Ctrl held.
-#include "tests/integration/panel_fixture.h"
+#include "integration/panel_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The marker panel's controls, their places in both layouts, the panel's
 // height, and the state kept across close and reopen.
-#include "tests/integration/panel_fixture.h"
+#include "integration/panel_fixture.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "host/loaded_module.h"
-#include "module/interface/generic_command.h"
-#include "tests/integration/panel_fixture.h"
+#include "loaded_module.h"
+#include "generic_command.h"
+#include "integration/panel_fixture.h"
 
 namespace {
 

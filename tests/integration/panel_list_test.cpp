@@ -1,7 +1,7 @@
 // The Markers list: adding and removing with their selection rules, the
 // enabled toggle column and the double-click that moves Layout's time.
-#include "tests/integration/panel_fixture.h"
-#include "tests/support/test_name.h"
+#include "integration/panel_fixture.h"
+#include "support/test_name.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The marker panel's popup menus stay on the screen and every item can be
 // reached by mouse: the Key popup near the screen's bottom, and the group
 // popup with fifty groups.
-#include "tests/integration/panel_fixture.h"
+#include "integration/panel_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Resizing the Markers list by dragging the panel's corner, and what the
 // panel's draw callback paints: the corner grip and the Modify divider.
-#include "tests/integration/panel_fixture.h"
+#include "integration/panel_fixture.h"
 
 namespace {
 

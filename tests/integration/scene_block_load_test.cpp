@@ -1,6 +1,6 @@
 // Blocks loaded through the scene: long names come back whole, groups come
 // back in time order, and times are saved in their shortest exact text.
-#include "tests/integration/commands_fixture.h"
+#include "integration/commands_fixture.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "host/loaded_module.h"
-#include "module/interface/generic_command.h"
-#include "module/interface/master_handler.h"
-#include "tests/support/module_host.h"
+#include "loaded_module.h"
+#include "generic_command.h"
+#include "master_handler.h"
+#include "support/module_host.h"
 
 namespace {
 

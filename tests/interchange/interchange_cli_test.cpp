@@ -2,7 +2,7 @@
 // arguments that do not fit, 1 with the file and line for a bad file.
 #include <algorithm>
 
-#include "tests/interchange/program_fixture.h"
+#include "interchange/program_fixture.h"
 
 using Cli = TallymarkerProgram;
 

@@ -2,7 +2,7 @@
 // back with an export of the module's saved block.
 #include <algorithm>
 
-#include "tests/interchange/program_fixture.h"
+#include "interchange/program_fixture.h"
 
 using Import = TallymarkerProgram;
 

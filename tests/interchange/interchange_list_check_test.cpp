@@ -1,5 +1,5 @@
 // list and check, and the warnings of a format that holds whole frames only.
-#include "tests/interchange/program_fixture.h"
+#include "interchange/program_fixture.h"
 
 using ListCheck = TallymarkerProgram;
 

@@ -3,7 +3,7 @@
 // when the command ends; never on a pipe or a file, never for small files.
 #include <vector>
 
-#include "tests/interchange/program_fixture.h"
+#include "interchange/program_fixture.h"
 
 namespace {
 

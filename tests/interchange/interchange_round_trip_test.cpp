@@ -1,6 +1,6 @@
 // Every format through the real module: export, import into an empty scene,
 // export again gives the same text.
-#include "tests/interchange/program_fixture.h"
+#include "interchange/program_fixture.h"
 
 struct Trip {
   const char *format;

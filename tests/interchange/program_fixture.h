@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/module_under_test.h"
+#include "support/module_under_test.h"
 
 struct ProgramResult {
   int status = -1;

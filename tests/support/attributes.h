@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "panel/interface/panel_services.h"
+#include "panel_services.h"
 
 inline int32_t readPanelAttr(PanelServices *services, PanelId panel, int32_t attribute) {
   int32_t value = 0;

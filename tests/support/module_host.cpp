@@ -1,4 +1,4 @@
-#include "tests/support/module_host.h"
+#include "support/module_host.h"
 
 #include <gtest/gtest.h>
 

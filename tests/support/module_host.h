@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "host/host.h"
-#include "panel/interface/panel_services.h"
-#include "tests/support/module_under_test.h"
+#include "host.h"
+#include "panel_services.h"
+#include "support/module_under_test.h"
 
 struct ModuleHost {
   // Registers the panel services, when given, and loads the module at

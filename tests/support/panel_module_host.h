@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "tests/support/module_host.h"
-#include "toolkit/toolkit.h"
+#include "support/module_host.h"
+#include "toolkit.h"
 
 // A base of its own, so that the toolkit is built before the host and
 // outlives it and the module's panels.

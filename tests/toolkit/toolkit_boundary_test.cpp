@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "panel/interface/panel_services.h"
-#include "toolkit/toolkit.h"
+#include "panel_services.h"
+#include "toolkit.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Each control kind's value and event callback when the user clicks, types
 // and chooses, and values outside a control's items.
-#include "tests/toolkit/toolkit_test_panel.h"
+#include "toolkit/toolkit_test_panel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "tests/toolkit/toolkit_test_panel.h"
+#include "toolkit/toolkit_test_panel.h"
 
 namespace {
 

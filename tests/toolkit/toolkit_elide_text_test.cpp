@@ -1,8 +1,8 @@
 // Texts cut to fit a list column.
 #include <gtest/gtest.h>
 
-#include "toolkit/elide_text.h"
-#include "toolkit/rich_text.h"
+#include "elide_text.h"
+#include "rich_text.h"
 
 namespace {
 

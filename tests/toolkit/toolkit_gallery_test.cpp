@@ -3,8 +3,8 @@
 // and commit the new pictures with the reason.
 #include <gtest/gtest.h>
 
-#include "examples/gallery_panel.h"
-#include "toolkit/picture_compare.h"
+#include "gallery_panel.h"
+#include "picture_compare.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <tuple>
 
-#include "tests/toolkit/toolkit_test_panel.h"
-#include "toolkit/extra_keys.h"
+#include "toolkit/toolkit_test_panel.h"
+#include "extra_keys.h"
 
 namespace {
 

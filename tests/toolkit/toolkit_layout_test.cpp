@@ -1,8 +1,8 @@
 // Where the toolkit puts controls and panels the module does not place.
 #include <limits>
 
-#include "tests/toolkit/toolkit_test_panel.h"
-#include "toolkit/panel_layout.h"
+#include "toolkit/toolkit_test_panel.h"
+#include "panel_layout.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Where a popup's menu opens on the screen, how a menu too tall for the
 // screen scrolls, and which clicks it takes.
-#include "tests/toolkit/toolkit_test_panel.h"
-#include "toolkit/extra_keys.h"
-#include "toolkit/popup_menu.h"
+#include "toolkit/toolkit_test_panel.h"
+#include "extra_keys.h"
+#include "popup_menu.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Opening, closing, modal loops and panels destroyed from their own callbacks.
-#include "tests/toolkit/toolkit_test_panel.h"
+#include "toolkit/toolkit_test_panel.h"
 
 namespace {
 

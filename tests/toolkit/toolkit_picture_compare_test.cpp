@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "toolkit/picture_compare.h"
-#include "tests/support/fifo_peer.h"
-#include "toolkit/png_file.h"
+#include "picture_compare.h"
+#include "support/fifo_peer.h"
+#include "png_file.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "panel/interface/key_codes.h"
-#include "panel/interface/panel_services.h"
-#include "toolkit/toolkit.h"
+#include "key_codes.h"
+#include "panel_services.h"
+#include "toolkit.h"
 
 struct PanelEvent {
   std::string what;  // "control", "key-down", "key-up", "button", "move", "open", "close", "draw"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "panel/interface/panel_services.h"
+#include "panel_services.h"
 
 struct PanelRecord {
   std::string title;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "about_fake_toolkit.h"
-#include "markers/allocation.h"
-#include "panel/interface/key_codes.h"
+#include "unit/about_fake_toolkit.h"
+#include "support/allocation.h"
+#include "key_codes.h"
 
 namespace tallymarker {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "about/logo_data.h"
 #include "about/raster_image.h"
-#include "markers/allocation.h"
+#include "support/allocation.h"
 
 namespace tallymarker {
 namespace {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "commands/command_servers.h"
-#include "markers/allocation.h"
+#include "support/allocation.h"
 #include "markers/marker_store.h"
-#include "module/interface/generic_command.h"
-#include "module/interface/interface_info.h"
-#include "module/interface/scene_info.h"
+#include "generic_command.h"
+#include "interface_info.h"
+#include "scene_info.h"
 
 namespace tallymarker {
 namespace {

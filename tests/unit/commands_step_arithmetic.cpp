@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "commands/step_arithmetic.h"
-#include "tests/support/test_name.h"
+#include "support/test_name.h"
 
 using tallymarker::nextStepFrame;
 using tallymarker::previousStepFrame;

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "markers/server_names.h"
+#include "support/server_names.h"
 #include "master/master_servers.h"
-#include "master_test_support.h"
-#include "module/interface/generic_command.h"
+#include "unit/master_test_support.h"
+#include "generic_command.h"
 #include "panel/panel_state.h"
 
 namespace tallymarker {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "master_test_support.h"
+#include "unit/master_test_support.h"
 
 namespace tallymarker {
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "master/master_callbacks.h"
-#include "module/interface/item_info.h"
-#include "module/interface/master_handler.h"
-#include "store_test_support.h"
+#include "item_info.h"
+#include "master_handler.h"
+#include "unit/store_test_support.h"
 
 namespace tallymarker::testing {
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "about_fake_toolkit.h"
+#include "unit/about_fake_toolkit.h"
 #include "panel/panel_state.h"
 #include "panel/utc_clock.h"
-#include "store_test_support.h"
+#include "unit/store_test_support.h"
 
 namespace tallymarker {
 namespace {

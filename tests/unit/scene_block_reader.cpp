@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "master/block_limits.h"
-#include "store_test_support.h"
+#include "unit/store_test_support.h"
 
 namespace tallymarker {
 namespace {

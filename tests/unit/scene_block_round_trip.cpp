@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "store_test_support.h"
+#include "unit/store_test_support.h"
 
 namespace tallymarker {
 namespace {

@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "markers/time_text.h"
+#include "support/time_text.h"
 #include "master/block_values.h"
 
 namespace tallymarker {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "markers/time_text.h"
+#include "support/time_text.h"
 #include "master/block_limits.h"
 #include "master/block_values.h"
-#include "store_test_support.h"
+#include "unit/store_test_support.h"
 
 namespace tallymarker {
 namespace {

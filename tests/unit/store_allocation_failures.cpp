@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "store_test_support.h"
+#include "unit/store_test_support.h"
 
 namespace tallymarker {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "markers/marker_store.h"
-#include "tests/unit/store_test_support.h"
+#include "unit/store_test_support.h"
 
 namespace tallymarker {
 namespace {

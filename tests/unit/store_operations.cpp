@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "store_test_support.h"
+#include "unit/store_test_support.h"
 
 namespace tallymarker {
 namespace {

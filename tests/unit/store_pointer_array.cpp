@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "markers/allocation.h"
+#include "support/allocation.h"
 #include "markers/marker_store.h"
 
 namespace tallymarker {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "markers/allocation.h"
+#include "support/allocation.h"
 #include "markers/marker_store.h"
 #include "master/master_callbacks.h"
-#include "module/interface/scene_io.h"
+#include "scene_io.h"
 
 namespace tallymarker::testing {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "markers/whole_characters.h"
+#include "support/whole_characters.h"
 
 namespace tallymarker {
 namespace {

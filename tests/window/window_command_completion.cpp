@@ -1,7 +1,7 @@
 // Completing the prompt's first word from command names.
 #include <gtest/gtest.h>
 
-#include "app/window/command_completion.h"
+#include "window/command_completion.h"
 
 namespace layouthost {
 namespace {

@@ -2,7 +2,7 @@
 // the history of lines run.
 #include <gtest/gtest.h>
 
-#include "app/window/command_prompt.h"
+#include "window/command_prompt.h"
 
 namespace layouthost {
 namespace {

@@ -1,8 +1,8 @@
 // SDL keys as the toolkit's key codes, as the marker panel receives them.
 #include <gtest/gtest.h>
 
-#include "app/window/sdl_key_codes.h"
-#include "panel/interface/key_codes.h"
+#include "window/sdl_key_codes.h"
+#include "key_codes.h"
 
 namespace layouthost {
 namespace {

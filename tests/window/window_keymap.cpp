@@ -2,8 +2,8 @@
 // the bundled default.
 #include <gtest/gtest.h>
 
-#include "app/window/default_keymap.h"
-#include "app/window/keymap.h"
+#include "window/default_keymap.h"
+#include "window/keymap.h"
 
 namespace layouthost {
 namespace {

@@ -2,9 +2,9 @@
 // watches.
 #include <gtest/gtest.h>
 
-#include "app/window/dialog_box.h"
-#include "app/window/log_view.h"
-#include "app/window/scene_commands.h"
+#include "window/dialog_box.h"
+#include "window/log_view.h"
+#include "window/scene_commands.h"
 
 namespace layouthost {
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/window/marker_lane.h"
-#include "toolkit/painter.h"
-#include "toolkit/palette.h"
+#include "window/marker_lane.h"
+#include "painter.h"
+#include "palette.h"
 
 namespace layouthost {
 namespace {

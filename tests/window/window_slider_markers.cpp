@@ -2,7 +2,7 @@
 // GoToFrame text a click on one evaluates.
 #include <gtest/gtest.h>
 
-#include "app/window/slider_markers.h"
+#include "window/slider_markers.h"
 
 namespace layouthost {
 namespace {

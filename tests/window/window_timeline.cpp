@@ -2,7 +2,7 @@
 // ranges.
 #include <gtest/gtest.h>
 
-#include "app/window/timeline_strip.h"
+#include "window/timeline_strip.h"
 
 namespace layouthost {
 namespace {

@@ -5,9 +5,9 @@ The logo is 100 x 200 RGB: a strip of film with a tally of five marks across
 it, the name below, and a timeline with marker flags at the foot.  Shapes are
 anti-aliased by sampling each pixel 4 x 4 times.
 
-    make_logo.py [--data about/logo_data.cpp] [--png logo.png] [--scale N]
+    make_logo.py [--data module/about/logo_data.cpp] [--png logo.png] [--scale N]
 
-With no options it rewrites about/logo_data.cpp next to this script's
+With no options it rewrites module/about/logo_data.cpp next to this script's
 repository root.  --png also writes a picture to look at (--scale enlarges it).
 Python 3 standard library only.
 """
@@ -230,7 +230,7 @@ def write_png(data, path, scale):
 def main():
     root = pathlib.Path(__file__).resolve().parents[2]
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--data", type=pathlib.Path, default=root / "about" / "logo_data.cpp")
+    parser.add_argument("--data", type=pathlib.Path, default=root / "module" / "about" / "logo_data.cpp")
     parser.add_argument("--png", type=pathlib.Path)
     parser.add_argument("--scale", type=int, default=1)
     options = parser.parse_args()

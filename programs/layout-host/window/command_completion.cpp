@@ -1,11 +1,11 @@
-#include "app/window/command_completion.h"
+#include "window/command_completion.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <string_view>
 
-#include "host/loaded_module.h"
+#include "loaded_module.h"
 
 namespace layouthost {
 

@@ -1,7 +1,7 @@
-#include "app/window/command_prompt.h"
+#include "window/command_prompt.h"
 
-#include "app/window/window_drawing.h"
-#include "toolkit/font.h"
+#include "window/window_drawing.h"
+#include "font.h"
 
 namespace layouthost {
 

@@ -1,10 +1,10 @@
-#include "app/window/dialog_box.h"
+#include "window/dialog_box.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "app/window/window_drawing.h"
-#include "toolkit/font.h"
+#include "window/window_drawing.h"
+#include "font.h"
 
 namespace layouthost {
 

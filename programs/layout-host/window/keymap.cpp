@@ -1,4 +1,4 @@
-#include "app/window/keymap.h"
+#include "window/keymap.h"
 
 #include <SDL_keyboard.h>
 
@@ -6,7 +6,7 @@
 #include <array>
 #include <cctype>
 
-#include "host/trimmed.h"
+#include "trimmed.h"
 
 namespace layouthost {
 

@@ -1,8 +1,8 @@
-#include "app/window/log_view.h"
+#include "window/log_view.h"
 
 #include <algorithm>
 
-#include "toolkit/font.h"
+#include "font.h"
 
 namespace layouthost {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/geometry.h"
-#include "toolkit/painter.h"
+#include "geometry.h"
+#include "painter.h"
 
 namespace layouthost {
 

@@ -1,11 +1,11 @@
-#include "app/window/marker_lane.h"
+#include "window/marker_lane.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "app/window/window_drawing.h"
-#include "toolkit/font.h"
+#include "window/window_drawing.h"
+#include "font.h"
 
 namespace layouthost {
 

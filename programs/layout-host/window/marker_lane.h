@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window/timeline_strip.h"
+#include "window/timeline_strip.h"
 
 namespace layouthost {
 

@@ -1,10 +1,10 @@
-#include "app/window/panel_frames.h"
+#include "window/panel_frames.h"
 
 #include <algorithm>
 
-#include "panel/interface/panel_services.h"
-#include "toolkit/panel_record.h"
-#include "toolkit/window_frame.h"
+#include "panel_services.h"
+#include "panel_record.h"
+#include "window_frame.h"
 
 namespace layouthost {
 

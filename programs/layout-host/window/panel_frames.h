@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "toolkit/geometry.h"
-#include "toolkit/toolkit.h"
+#include "geometry.h"
+#include "toolkit.h"
 
 namespace layouthost {
 

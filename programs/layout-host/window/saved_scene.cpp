@@ -1,4 +1,4 @@
-#include "app/window/saved_scene.h"
+#include "window/saved_scene.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "app/window/scene_commands.h"
+#include "window/scene_commands.h"
 
 #include <strings.h>
 

@@ -1,14 +1,14 @@
-#include "app/window/screen_dump.h"
+#include "window/screen_dump.h"
 
 #include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <sstream>
 
-#include "app/window/marker_lane.h"
-#include "app/window/panel_frames.h"
-#include "host/whole_file.h"
-#include "toolkit/png_file.h"
+#include "window/marker_lane.h"
+#include "window/panel_frames.h"
+#include "whole_file.h"
+#include "png_file.h"
 
 namespace layouthost {
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "app/window/screen_layout.h"
-#include "app/window/timeline_strip.h"
-#include "toolkit/toolkit.h"
+#include "window/screen_layout.h"
+#include "window/timeline_strip.h"
+#include "toolkit.h"
 
 namespace layouthost {
 

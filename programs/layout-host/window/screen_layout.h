@@ -2,7 +2,7 @@
 // toolkit's screen), the timeline strip, the command line and the log.
 #pragma once
 
-#include "toolkit/geometry.h"
+#include "geometry.h"
 
 namespace layouthost {
 

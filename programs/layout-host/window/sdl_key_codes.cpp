@@ -1,7 +1,7 @@
-#include "app/window/sdl_key_codes.h"
+#include "window/sdl_key_codes.h"
 
-#include "panel/interface/key_codes.h"
-#include "toolkit/edit_field.h"
+#include "key_codes.h"
+#include "edit_field.h"
 
 namespace layouthost {
 

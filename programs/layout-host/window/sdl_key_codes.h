@@ -1,4 +1,4 @@
-// SDL keys as the toolkit's 16-bit key codes (panel/interface/key_codes.h).  A key that
+// SDL keys as the toolkit's 16-bit key codes (key_codes.h of the interface).  A key that
 // types a character reaches a panel as that character, taken from SDL's text
 // input; the others are mapped here.
 #pragma once

@@ -1,10 +1,10 @@
-#include "app/window/slider_markers.h"
+#include "window/slider_markers.h"
 
 #include <algorithm>
 #include <charconv>
 #include <string_view>
 
-#include "host/number_text.h"
+#include "number_text.h"
 
 namespace layouthost {
 

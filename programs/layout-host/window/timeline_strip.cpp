@@ -1,15 +1,15 @@
-#include "app/window/timeline_strip.h"
+#include "window/timeline_strip.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "app/window/marker_lane.h"
-#include "app/window/window_drawing.h"
-#include "module/interface/interface_info.h"
-#include "module/interface/scene_info.h"
-#include "toolkit/font.h"
+#include "window/marker_lane.h"
+#include "window/window_drawing.h"
+#include "interface_info.h"
+#include "scene_info.h"
+#include "font.h"
 
 namespace layouthost {
 

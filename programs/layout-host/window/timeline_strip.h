@@ -6,9 +6,9 @@
 // the left, and the ranges, frame rate and group at the right.
 #pragma once
 
-#include "app/window/slider_markers.h"
-#include "toolkit/geometry.h"
-#include "toolkit/painter.h"
+#include "window/slider_markers.h"
+#include "geometry.h"
+#include "painter.h"
 
 struct SceneInfo;
 struct InterfaceInfo;

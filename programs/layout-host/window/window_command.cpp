@@ -1,19 +1,19 @@
-#include "app/window/window_command.h"
+#include "window/window_command.h"
 
 #include <SDL.h>
 
 #include <cstdlib>
 #include <iostream>
 
-#include "app/stand_in_layout.h"
-#include "app/window/default_keymap.h"
-#include "app/window/keymap.h"
-#include "app/window/window_front_end.h"
-#include "app/window/window_options.h"
-#include "host/host.h"
-#include "host/whole_file.h"
-#include "panel/interface/panel_services.h"
-#include "toolkit/toolkit.h"
+#include "stand_in_layout.h"
+#include "window/default_keymap.h"
+#include "window/keymap.h"
+#include "window/window_front_end.h"
+#include "window/window_options.h"
+#include "host.h"
+#include "whole_file.h"
+#include "panel_services.h"
+#include "toolkit.h"
 
 namespace layouthost {
 

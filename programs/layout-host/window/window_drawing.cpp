@@ -1,8 +1,8 @@
-#include "app/window/window_drawing.h"
+#include "window/window_drawing.h"
 
 #include <cstdio>
 
-#include "toolkit/font.h"
+#include "font.h"
 
 namespace layouthost {
 

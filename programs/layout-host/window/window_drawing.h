@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/geometry.h"
-#include "toolkit/painter.h"
-#include "toolkit/palette.h"
+#include "geometry.h"
+#include "painter.h"
+#include "palette.h"
 
 namespace layouthost {
 

@@ -1,16 +1,16 @@
-#include "app/window/window_front_end.h"
+#include "window/window_front_end.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <utility>
 
-#include "app/window/marker_lane.h"
-#include "app/window/scene_commands.h"
-#include "app/window/screen_dump.h"
-#include "app/window/timeline_strip.h"
-#include "toolkit/font.h"
-#include "toolkit/palette.h"
+#include "window/marker_lane.h"
+#include "window/scene_commands.h"
+#include "window/screen_dump.h"
+#include "window/timeline_strip.h"
+#include "font.h"
+#include "palette.h"
 
 namespace layouthost {
 

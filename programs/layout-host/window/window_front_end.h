@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "app/window/command_prompt.h"
-#include "app/window/dialog_box.h"
-#include "app/window/keymap.h"
-#include "app/window/panel_frames.h"
-#include "app/window/log_view.h"
-#include "app/window/saved_scene.h"
-#include "app/window/slider_markers.h"
-#include "app/window/timeline_strip.h"
-#include "app/window/screen_layout.h"
-#include "host/host.h"
-#include "toolkit/toolkit.h"
+#include "window/command_prompt.h"
+#include "window/dialog_box.h"
+#include "window/keymap.h"
+#include "window/panel_frames.h"
+#include "window/log_view.h"
+#include "window/saved_scene.h"
+#include "window/slider_markers.h"
+#include "window/timeline_strip.h"
+#include "window/screen_layout.h"
+#include "host.h"
+#include "toolkit.h"
 
 namespace layouthost {
 

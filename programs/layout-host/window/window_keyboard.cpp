@@ -2,10 +2,10 @@
 // prompt, or a panel), and what each of them does with a key.
 #include <algorithm>
 
-#include "app/window/command_completion.h"
-#include "app/window/sdl_key_codes.h"
-#include "app/window/window_front_end.h"
-#include "host/trimmed.h"
+#include "window/command_completion.h"
+#include "window/sdl_key_codes.h"
+#include "window/window_front_end.h"
+#include "trimmed.h"
 
 namespace layouthost {
 

@@ -1,6 +1,6 @@
 // What runs modally inside the window: the question before closing, the
 // host's dialogs and the panels the toolkit handles modally.
-#include "app/window/window_front_end.h"
+#include "window/window_front_end.h"
 
 #include <utility>
 

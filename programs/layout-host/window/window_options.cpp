@@ -1,4 +1,4 @@
-#include "app/window/window_options.h"
+#include "window/window_options.h"
 
 #include <array>
 #include <utility>

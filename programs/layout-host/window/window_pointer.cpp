@@ -2,8 +2,8 @@
 // frame slider, the command prompt and the dialogs' buttons.
 #include <algorithm>
 
-#include "app/window/marker_lane.h"
-#include "app/window/window_front_end.h"
+#include "window/marker_lane.h"
+#include "window/window_front_end.h"
 
 namespace layouthost {
 

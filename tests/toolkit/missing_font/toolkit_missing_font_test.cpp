@@ -2,7 +2,7 @@
 // the program with a message that names the path, instead of drawing blanks.
 #include <gtest/gtest.h>
 
-#include "toolkit/font.h"
+#include "font.h"
 
 namespace {
 
