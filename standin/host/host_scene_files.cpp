@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <new>
 
 #include "echo_text.h"
 #include "host_state.h"
@@ -115,7 +116,15 @@ bool Host::saveScene(std::string &error) {
 }
 
 bool Host::saveSceneAs(const std::string &path, std::string &error) {
-  if (!writeWholeFile(path, sceneFile, state_->sceneBytes(), error)) return false;
+  std::string bytes;
+  try {
+    bytes = state_->sceneBytes();
+  } catch (const std::bad_alloc &) {
+    error = "out of memory while the scene was put together; " + echoed(path) +
+            " is left as it was";
+    return false;
+  }
+  if (!writeWholeFile(path, sceneFile, bytes, error)) return false;
   state_->scenePath = path;
   return true;
 }

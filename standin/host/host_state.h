@@ -55,7 +55,8 @@ struct Host::State {
   void eventToAll(int32_t eventCode, void *eventData);
   void deliverUpdates();
   SavedBlock saveBlock(const MasterPtr &master);
-  // One save pass over the masters, each block beside its master.
+  // One save pass over the masters, each block beside its master; throws
+  // std::bad_alloc when a block could not be taken whole.
   std::vector<std::pair<MasterPtr, SavedBlock>> saveAllBlocks();
   // False with the master's error text when its load fails.
   bool loadBlock(const MasterPtr &master, const LineRun &body, std::string &error);

@@ -51,6 +51,7 @@ struct MasterEntry {
 // The lines a master's save wrote, each ended by "\n" (a line holds none).
 struct SavedBlock {
   std::string text;
+  bool failed = false;  // a line could not be taken: the block is incomplete
   std::vector<std::string> lines() const;
   static SavedBlock of(const std::vector<std::string> &lines);
 };
