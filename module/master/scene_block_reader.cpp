@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "panel/marker_panel.h"
+#include "support/allocation.h"
 #include "markers/marker_store.h"
 #include "support/whole_characters.h"
 #include "master/block_limits.h"
@@ -19,6 +20,7 @@ const char unrecognizedText[] =
 const char versionMissingText[] = "TallyMarker Load Error:  Version Number Missing; aborting load.";
 const char unsupportedVersionText[] =
     "TallyMarker Load Error:  Unsupported Version; aborting load.";
+const char outOfMemoryText[] = "TallyMarker Load Error:  Out of memory; aborting load.";
 
 // The writer writes an Enabled line for every enabled marker and none for a
 // disabled one, so a marker read from a block is enabled only by its
@@ -26,12 +28,20 @@ const char unsupportedVersionText[] =
 // being saved disabled.
 constexpr uint8_t enabledBeforeEnabledLine = 0;
 
+// What a load changed in the store, so that a load that runs out of memory
+// can give the store back as it was: the groups it appended, and the start
+// state's group it filled (its name set aside until the load ends).
 struct BlockReader {
   int depth = 1;
   MarkerGroup *group = nullptr;
   Marker *marker = nullptr;
   bool sawGroup = false;
   bool reused = false;
+  bool outOfMemory = false;
+  uint32_t firstAppended = 0;
+  uint32_t currentGroupBefore = 0;
+  char *reusedName = nullptr;
+  bool reusedRenamed = false;
 };
 
 // Every line of the block up to longestBlockLine bytes is read whole.
@@ -62,12 +72,16 @@ MarkerGroup *groupToRead(BlockReader &reader) {
   bool first = !reader.sawGroup;
   reader.sawGroup = true;
   if (first && markerStore.groups.count == 1 && groupAt(markerStore, 0)->markers.count == 0) {
+    MarkerGroup *group = groupAt(markerStore, 0);
     reader.reused = true;
-    return groupAt(markerStore, 0);
+    reader.reusedName = group->name;
+    group->name = nullptr;
+    return group;
   }
   MarkerGroup *group = createGroup();
   if (group == nullptr || !makeRoomForMany(markerStore.groups)) {
     freeGroup(group);
+    reader.outOfMemory = true;
     return nullptr;
   }
   append(markerStore.groups, group);
@@ -76,15 +90,16 @@ MarkerGroup *groupToRead(BlockReader &reader) {
 
 // Appended in block order (sorted once the block is read); null when it
 // cannot be added.
-Marker *markerToRead(MarkerGroup *group) {
-  if (group == nullptr) return nullptr;
+Marker *markerToRead(BlockReader &reader) {
+  if (reader.group == nullptr) return nullptr;
   Marker *marker = createMarker();
-  if (marker == nullptr || !makeRoomForMany(group->markers)) {
+  if (marker == nullptr || !makeRoomForMany(reader.group->markers)) {
     freeMarker(marker);
+    reader.outOfMemory = true;
     return nullptr;
   }
   marker->enabled = enabledBeforeEnabledLine;
-  append(group->markers, marker);
+  append(reader.group->markers, marker);
   return marker;
 }
 
@@ -95,6 +110,13 @@ void readCurrentGroup(const BlockReader &reader, const char *line) {
   int32_t index = readInteger(value);
   bool valid = index >= 0 && static_cast<uint32_t>(index) < markerStore.groups.count;
   markerStore.currentGroup = valid ? static_cast<uint32_t>(index) : 0;
+}
+
+// A name that cannot be copied leaves none, which the load must not keep.
+void readName(BlockReader &reader, char *&slot, const char *line) {
+  const char *value = wordAfter(line, 1);
+  replaceText(slot, value);
+  if (value != nullptr && slot == nullptr) reader.outOfMemory = true;
 }
 
 void readStoreLine(BlockReader &reader, const char *line) {
@@ -108,16 +130,18 @@ void readStoreLine(BlockReader &reader, const char *line) {
 
 void readGroupLine(BlockReader &reader, const char *line) {
   if (beginsWithKeyword(line, "Name", 4)) {
-    if (reader.group != nullptr) replaceText(reader.group->name, wordAfter(line, 1));
+    if (reader.group == nullptr) return;
+    if (reader.reused && reader.group == groupAt(markerStore, 0)) reader.reusedRenamed = true;
+    readName(reader, reader.group->name, line);
   } else if (beginsWithKeyword(line, "Marker", 4)) {
-    reader.marker = markerToRead(reader.group);
+    reader.marker = markerToRead(reader);
     reader.depth = 3;
   }
 }
 
-void readMarkerLine(Marker &marker, const char *line) {
+void readMarkerLine(BlockReader &reader, Marker &marker, const char *line) {
   if (beginsWithKeyword(line, "Name", 4)) {
-    replaceText(marker.name, wordAfter(line, 1));
+    readName(reader, marker.name, line);
   } else if (beginsWithKeyword(line, "Time", 4)) {
     if (const char *value = wordAfter(line, 1)) marker.time = readNumber(value);
   } else if (beginsWithKeyword(line, "Enabled", 7)) {
@@ -135,7 +159,7 @@ void handleLine(BlockReader &reader, const char *line) {
   } else if (reader.depth == 2) {
     readGroupLine(reader, line);
   } else if (reader.marker != nullptr) {
-    readMarkerLine(*reader.marker, line);
+    readMarkerLine(reader, *reader.marker, line);
   }
 }
 
@@ -143,8 +167,8 @@ void handleLine(BlockReader &reader, const char *line) {
 // learns its enabled count, keys and order in one pass, and only a group
 // found out of order is sorted, stably, so that markers of equal time keep
 // their order in the block.
-void sortLoadedGroups(const BlockReader &reader, uint32_t firstAppended) {
-  uint32_t first = reader.reused ? 0 : firstAppended;
+void sortLoadedGroups(const BlockReader &reader) {
+  uint32_t first = reader.reused ? 0 : reader.firstAppended;
   for (uint32_t index = first; index < markerStore.groups.count; ++index) {
     MarkerGroup &group = *groupAt(markerStore, index);
     relearnMarkers(group);
@@ -152,10 +176,41 @@ void sortLoadedGroups(const BlockReader &reader, uint32_t firstAppended) {
   }
 }
 
+// The start state's group gets its own name back unless a Name line gave
+// it another.
+void settleReusedName(BlockReader &reader) {
+  if (!reader.reused) return;
+  MarkerGroup &group = *groupAt(markerStore, 0);
+  if (reader.reusedRenamed) {
+    freeMemory(reader.reusedName);
+  } else {
+    group.name = reader.reusedName;
+  }
+}
+
+// Gives back, without allocating, what the load added: the appended groups
+// go, and the start state's group is emptied and named as before.
+void undoLoad(BlockReader &reader) {
+  for (uint32_t index = reader.firstAppended; index < markerStore.groups.count; ++index)
+    freeGroup(groupAt(markerStore, index));
+  markerStore.groups.count = reader.firstAppended;
+  if (reader.reused) {
+    MarkerGroup &group = *groupAt(markerStore, 0);
+    for (uint32_t index = 0; index < group.markers.count; ++index)
+      freeMarker(markerAt(group, index));
+    group.markers.count = 0;
+    relearnMarkers(group);
+    freeMemory(group.name);
+    group.name = reader.reusedName;
+  }
+  markerStore.currentGroup = reader.currentGroupBefore;
+}
+
 }  // namespace
 
 // A block that ends before its closing brace keeps what was read and is no
-// error; an empty block loads nothing.
+// error; an empty block loads nothing.  A load that runs out of memory
+// leaves the store as it was and says so, so that the block is not half read.
 const char *loadInstance(void *, const LoadState *state) {
   if (state == nullptr || state->readLine == nullptr) return nullptr;
   if (!beginPersist(markerStore, PersistKind::load)) return nullptr;
@@ -166,9 +221,15 @@ const char *loadInstance(void *, const LoadState *state) {
   if (version == nullptr) return versionMissingText;
   if (readInteger(version) != 1) return unsupportedVersionText;
   BlockReader reader;
-  uint32_t firstAppended = markerStore.groups.count;
+  reader.firstAppended = markerStore.groups.count;
+  reader.currentGroupBefore = markerStore.currentGroup;
   while (reader.depth > 0 && (line = readBlockLine(*state)) != nullptr) handleLine(reader, line);
-  sortLoadedGroups(reader, firstAppended);
+  if (reader.outOfMemory) {
+    undoLoad(reader);
+    return outOfMemoryText;
+  }
+  settleReusedName(reader);
+  sortLoadedGroups(reader);
   showCurrentGroup();
   return nullptr;
 }

@@ -1,7 +1,8 @@
-// A scene opened, marked and saved while one allocation of the host fails,
-// each in turn (operator new below throws at the chosen one).  Each run
-// either saves the right file or fails, saying so, with the scene file as
-// it was.
+// A scene opened, marked and saved while one allocation fails, each in turn:
+// first every allocation of the host (operator new below throws at the
+// chosen one), then every allocation of the module (a copy built with its
+// allocation hook).  Each run either saves the right file or fails, saying
+// so, with the scene file as it was.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "support/module_host.h"
+#include "system_library.h"
 
 namespace {
 
@@ -107,14 +109,18 @@ enum class Outcome { saved, failed };
 
 const char moduleOutOfMemory[] = "TallyMarker Load Error:  Out of memory; aborting load.";
 
-// Open, go to frame 60 and mark it with key 3 (unless not to mark), save.  A load that reports its master's
-// failure ends the run, as it would end the user's work on that scene.
+// Open, go to frame 60 and mark it with key 3 (unless not to mark), save.
+// A load whose master reports its failure is saved at once: the entry its
+// master could not read must stay as it was.
 Outcome openMarkSave(tallyhost::Host &host, const fs::path &scene, std::string &error,
                      bool mark = true) {
   try {
     if (!host.loadScene(scene.string(), error)) return Outcome::failed;
     for (const std::string &line : host.log())
-      if (line.find(moduleOutOfMemory) != std::string::npos) return Outcome::failed;
+      if (line.find(moduleOutOfMemory) != std::string::npos) {
+        host.saveScene(error);
+        return Outcome::failed;
+      }
     host.setCurrentTime(2.5);
     if (mark) host.runCommand("RX-D_MarkFrameAs3");
     return host.saveScene(error) ? Outcome::saved : Outcome::failed;
@@ -222,5 +228,21 @@ TEST_F(SceneAllocationFailures, SaveFailsWhenALineCannotBeTaken) {
   }
   EXPECT_GT(failedSaves, 0);
 }
+
+#ifdef TALLYMARKER_HOOKED_MODULE_PATH
+TEST_F(SceneAllocationFailures, ModuleAllocationsFailOneByOne) {
+  std::string reason;
+  const auto module = tallyhost::SystemLibrary::open(TALLYMARKER_HOOKED_MODULE_PATH, reason);
+  ASSERT_TRUE(module) << reason;
+  using Arm = void (*)(uint64_t);
+  using Count = uint64_t (*)();
+  using Stop = void (*)();
+  const auto arm = reinterpret_cast<Arm>(module->find("tallymarkerFailAllocation"));
+  const auto count = reinterpret_cast<Count>(module->find("tallymarkerFailedAllocationCount"));
+  const auto stop = reinterpret_cast<Stop>(module->find("tallymarkerStopFailingAllocations"));
+  ASSERT_TRUE(arm && count && stop);
+  sweep(TALLYMARKER_HOOKED_MODULE_PATH, arm, count, stop);
+}
+#endif
 
 }  // namespace

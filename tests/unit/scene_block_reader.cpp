@@ -2,6 +2,7 @@
 // joins what the store already holds.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ constexpr char unrecognized[] =
     "TallyMarker Error:  Unrecognized TallyMarker data found; aborting load.";
 constexpr char versionMissing[] = "TallyMarker Load Error:  Version Number Missing; aborting load.";
 constexpr char unsupported[] = "TallyMarker Load Error:  Unsupported Version; aborting load.";
+constexpr char outOfMemory[] = "TallyMarker Load Error:  Out of memory; aborting load.";
 
 Lines startState() {
   return saveBlock();
@@ -59,6 +61,48 @@ TEST_F(SceneBlockReaderTest, HeaderErrorsLeaveTheStoreUnchanged) {
     } else {
       EXPECT_STREQ(error, c.error) << c.header;
       EXPECT_EQ(saveBlock(), before) << c.header;
+    }
+  }
+}
+
+// Each allocation of the load fails in turn, into the start state and into
+// a store that already holds markers: the load reads the whole block or
+// says it ran out of memory and leaves the store as it was.
+TEST_F(SceneBlockReaderTest, ALoadThatRunsOutOfMemoryLeavesTheStoreAsItWas) {
+  const Lines block = {"TallyMarker 1 {", "  Group {",     "    Name Dialogue", "    Marker {",
+                       "      Name Take 1", "      Key 2", "      Time 1.5",  "      Enabled",
+                       "    }",             "    Marker {", "      Time 0.5",  "    }",
+                       "  }",               "  Group {",   "    Name Music",   "  }",
+                       "  CurrentGroup 1",  "}"};
+  const std::function<void()> setUps[] = {
+      [] {},
+      [] {
+        addMarker(current(markerStore), 2, 1, "Kept");
+        addGroup(markerStore);
+      },
+  };
+  for (const auto &setUp : setUps) {
+    testing::resetStore();
+    setUp();
+    loadBlock(block);
+    const Lines loaded = saveBlock();
+    for (uint64_t k = 1;; ++k) {
+      testing::resetStore();
+      setUp();
+      const Lines before = saveBlock();
+      const int64_t liveBefore = liveAllocationCount();
+      failAllocation(k, false);
+      const char *error = loadBlock(block);
+      stopFailingAllocations();
+      if (failedAllocationCount() == 0) break;
+      if (error == nullptr) {
+        EXPECT_EQ(saveBlock(), loaded) << k;
+      } else {
+        EXPECT_STREQ(error, outOfMemory) << k;
+        EXPECT_EQ(saveBlock(), before) << k;
+        EXPECT_EQ(liveAllocationCount(), liveBefore) << k;
+      }
+      expectStoreSound();
     }
   }
 }
