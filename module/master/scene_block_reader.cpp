@@ -42,6 +42,7 @@ struct BlockReader {
   uint32_t currentGroupBefore = 0;
   char *reusedName = nullptr;
   bool reusedRenamed = false;
+  int unknownRecords = 0;  // open records the reader does not know
 };
 
 // Every line of the block up to longestBlockLine bytes is read whole.
@@ -119,27 +120,34 @@ void readName(BlockReader &reader, char *&slot, const char *line) {
   if (value != nullptr && slot == nullptr) reader.outOfMemory = true;
 }
 
-void readStoreLine(BlockReader &reader, const char *line) {
+// Each returns whether the line was one it knows.
+bool readStoreLine(BlockReader &reader, const char *line) {
   if (beginsWithKeyword(line, "Group", 5)) {
     reader.group = groupToRead(reader);
     reader.depth = 2;
   } else if (beginsWithKeyword(line, "CurrentGroup", 5)) {
     readCurrentGroup(reader, line);
+  } else {
+    return false;
   }
+  return true;
 }
 
-void readGroupLine(BlockReader &reader, const char *line) {
+bool readGroupLine(BlockReader &reader, const char *line) {
   if (beginsWithKeyword(line, "Name", 4)) {
-    if (reader.group == nullptr) return;
+    if (reader.group == nullptr) return true;
     if (reader.reused && reader.group == groupAt(markerStore, 0)) reader.reusedRenamed = true;
     readName(reader, reader.group->name, line);
   } else if (beginsWithKeyword(line, "Marker", 4)) {
     reader.marker = markerToRead(reader);
     reader.depth = 3;
+  } else {
+    return false;
   }
+  return true;
 }
 
-void readMarkerLine(BlockReader &reader, Marker &marker, const char *line) {
+bool readMarkerLine(BlockReader &reader, Marker &marker, const char *line) {
   if (beginsWithKeyword(line, "Name", 4)) {
     readName(reader, marker.name, line);
   } else if (beginsWithKeyword(line, "Time", 4)) {
@@ -148,19 +156,54 @@ void readMarkerLine(BlockReader &reader, Marker &marker, const char *line) {
     marker.enabled = 1;
   } else if (beginsWithKeyword(line, "Key", 3)) {
     if (const char *value = wordAfter(line, 1)) marker.key = readInteger(value);
+  } else {
+    return false;
   }
+  return true;
+}
+
+bool isBlockKeyword(const char *line) {
+  return beginsWithKeyword(line, "Group", 5) || beginsWithKeyword(line, "CurrentGroup", 5) ||
+         beginsWithKeyword(line, "Name", 4) || beginsWithKeyword(line, "Marker", 4) ||
+         beginsWithKeyword(line, "Time", 4) || beginsWithKeyword(line, "Enabled", 7) ||
+         beginsWithKeyword(line, "Key", 3);
+}
+
+// A line of a word this block does not use followed by "{" as its last
+// character opens a record of its own.  A brace alone, or a keyword of
+// the block standing at the wrong depth, is an unknown line like any other.
+bool opensRecord(const char *line) {
+  const char *last = nullptr;
+  for (const char *at = line; *at != '\0'; ++at)
+    if (!isBlank(*at)) last = at;
+  return last != nullptr && *last == '{' && last != line && !isBlockKeyword(line);
+}
+
+// A record the reader does not know (a later version's, or another
+// program's) is passed over to its own closing line, so that its "}" does
+// not end the marker, group or block around it.
+void skipRecordLine(BlockReader &reader, const char *line) {
+  if (line[0] == '}')
+    --reader.unknownRecords;
+  else if (opensRecord(line))
+    ++reader.unknownRecords;
 }
 
 void handleLine(BlockReader &reader, const char *line) {
+  if (reader.unknownRecords > 0) return skipRecordLine(reader, line);
   if (line[0] == '}') {
     --reader.depth;
-  } else if (reader.depth == 1) {
-    readStoreLine(reader, line);
-  } else if (reader.depth == 2) {
-    readGroupLine(reader, line);
-  } else if (reader.marker != nullptr) {
-    readMarkerLine(reader, *reader.marker, line);
+    return;
   }
+  bool known = true;
+  if (reader.depth == 1) {
+    known = readStoreLine(reader, line);
+  } else if (reader.depth == 2) {
+    known = readGroupLine(reader, line);
+  } else if (reader.marker != nullptr) {
+    known = readMarkerLine(reader, *reader.marker, line);
+  }
+  if (!known && opensRecord(line)) ++reader.unknownRecords;
 }
 
 // Markers are appended in block order; each group the block filled then

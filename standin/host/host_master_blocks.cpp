@@ -76,7 +76,9 @@ std::vector<std::pair<MasterPtr, SavedBlock>> Host::State::saveAllBlocks() {
   return blocks;
 }
 
-bool Host::State::loadBlock(const MasterPtr &master, const LineRun &body, std::string &error) {
+bool Host::State::loadBlock(const MasterPtr &master, const LineRun &body, std::string &error,
+                            std::size_t &readTo) {
+  readTo = body.text().size();
   if (master->funcs.loadInstance == nullptr) return true;
   BlockReader reader{&body};
   // Past the end of the block (also when the host fails) readLine gives -1.
@@ -86,6 +88,7 @@ bool Host::State::loadBlock(const MasterPtr &master, const LineRun &body, std::s
     ModuleCall call(*this);
     failure = master->funcs.loadInstance(master->instance, &state);
   }
+  readTo = reader.at;
   if (failure) error = failure;
   return failure == nullptr;
 }

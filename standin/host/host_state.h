@@ -58,13 +58,16 @@ struct Host::State {
   // One save pass over the masters, each block beside its master; throws
   // std::bad_alloc when a block could not be taken whole.
   std::vector<std::pair<MasterPtr, SavedBlock>> saveAllBlocks();
-  // False with the master's error text when its load fails.
-  bool loadBlock(const MasterPtr &master, const LineRun &body, std::string &error);
+  // False with the master's error text when its load fails; readTo is the
+  // offset in body after the last line the master read.
+  bool loadBlock(const MasterPtr &master, const LineRun &body, std::string &error,
+                 std::size_t &readTo);
 
   // Applies and loads the master of a document entry read from path; false
   // when the entry stays as it was read (its server is missing, or its
   // master refused it).  Errors are shown, naming the entry's line.
   bool applyEntry(std::size_t entry, const std::string &path);
+  void keepUnreadLines(std::size_t entry, std::size_t readTo, const std::string &where);
 
   // Scene values in the form the scene file holds them.
   SceneSettings settingsNow() const;

@@ -1,5 +1,7 @@
 #include "scene_document.h"
 
+#include <algorithm>
+
 #include "number_text.h"
 #include "trimmed.h"
 
@@ -45,14 +47,23 @@ bool isEntryEnd(const SceneLine &line) {
 bool LineRun::next(std::size_t &at, SceneLine &line) const {
   if (at >= text_.size()) return false;
   const auto newline = text_.find('\n', at);
+  // A carriage return that no line feed follows ends a line too: files saved
+  // with old Mac endings, or such a line pasted into another file.
+  const std::size_t end = newline == std::string_view::npos ? text_.size() : newline;
+  const auto cr = text_.substr(at, end - at).find('\r');
+  if (cr != std::string_view::npos && (at + cr + 1 < end || end == text_.size())) {
+    line = {text_.substr(at, cr), "\r"};
+    at += cr + 1;
+    return true;
+  }
   if (newline == std::string_view::npos) {
     line = {text_.substr(at), ""};
     at = text_.size();
     return true;
   }
   const bool crlf = newline > at && text_[newline - 1] == '\r';
-  const std::size_t end = crlf ? newline - 1 : newline;
-  line = {text_.substr(at, end - at), crlf ? "\r\n" : "\n"};
+  const std::size_t textEnd = crlf ? newline - 1 : newline;
+  line = {text_.substr(at, textEnd - at), crlf ? "\r\n" : "\n"};
   at = newline + 1;
   return true;
 }
@@ -244,6 +255,7 @@ bool SceneDocument::parseMasterEntry(Lines &lines, std::string &error) {
     problems_.push_back(lineError(index, "the master entry " + entry.serverName +
                                              " has no EndPlugin line; it ends " + where));
     entry.end = {"EndPlugin", last.ending};
+    entry.endInFile = false;
   }
   pieces_.push_back(
       {Piece::Kind::Master, {}, SceneSetting::FirstFrame, 0, static_cast<int>(masters_.size())});
@@ -275,6 +287,11 @@ void SceneDocument::forgetReadBlocks(const std::vector<bool> &applied) {
   keepOnlyLinesInUse();
 }
 
+void SceneDocument::keepUnread(std::size_t entry, std::size_t offset) {
+  MasterEntry &master = masters_.at(entry);
+  master.unread = LineRun(master.body.text().substr(std::min(offset, master.body.text().size())));
+}
+
 void SceneDocument::keepOnlyLinesInUse() {
   std::vector<std::string_view *> texts;
   std::vector<LineRun *> runs;
@@ -284,6 +301,7 @@ void SceneDocument::keepOnlyLinesInUse() {
     texts.push_back(&entry.end.text);
     for (SceneLine &line : entry.trailer) texts.push_back(&line.text);
     runs.push_back(&entry.body);
+    runs.push_back(&entry.unread);
   }
   std::size_t size = 0;
   for (const std::string_view *text : texts) size += text->size();

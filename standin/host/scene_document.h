@@ -19,7 +19,7 @@ namespace tallyhost {
 
 struct SceneLine {
   std::string_view text;
-  std::string_view ending;  // "\n", "\r\n", or "" on a last line without one
+  std::string_view ending;  // "\n", "\r\n", "\r", or "" on a last line without one
 };
 
 // Lines one after the other, each with its ending, as one stretch of text.
@@ -37,13 +37,17 @@ class LineRun {
 };
 
 // "Plugin MasterHandler N NAME", the master's block, "EndPlugin" and an
-// optional "PluginEnabled" line.
+// optional "PluginEnabled" line.  The lines of the block after those its
+// master read are kept apart, so that a save writes them back after the
+// block the master writes.
 struct MasterEntry {
   SceneLine header;
   int32_t number = 0;
   std::string serverName;
   LineRun body;
+  LineRun unread;
   SceneLine end;
+  bool endInFile = true;  // false: the entry ran to the next one or the file's end
   std::vector<SceneLine> trailer;
   int lineNumber = 0;  // of the header, from 1
 };
@@ -85,6 +89,8 @@ class SceneDocument {
   // masters read them (applied[entry]) go, unless a save needs their line
   // endings; every other line is kept, and the file's text is let go.
   void forgetReadBlocks(const std::vector<bool> &applied);
+  // The lines of the entry's block from offset on, which its master did not read.
+  void keepUnread(std::size_t entry, std::size_t offset);
 
   // The file's bytes with the values as they are now and the entries as
   // given (one output per entry of masters(); the added ones go after the

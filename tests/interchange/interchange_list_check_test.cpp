@@ -38,6 +38,24 @@ TEST_F(ListCheck, CheckReportsARefusedBlockAndPassesACleanOne) {
   EXPECT_TRUE(contains(clean.out, "no problems found"));
 }
 
+// Lines after a stray closing brace are not the master's block: check
+// names them, and import leaves such a scene alone.
+TEST_F(ListCheck, CheckReportsLinesTheMasterDidNotRead) {
+  const std::string scene =
+      "LWSC\n3\n\nPlugin MasterHandler 1 RX-D_TallyMarker\nTallyMarker 1 {\n  Group {\n"
+      "    Name Default\n  }\n}\n  Group {\n    Name Late\n  }\n  CurrentGroup 0\n}\n"
+      "EndPlugin\n";
+  write("stray.lws", scene);
+  const ProgramResult checked = run("check stray.lws");
+  EXPECT_EQ(checked.status, 1);
+  EXPECT_TRUE(contains(checked.out, "stray.lws: line 4: RX-D_TallyMarker did not read lines 10 "
+                                    "to 14 of its entry / They are kept in the scene file"))
+      << checked.out;
+  write("off.csv", "time,name\n1,On\n");
+  EXPECT_NE(run("import stray.lws off.csv --from csv --in-place").status, 0);
+  EXPECT_EQ(read("stray.lws"), scene);
+}
+
 TEST_F(ListCheck, EdlWarnsOfEachMarkerBetweenFramesUnlessRounding) {
   write("off.csv", "time,name\n0.51,Off\n1,On\n0.52,Off too\n");
   output("import empty.lws off.csv --from csv --group Off -o off.lws");

@@ -233,6 +233,20 @@ TEST_F(SceneBlockReaderTest, UnknownLinesAndBracesAreSkipped) {
   expectStoreSound();
 }
 
+// A record the reader does not know, at any depth and nested, is passed
+// over whole: its closing lines end neither the marker nor the group.
+TEST_F(SceneBlockReaderTest, UnknownRecordsArePassedOverWhole) {
+  loadBlock({"TallyMarker 1 {", "  Layout {", "    Colour {", "    }", "  }", "  Group {",
+             "    Name G", "    Marker {", "      Extra {", "        Inner {", "        }",
+             "      }", "      Time 5", "      Enabled", "    }", "    Look { }", "    Marker {",
+             "      Time 6", "    }", "  }", "}"});
+  ASSERT_EQ(markerStore.groups.count, 1u);
+  EXPECT_EQ(groupName(0), "G");
+  EXPECT_EQ(timesOf(current(markerStore)), (std::vector<double>{5, 6}));
+  EXPECT_EQ(markerAt(current(markerStore), 0)->enabled, 1);
+  expectStoreSound();
+}
+
 TEST_F(SceneBlockReaderTest, OverlongLinesAreCutByTheLoadState) {
   std::string name(longestBlockLine + 100, 'x');
   loadBlock({"TallyMarker 1 {", "  Group {", "    Name " + name, "  }", "}"});
