@@ -10,6 +10,7 @@
 #include "master/block_values.h"
 #include "master/master_callbacks.h"
 #include "master/persist_guard.h"
+#include "info_messages.h"
 
 namespace tallymarker {
 
@@ -21,6 +22,10 @@ const char versionMissingText[] = "TallyMarker Load Error:  Version Number Missi
 const char unsupportedVersionText[] =
     "TallyMarker Load Error:  Unsupported Version; aborting load.";
 const char outOfMemoryText[] = "TallyMarker Load Error:  Out of memory; aborting load.";
+const char secondEntryText[] =
+    "TallyMarker:  The scene holds a second TallyMarker entry; its groups were added after the "
+    "groups already loaded.";
+const char secondEntryNote[] = "The second entry is removed; save the scene to keep its groups.";
 
 // The writer writes an Enabled line for every enabled marker and none for a
 // disabled one, so a marker read from a block is enabled only by its
@@ -249,6 +254,17 @@ void undoLoad(BlockReader &reader) {
   markerStore.currentGroup = reader.currentGroupBefore;
 }
 
+// A scene holds a second entry of this master when two scenes' entries
+// were pasted into one file: its groups join the store, and the entry goes
+// when the duplicate master is removed.
+void tellOfSecondEntry() {
+  if (markerStore.masterLookup == nullptr) return;
+  auto *messages = static_cast<InfoMessages *>(
+      markerStore.masterLookup(INFO_MESSAGES_GLOBAL, GLOBAL_USE_TRANSIENT));
+  if (messages == nullptr || messages->showError == nullptr) return;
+  messages->showError(secondEntryText, secondEntryNote);
+}
+
 }  // namespace
 
 // A block that ends before its closing brace keeps what was read and is no
@@ -256,7 +272,9 @@ void undoLoad(BlockReader &reader) {
 // leaves the store as it was and says so, so that the block is not half read.
 const char *loadInstance(void *, const LoadState *state) {
   if (state == nullptr || state->readLine == nullptr) return nullptr;
-  if (!beginPersist(markerStore, PersistKind::load)) return nullptr;
+  // Each instance's load reads its own entry, so every load runs; it ends
+  // a save pass under way, so that the next save writes the whole store.
+  endPersistPass(markerStore);
   const char *line = readBlockLine(*state);
   if (line == nullptr) return nullptr;
   if (!beginsWithKeyword(line, "TallyMarker", 11)) return unrecognizedText;
@@ -273,6 +291,7 @@ const char *loadInstance(void *, const LoadState *state) {
   }
   settleReusedName(reader);
   sortLoadedGroups(reader);
+  if (markerStore.InstanceCount > 1 && !reader.reused) tellOfSecondEntry();
   showCurrentGroup();
   return nullptr;
 }

@@ -358,6 +358,41 @@ TEST_F(TallyMarkerScenes, DuplicateEntriesAreRemovedAsTheSceneLoads) {
   EXPECT_NE(once.find("      Time 0.5\n"), std::string::npos) << once;
 }
 
+std::string entryOf(const std::string &block, int number = 1) {
+  return "Plugin MasterHandler " + std::to_string(number) + " RX-D_TallyMarker\n" + block +
+         "EndPlugin\n";
+}
+
+const std::string sceneA =
+    "TallyMarker 1 {\n  Group {\n    Name Shots\n    Marker {\n      Name Cut\n"
+    "      Time 0.5\n      Enabled\n    }\n  }\n  CurrentGroup 0\n}\n";
+const std::string sceneB =
+    "TallyMarker 1 {\n  Group {\n    Name Sound\n    Marker {\n      Name Bang\n"
+    "      Time 2\n      Enabled\n    }\n  }\n  CurrentGroup 0\n}\n";
+
+// Two scenes' entries pasted into one file: the second's groups follow the
+// first's in the one entry kept, and the load says so.
+TEST_F(TallyMarkerScenes, ASecondEntryIsReadBeforeItIsRemoved) {
+  load(write("scene.lws", "LWSC\n3\n" + entryOf(sceneA) + entryOf(sceneB, 2)));
+  EXPECT_EQ(host.masterCount(), 1);
+  EXPECT_EQ(countLog("The scene holds a second TallyMarker entry"), 1);
+  const std::string both =
+      "TallyMarker 1 {\n  Group {\n    Name Shots\n    Marker {\n      Name Cut\n"
+      "      Time 0.5\n      Enabled\n    }\n  }\n  Group {\n    Name Sound\n    Marker {\n"
+      "      Name Bang\n      Time 2\n      Enabled\n    }\n  }\n  CurrentGroup 0\n}\n";
+  EXPECT_EQ(saved(), "LWSC\n3\n" + entryOf(both));
+}
+
+// A refused entry is kept as it was read, after a readable one as before it.
+TEST_F(TallyMarkerScenes, ARefusedSecondEntryIsKeptByteForByte) {
+  const std::string newer = entryOf("TallyMarker 2 {\n  Future 1\n}\n", 2);
+  const std::string scene = "LWSC\n3\n" + entryOf(sceneA) + newer;
+  load(write("scene.lws", scene));
+  EXPECT_EQ(host.masterCount(), 1);
+  EXPECT_EQ(countLog(keptNote), 1);
+  EXPECT_EQ(saved(), scene);
+}
+
 TEST_F(TallyMarkerScenes, OneMastersBlockReadBeforeASaveLeavesThatSaveWhole) {
   // Two instances, as a scene may hold until their next event.
   ASSERT_TRUE(host.evaluate("GoToFrame 12"));
