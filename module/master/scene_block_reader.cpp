@@ -1,4 +1,6 @@
 // Reads the master's block of the scene into the store.
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "panel/marker_panel.h"
@@ -22,6 +24,11 @@ const char versionMissingText[] = "TallyMarker Load Error:  Version Number Missi
 const char unsupportedVersionText[] =
     "TallyMarker Load Error:  Unsupported Version; aborting load.";
 const char outOfMemoryText[] = "TallyMarker Load Error:  Out of memory; aborting load.";
+// A time that is not finite (an overflowing exponent, "nan") cannot be
+// placed on the timeline nor jumped to: the block is refused whole, naming
+// the line, so that the entry stays in the scene as it is until mended.
+char notFiniteText[128];
+
 const char secondEntryText[] =
     "TallyMarker:  The scene holds a second TallyMarker entry; its groups were added after the "
     "groups already loaded.";
@@ -48,6 +55,8 @@ struct BlockReader {
   char *reusedName = nullptr;
   bool reusedRenamed = false;
   int unknownRecords = 0;  // open records the reader does not know
+  int linesRead = 1;       // the header
+  int notFiniteLine = 0;   // the block's first line with a time not finite
 };
 
 // Every line of the block up to longestBlockLine bytes is read whole.
@@ -157,6 +166,8 @@ bool readMarkerLine(BlockReader &reader, Marker &marker, const char *line) {
     readName(reader, marker.name, line);
   } else if (beginsWithKeyword(line, "Time", 4)) {
     if (const char *value = wordAfter(line, 1)) marker.time = readNumber(value);
+    if (!std::isfinite(marker.time) && reader.notFiniteLine == 0)
+      reader.notFiniteLine = reader.linesRead;
   } else if (beginsWithKeyword(line, "Enabled", 7)) {
     marker.enabled = 1;
   } else if (beginsWithKeyword(line, "Key", 3)) {
@@ -268,8 +279,9 @@ void tellOfSecondEntry() {
 }  // namespace
 
 // A block that ends before its closing brace keeps what was read and is no
-// error; an empty block loads nothing.  A load that runs out of memory
-// leaves the store as it was and says so, so that the block is not half read.
+// error; an empty block loads nothing.  A load that runs out of memory or
+// meets a time that is not finite leaves the store as it was and says so,
+// so that the block is not half read.
 const char *loadInstance(void *, const LoadState *state) {
   if (state == nullptr || state->readLine == nullptr) return nullptr;
   // Each instance's load reads its own entry, so every load runs; it ends
@@ -284,10 +296,19 @@ const char *loadInstance(void *, const LoadState *state) {
   BlockReader reader;
   reader.firstAppended = markerStore.groups.count;
   reader.currentGroupBefore = markerStore.currentGroup;
-  while (reader.depth > 0 && (line = readBlockLine(*state)) != nullptr) handleLine(reader, line);
-  if (reader.outOfMemory) {
+  while (reader.depth > 0 && reader.notFiniteLine == 0 &&
+         (line = readBlockLine(*state)) != nullptr) {
+    ++reader.linesRead;
+    handleLine(reader, line);
+  }
+  if (reader.outOfMemory || reader.notFiniteLine != 0) {
     undoLoad(reader);
-    return outOfMemoryText;
+    if (reader.outOfMemory) return outOfMemoryText;
+    std::snprintf(notFiniteText, sizeof notFiniteText,
+                  "TallyMarker Load Error:  Time not finite on line %d of the block; aborting "
+                  "load.",
+                  reader.notFiniteLine);
+    return notFiniteText;
   }
   settleReusedName(reader);
   sortLoadedGroups(reader);

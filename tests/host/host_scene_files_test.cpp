@@ -393,6 +393,23 @@ TEST_F(TallyMarkerScenes, ARefusedSecondEntryIsKeptByteForByte) {
   EXPECT_EQ(saved(), scene);
 }
 
+// A time that is not finite is refused with its line, and the entry kept
+// as it was read; a mark made after it goes to an entry of its own.
+TEST_F(TallyMarkerScenes, ATimeThatIsNotFiniteKeepsTheEntryAsItWasRead) {
+  int loads = 0;
+  for (const char *time : {"1e400", "nan"}) {
+    const std::string scene =
+        "LWSC\n3\n" + entryOf(replaced(sceneA, "Time 0.5", std::string("Time ") + time));
+    load(write("scene.lws", scene));
+    EXPECT_EQ(host.masterCount(), 0);
+    EXPECT_EQ(countLog("line 3: TallyMarker Load Error:  Time not finite on line 6 of the "
+                       "block; aborting load." + keptNote),
+              ++loads)
+        << time;
+    EXPECT_EQ(saved(), scene);
+  }
+}
+
 TEST_F(TallyMarkerScenes, OneMastersBlockReadBeforeASaveLeavesThatSaveWhole) {
   // Two instances, as a scene may hold until their next event.
   ASSERT_TRUE(host.evaluate("GoToFrame 12"));

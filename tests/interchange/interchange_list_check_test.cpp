@@ -56,6 +56,25 @@ TEST_F(ListCheck, CheckReportsLinesTheMasterDidNotRead) {
   EXPECT_EQ(read("stray.lws"), scene);
 }
 
+// A time that is not finite: the module refuses the block, and list, export
+// and check all say so.
+TEST_F(ListCheck, ATimeThatIsNotFiniteIsRefusedByListExportAndCheck) {
+  write("infinite.lws",
+        "LWSC\n3\n\nPlugin MasterHandler 1 RX-D_TallyMarker\nTallyMarker 1 {\n  Group {\n"
+        "    Marker {\n      Time 1e400\n    }\n  }\n}\nEndPlugin\n");
+  const std::string refusal =
+      "infinite.lws: line 4: TallyMarker Load Error:  Time not finite on line 4 of the block; "
+      "aborting load.";
+  for (const char *arguments : {"list infinite.lws", "export infinite.lws --to csv"}) {
+    const ProgramResult refused = run(arguments);
+    EXPECT_NE(refused.status, 0) << arguments;
+    EXPECT_TRUE(contains(refused.err, refusal)) << arguments << "\n" << refused.err;
+  }
+  const ProgramResult checked = run("check infinite.lws");
+  EXPECT_EQ(checked.status, 1);
+  EXPECT_TRUE(contains(checked.out, refusal)) << checked.out;
+}
+
 TEST_F(ListCheck, EdlWarnsOfEachMarkerBetweenFramesUnlessRounding) {
   write("off.csv", "time,name\n0.51,Off\n1,On\n0.52,Off too\n");
   output("import empty.lws off.csv --from csv --group Off -o off.lws");

@@ -107,6 +107,22 @@ TEST_F(SceneBlockReaderTest, ALoadThatRunsOutOfMemoryLeavesTheStoreAsItWas) {
   }
 }
 
+TEST_F(SceneBlockReaderTest, ATimeThatIsNotFiniteRefusesTheBlock) {
+  for (const char *time : {"1e400", "-1e999", "nan", "inf", "-INFINITY"}) {
+    testing::resetStore();
+    addMarker(current(markerStore), 2, 1, "Kept");
+    const Lines before = saveBlock();
+    const char *error = loadBlock({"TallyMarker 1 {", "  Group {", "    Marker {", "      Time 1",
+                                   "    }", "    Marker {", std::string("      Time ") + time,
+                                   "    }", "  }", "}"});
+    EXPECT_STREQ(error,
+                 "TallyMarker Load Error:  Time not finite on line 7 of the block; aborting load.")
+        << time;
+    EXPECT_EQ(saveBlock(), before) << time;
+    expectStoreSound();
+  }
+}
+
 TEST_F(SceneBlockReaderTest, KeywordsMatchInAnyCaseAndIndentation) {
   EXPECT_EQ(loadBlock({"TallyMarker 1 {", "group {", "\tNAME  Shots", "MARK {", "tIME 2.5", "kEy 4",
                        "  enabled", "    nAmE Wide shot", "}", "}", "curre 0", "}"}),
