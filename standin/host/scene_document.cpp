@@ -38,6 +38,12 @@ bool isMasterEntryStart(const SceneLine &line) {
          splitWord(splitWord(trimmed(line.text)).second).first == "MasterHandler";
 }
 
+// An editor may have put one before the first line; it is kept as it is.
+std::string_view withoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view mark = "\xEF\xBB\xBF";
+  return text.starts_with(mark) ? text.substr(mark.size()) : text;
+}
+
 bool isEntryEnd(const SceneLine &line) {
   return trimmed(line.text) == "EndPlugin";
 }
@@ -149,7 +155,7 @@ std::optional<SceneDocument> SceneDocument::parse(std::string bytes, std::string
   Lines lines(*document.text_);
   SceneLine first;
   SceneLine second;
-  if (!lines.take(first) || trimmed(first.text) != "LWSC") {
+  if (!lines.take(first) || withoutByteOrderMark(trimmed(first.text)) != "LWSC") {
     error = lineError(0, "not a scene file (the first line is not LWSC)");
     return {};
   }

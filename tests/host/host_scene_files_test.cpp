@@ -410,6 +410,31 @@ TEST_F(TallyMarkerScenes, ATimeThatIsNotFiniteKeepsTheEntryAsItWasRead) {
   }
 }
 
+// A byte-order mark before the first line, or lines ended by a carriage
+// return alone: the scene is read, written back as it was, and new lines
+// end as the file's do.
+TEST_F(TallyMarkerScenes, AByteOrderMarkOrCarriageReturnEndingsAreRead) {
+  const std::string scene = "LWSC\n3\n" + entryOf(sceneA);
+  std::string crOnly = scene;
+  std::replace(crOnly.begin(), crOnly.end(), '\n', '\r');
+  const std::pair<std::string, std::string> cases[] = {
+      {"\xEF\xBB\xBF" + scene, "\n"},
+      {crOnly, "\r"},
+  };
+  for (const auto &[bytes, ending] : cases) {
+    load(write("scene.lws", bytes));
+    ASSERT_EQ(host.masterCount(), 1);
+    EXPECT_EQ(host.describeMaster(0), "TallyMarker (Group \"Shots\" with 1 Enabled Markers)");
+    EXPECT_EQ(saved(), bytes);
+    ASSERT_TRUE(host.runCommand("GoToFrame 60"));
+    ASSERT_TRUE(host.runCommand("RX-D_MarkFrame"));
+    const std::string marked = saved();
+    EXPECT_TRUE(marked.starts_with(bytes.substr(0, bytes.find("3")))) << marked;
+    EXPECT_NE(marked.find("    Marker {" + ending + "      Time 2" + ending), std::string::npos)
+        << marked;
+  }
+}
+
 TEST_F(TallyMarkerScenes, OneMastersBlockReadBeforeASaveLeavesThatSaveWhole) {
   // Two instances, as a scene may hold until their next event.
   ASSERT_TRUE(host.evaluate("GoToFrame 12"));
