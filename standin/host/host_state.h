@@ -47,7 +47,15 @@ struct Host::State {
   bool executeRemove(const Command &command, std::string &reason);
   bool executeServer(const Command &command, std::string &reason);
 
-  // Masters.
+  // Masters.  Layout numbers a scene's masters by every entry, also those
+  // the host keeps as read (their server missing, or their block refused):
+  // each slot is a running master, or the entry kept in its place.  The
+  // masters applied since the scene was read come after its entries.
+  struct MasterSlot {
+    MasterPtr master;   // none for an entry kept as read
+    std::size_t entry;  // that entry
+  };
+  std::vector<MasterSlot> masterSlots() const;
   MasterPtr applyMaster(const std::string &serverName, std::string &reason);
   void removeMaster(std::size_t position);  // from 0
   void destroyAllMasters();
@@ -89,7 +97,9 @@ struct Host::State {
   bool delivering = false;
 
   SceneDocument document = SceneDocument::newScene();
-  std::vector<bool> appliedEntries;  // per document entry: applied at load
+  // Per document entry: applied at load, or removed since; a save drops such
+  // an entry unless a running master writes it.
+  std::vector<bool> appliedEntries;
   std::string scenePath;
   std::vector<std::string> log;
 };

@@ -435,6 +435,33 @@ TEST_F(TallyMarkerScenes, AByteOrderMarkOrCarriageReturnEndingsAreRead) {
   }
 }
 
+std::string otherEntry(int number, const std::string &name) {
+  return "Plugin MasterHandler " + std::to_string(number) + " " + name + "\n  Setting " + name +
+         "\nEndPlugin\n";
+}
+
+// Masters whose server is not installed count in the numbers, as Layout
+// counts them: the duplicate is removed by its place among all entries.
+TEST_F(TallyMarkerScenes, MastersAreNumberedByEveryEntry) {
+  load(write("scene.lws", "LWSC\n3\n" + otherEntry(1, "Other_A") + entryOf(sceneA, 2) +
+                              otherEntry(3, "Other_B") + entryOf(sceneB, 4) +
+                              otherEntry(5, "Other_C")));
+  EXPECT_EQ(host.masterCount(), 1);
+  EXPECT_EQ(countLog("RemoveServer MasterHandler 4"), 1);
+  EXPECT_EQ(countLog("Refused"), 0);
+  const std::string both =
+      "TallyMarker 1 {\n  Group {\n    Name Shots\n    Marker {\n      Name Cut\n"
+      "      Time 0.5\n      Enabled\n    }\n  }\n  Group {\n    Name Sound\n    Marker {\n"
+      "      Name Bang\n      Time 2\n      Enabled\n    }\n  }\n  CurrentGroup 0\n}\n";
+  EXPECT_EQ(saved(), "LWSC\n3\n" + otherEntry(1, "Other_A") + entryOf(both, 2) +
+                         otherEntry(3, "Other_B") + otherEntry(4, "Other_C"));
+  // Removing an entry kept as read drops it from the file.
+  ASSERT_TRUE(host.runCommand("RemoveServer MasterHandler 1"));
+  EXPECT_EQ(host.masterCount(), 1);
+  EXPECT_EQ(saved(), "LWSC\n3\n" + entryOf(both, 1) + otherEntry(2, "Other_B") +
+                         otherEntry(3, "Other_C"));
+}
+
 TEST_F(TallyMarkerScenes, OneMastersBlockReadBeforeASaveLeavesThatSaveWhole) {
   // Two instances, as a scene may hold until their next event.
   ASSERT_TRUE(host.evaluate("GoToFrame 12"));
