@@ -101,6 +101,14 @@ bool Host::State::executeApply(const Command &command, std::string &reason) {
     reason = "only MasterHandler servers can be applied to the scene";
     return false;
   }
+  // Plug-in entries came with format version 3: an older scene has nowhere
+  // to keep a master, and its second line would not say what the file holds.
+  if (document.formatVersion() < 3) {
+    reason = "the scene's format version is " + std::to_string(document.formatVersion()) +
+             ", which holds no plug-in entries; no master can be added to a scene older than "
+             "version 3";
+    return false;
+  }
   return applyMaster(command.argument, reason) != nullptr;
 }
 

@@ -165,6 +165,7 @@ std::optional<SceneDocument> SceneDocument::parse(std::string bytes, std::string
     error = lineError(1, "the scene format version is missing or not a whole number");
     return {};
   }
+  document.formatVersion_ = *version;
   if (!first.ending.empty()) document.ending_ = first.ending;
   document.pieces_.push_back({Piece::Kind::Text, first});
   document.pieces_.push_back({Piece::Kind::Text, second});

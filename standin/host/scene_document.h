@@ -84,6 +84,8 @@ class SceneDocument {
   const std::vector<MasterEntry> &masters() const { return masters_; }
   // What the file lacks but the reading mended, each naming its line.
   const std::vector<std::string> &problems() const { return problems_; }
+  // The scene format version of its second line.
+  int32_t formatVersion() const { return formatVersion_; }
 
   // Keeps only what a save writes back: the blocks of the entries whose
   // masters read them (applied[entry]) go, unless a save needs their line
@@ -124,6 +126,7 @@ class SceneDocument {
   SceneSettings settings_ = SceneSettings::newScene();
   std::array<bool, sceneSettingCount> present_{};
   std::string_view ending_ = "\n";
+  int32_t formatVersion_ = 0;
   // The text the lines look into (shared, so a document can be moved).
   std::shared_ptr<const std::string> text_;
 };

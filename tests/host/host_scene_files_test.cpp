@@ -462,6 +462,28 @@ TEST_F(TallyMarkerScenes, MastersAreNumberedByEveryEntry) {
                          otherEntry(3, "Other_C"));
 }
 
+// A scene older than format version 3 has no plug-in entries: marking in
+// it cannot add the master, says why, and the file is saved as it was.
+TEST_F(TallyMarkerScenes, NoMasterIsAddedToASceneOlderThanVersionThree) {
+  const std::string scenes[] = {readBytes(samples / "move_x_oldformat_56.lws"),
+                                "LWSC\n1\n\nFirstFrame 1\nLastFrame 60\n"};
+  for (const std::string &original : scenes) {
+    load(write("old.lws", original));
+    ASSERT_TRUE(host.runCommand("RX-D_MarkFrame"));
+    EXPECT_EQ(host.masterCount(), 0);
+    EXPECT_TRUE(host.log().end() !=
+                std::find_if(host.log().begin(), host.log().end(), [](const std::string &line) {
+                  return line.starts_with(
+                      "Refused \"ApplyServer MasterHandler RX-D_TallyMarker\": the scene's "
+                      "format version is ");
+                }));
+    EXPECT_EQ(countLog("which holds no plug-in entries; no master can be added to a scene older "
+                       "than version 3"),
+              &original == &scenes[0] ? 1 : 2);
+    EXPECT_EQ(saved(), original);
+  }
+}
+
 TEST_F(TallyMarkerScenes, OneMastersBlockReadBeforeASaveLeavesThatSaveWhole) {
   // Two instances, as a scene may hold until their next event.
   ASSERT_TRUE(host.evaluate("GoToFrame 12"));

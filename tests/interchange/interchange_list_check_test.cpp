@@ -75,6 +75,18 @@ TEST_F(ListCheck, ATimeThatIsNotFiniteIsRefusedByListExportAndCheck) {
   EXPECT_TRUE(contains(checked.out, refusal)) << checked.out;
 }
 
+TEST_F(ListCheck, ImportRefusesASceneOlderThanVersionThree) {
+  const std::string old = "LWSC\n2\n\nFirstFrame 1\nLastFrame 60\nFramesPerSecond 24\n";
+  write("old.lws", old);
+  write("on.csv", "time,name\n1,On\n");
+  const ProgramResult refused = run("import old.lws on.csv --from csv --in-place");
+  EXPECT_NE(refused.status, 0);
+  EXPECT_TRUE(contains(refused.err, "old.lws: the scene's format version is 2, which holds no "
+                                    "plug-in entries"))
+      << refused.err;
+  EXPECT_EQ(read("old.lws"), old);
+}
+
 TEST_F(ListCheck, EdlWarnsOfEachMarkerBetweenFramesUnlessRounding) {
   write("off.csv", "time,name\n0.51,Off\n1,On\n0.52,Off too\n");
   output("import empty.lws off.csv --from csv --group Off -o off.lws");
