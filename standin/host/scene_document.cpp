@@ -172,7 +172,20 @@ std::optional<SceneDocument> SceneDocument::parse(std::string bytes, std::string
   SceneLine line;
   while (lines.peek(line))
     if (!document.parseLine(lines, error)) return {};
+  document.previewFromRenderRange();
   return document;
+}
+
+// A scene without preview lines is most plausibly previewed over what it
+// renders; a save writes no preview line while the two stay the same.
+void SceneDocument::previewFromRenderRange() {
+  const std::pair<SceneSetting, SceneSetting> pairs[] = {
+      {SceneSetting::PreviewFirstFrame, SceneSetting::FirstFrame},
+      {SceneSetting::PreviewLastFrame, SceneSetting::LastFrame},
+      {SceneSetting::PreviewFrameStep, SceneSetting::FrameStep},
+  };
+  for (const auto &[preview, render] : pairs)
+    if (!present_[static_cast<int>(preview)]) settings_[preview] = settings_[render];
 }
 
 bool SceneDocument::parseLine(Lines &lines, std::string &error) {

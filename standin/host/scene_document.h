@@ -79,7 +79,8 @@ class SceneDocument {
   // The document of a file's bytes, or none with an error naming the line.
   static std::optional<SceneDocument> parse(std::string bytes, std::string &error);
 
-  // The values as read, with the new-scene values where the file has none.
+  // The values as read, with the new-scene values where the file has none
+  // (the preview range that of the render range).
   const SceneSettings &settings() const { return settings_; }
   const std::vector<MasterEntry> &masters() const { return masters_; }
   // What the file lacks but the reading mended, each naming its line.
@@ -117,6 +118,7 @@ class SceneDocument {
   // Another server's entry, kept line for line: its lines are not scene values.
   void keepOtherEntry(Lines &lines);
   bool hasOwnEndings(const LineRun &run) const;
+  void previewFromRenderRange();
   // Every line's text moved to a fresh copy that holds only them.
   void keepOnlyLinesInUse();
 

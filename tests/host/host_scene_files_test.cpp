@@ -484,6 +484,21 @@ TEST_F(TallyMarkerScenes, NoMasterIsAddedToASceneOlderThanVersionThree) {
   }
 }
 
+// Without preview lines the preview range is the render range: the range
+// commands go to its ends, and the file is saved as it was.
+TEST_F(TallyMarkerScenes, ASceneWithoutPreviewLinesPreviewsItsRenderRange) {
+  const std::string scene = "LWSC\n3\n\nFirstFrame 10\nLastFrame 100\nFrameStep 2\n";
+  load(write("scene.lws", scene));
+  EXPECT_EQ(host.interfaceInfo().previewFirstFrame, 10);
+  EXPECT_EQ(host.interfaceInfo().previewLastFrame, 100);
+  EXPECT_EQ(host.interfaceInfo().previewFrameStep, 2);
+  ASSERT_TRUE(host.runCommand("RX-D_JumpToPreviewLastFrame"));
+  EXPECT_EQ(host.currentFrame(), 100);
+  EXPECT_EQ(saved(), scene + "CurrentFrame 100\n");
+  ASSERT_TRUE(host.runCommand("GoToFrame 0"));
+  EXPECT_EQ(saved(), scene);
+}
+
 TEST_F(TallyMarkerScenes, OneMastersBlockReadBeforeASaveLeavesThatSaveWhole) {
   // Two instances, as a scene may hold until their next event.
   ASSERT_TRUE(host.evaluate("GoToFrame 12"));
