@@ -258,7 +258,7 @@ TEST_F(SceneBlockReaderTest, UnknownRecordsArePassedOverWhole) {
              "      Time 6", "    }", "  }", "}"});
   ASSERT_EQ(markerStore.groups.count, 1u);
   EXPECT_EQ(groupName(0), "G");
-  EXPECT_EQ(timesOf(current(markerStore)), (std::vector<double>{5, 6}));
+  ASSERT_EQ(timesOf(current(markerStore)), (std::vector<double>{5, 6}));
   EXPECT_EQ(markerAt(current(markerStore), 0)->enabled, 1);
   expectStoreSound();
 }
