@@ -4,6 +4,7 @@
 // allocation hook).  Each run either saves the right file or fails, saying
 // so, with the scene file as it was.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>

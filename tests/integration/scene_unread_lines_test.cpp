@@ -2,6 +2,7 @@
 // of its block) are kept where they stand by every save, and the load says
 // once which they are.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
