@@ -17,6 +17,7 @@ SliderMarkers readSliderMarkers(const std::vector<std::string> &block, double fr
   SliderMarkers result;
   result.present = true;
   result.groupName = group.name.empty() ? "(unnamed)" : std::move(group.name);
+  result.markers.reserve(group.markers.size());
   for (tallysaved::Marker &marker : group.markers)
     result.markers.push_back({marker.time * framesPerSecond, marker.time, std::move(marker.name),
                               marker.key, marker.enabled});
