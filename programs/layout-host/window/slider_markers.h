@@ -17,13 +17,13 @@ struct SliderMarker {
 };
 
 struct SliderMarkers {
-  bool present = false;  // a master's block the module reads holds groups
+  bool present = false;  // a block the module would load, holding groups
   std::string groupName;
   std::vector<SliderMarker> markers;  // in time order
 };
 
 SliderMarkers readSliderMarkers(const std::vector<std::string> &block, double framesPerSecond);
-// The markers of the first block the module reads that holds groups.
+// The markers of the first block the module would load that holds groups.
 SliderMarkers sceneMarkers(const std::vector<std::vector<std::string>> &blocks,
                            double framesPerSecond);
 
