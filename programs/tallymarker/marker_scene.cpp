@@ -19,11 +19,11 @@ std::string withBlock(const tallyhost::SceneDocument &document, bool masterInFil
   std::vector<tallyhost::AddedMaster> added;
   bool placed = false;
   for (std::size_t entry = 0; entry < entries.size() && masterInFile && !placed; ++entry) {
-    if (document.masters()[entry].serverName != masterName) continue;
+    if (document.masters()[entry].serverName != masterServerName) continue;
     entries[entry] = {tallyhost::EntryOutput::Action::Replace, tallyhost::SavedBlock::of(block)};
     placed = true;
   }
-  if (!placed) added.push_back({masterName, tallyhost::SavedBlock::of(block)});
+  if (!placed) added.push_back({masterServerName, tallyhost::SavedBlock::of(block)});
   return document.write(document.settings(), entries, added);
 }
 
@@ -39,7 +39,7 @@ std::string refusalOf(const std::vector<std::string> &log, const std::string &co
 
 int MarkerScene::masterIndex() const {
   for (int index = 0; index < host_.masterCount(); ++index)
-    if (host_.masterServerName(index) == masterName) return index;
+    if (host_.masterServerName(index) == masterServerName) return index;
   return -1;
 }
 
@@ -57,14 +57,14 @@ bool MarkerScene::open(const std::string &modulePath, const std::string &scenePa
   if (!loadInHost(scenePath, error)) return false;
   scenePath_ = scenePath;
   masterInFile_ = masterIndex() >= 0;
-  const std::string apply = std::string("ApplyServer MasterHandler ") + masterName;
+  const std::string apply = std::string("ApplyServer MasterHandler ") + masterServerName;
   if (!masterInFile_ && !host_.runCommand(apply)) {
     error = scenePath + ": " + refusalOf(host_.log(), apply);
     return false;
   }
   const int index = masterIndex();
   if (index < 0) {
-    error = modulePath + ": the module offers no " + masterName + " master";
+    error = modulePath + ": the module offers no " + masterServerName + " master";
     return false;
   }
   std::string reason;
