@@ -1,5 +1,6 @@
 #include <strings.h>
 
+#include <cstdint>
 #include <string_view>
 
 #include "number_text.h"
@@ -29,11 +30,13 @@ std::string_view valueOf(std::string_view text) {
 
 // Leading sign and digits, as the module reads its integers.
 int leadingInteger(std::string_view text) {
-  long value = 0;
+  // 64 bits on every system (long has 32 on Windows), so the bound fits.
+  std::int64_t value = 0;
   std::size_t at = 0;
   const bool negative = !text.empty() && text[0] == '-';
   if (!text.empty() && (text[0] == '-' || text[0] == '+')) at = 1;
-  for (; at < text.size() && text[at] >= '0' && text[at] <= '9' && value < 1L << 31; ++at)
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9' && value < std::int64_t{1} << 31;
+       ++at)
     value = value * 10 + (text[at] - '0');
   return static_cast<int>(negative ? -value : value);
 }

@@ -120,6 +120,9 @@ TEST_F(Cli, AFolderIsRefusedAsAFileAtOnce) {
 }
 
 TEST_F(Cli, StandardOutputThatCannotBeWrittenIsAFileError) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no full device (/dev/full) to write to";
+#endif
   for (const char *arguments :
        {"import scene.lws mouth.tsv --from rhubarb --group Mouth", "list scene.lws"}) {
     const ProgramResult result = run(arguments, "/dev/full");
