@@ -125,7 +125,8 @@ int runProgram(int argc, char **argv) {
                "tallymarker");
   Options options;
   app.add_option("--module", options.modulePath,
-                 "the TallyMarker.p to load (default: the one of this build)");
+                 "the TallyMarker.p to load (default: the one of this build, or the installed "
+                 "one)");
   app.require_subcommand(1);
   const std::pair<CLI::App *, int (*)(const Options &)> commands[] = {
       {listCommand(app, options), runList},

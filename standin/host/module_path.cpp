@@ -41,7 +41,8 @@ std::string defaultModulePath() {
 #ifdef _WIN32
   const std::vector<fs::path> places = {folder / "TallyMarker.p", ofTheBuild};
 #else
-  const std::vector<fs::path> places = {ofTheBuild};
+  const fs::path installed = folder / TALLYHOST_INSTALLED_MODULE_FOLDER / "TallyMarker.p";
+  const std::vector<fs::path> places = {ofTheBuild, installed.lexically_normal()};
 #endif
   for (const fs::path &place : places) {
     std::error_code error;

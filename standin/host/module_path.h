@@ -6,8 +6,9 @@
 namespace tallyhost {
 
 // The first of these that exists, else the first: on Windows TallyMarker.p
-// beside the program, then module/TallyMarker.p of the build beside the
-// program's folder bin/; elsewhere that of the build.
+// beside the program (the install folder), then module/TallyMarker.p of the
+// build beside the program's folder bin/; elsewhere that of the build, then
+// the installed one (lib/TallyMarker.p beside bin/ of the install prefix).
 std::string defaultModulePath();
 
 }  // namespace tallyhost
