@@ -130,3 +130,12 @@ TEST_F(Cli, StandardOutputThatCannotBeWrittenIsAFileError) {
     EXPECT_TRUE(contains(result.err, "standard output: cannot be written")) << result.err;
   }
 }
+
+// Without --module the program loads the module of its own build.
+TEST_F(Cli, WithoutModuleTheBuildsOwnIsLoaded) {
+  const int status = shell(quoted(systemPath(TALLYMARKER_PROGRAM_PATH)) +
+                           " list scene.lws >stdout.txt 2>stderr.txt");
+  EXPECT_EQ(status, 0) << read("stderr.txt");
+  const std::string listed = read("stdout.txt");
+  EXPECT_TRUE(contains(listed, "Group \"Blocking\": 2 markers\n")) << listed;
+}
