@@ -207,3 +207,20 @@ INSTANTIATE_TEST_SUITE_P(
       return caseName(param.index, std::string(param.param.newline[0] == '\r' ? "crlf " : "lf ") +
                                        param.param.writeTo);
     });
+
+// The markers already in the scene keep their colour, length and note when
+// an import adds to their group, also one the import updates at its moment.
+TEST_F(Import, MarkersInTheSceneKeepTheirDetails) {
+  write("details.lws",
+        "LWSC\n3\n\nFramesPerSecond 24\nPlugin MasterHandler 1 RX-D_TallyMarker\n"
+        "TallyMarker 1 {\n  Group {\n    Name Cut\n    Marker {\n      Time 1.5\n      Enabled\n"
+        "      Colour Red\n      Length 2\n      Note Fix it\n    }\n    Marker {\n"
+        "      Time 9\n      Colour Blue\n    }\n  }\n  CurrentGroup 0\n}\n"
+        "EndPlugin\n");
+  output("import details.lws frames.csv --from csv --group Cut --merge -o out.lws");
+  const std::string saved = read("out.lws");
+  EXPECT_TRUE(contains(saved, "      Name two  lines\n      Time 1.5\n      Enabled\n"
+                              "      Colour Red\n      Length 2\n      Note Fix it\n    }\n"))
+      << saved;
+  EXPECT_TRUE(contains(saved, "      Time 9\n      Colour Blue\n    }\n")) << saved;
+}
