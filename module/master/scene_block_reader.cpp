@@ -5,6 +5,7 @@
 
 #include "panel/marker_panel.h"
 #include "support/allocation.h"
+#include "markers/marker_colours.h"
 #include "markers/marker_store.h"
 #include "support/whole_characters.h"
 #include "master/block_limits.h"
@@ -161,6 +162,24 @@ bool readGroupLine(BlockReader &reader, const char *line) {
   return true;
 }
 
+// The colour, length and note lines, whose keywords no other line of a
+// marker begins with.  An unknown colour or a length that is negative or
+// not finite leaves none.  Whether the line was one of them.
+bool readMarkerDetail(BlockReader &reader, Marker &marker, const char *line) {
+  const char *value = wordAfter(line, 1);
+  if (beginsWithKeyword(line, "Colour", 6)) {
+    marker.colour = value == nullptr ? noColour : markerColourNamed(value, skipWord(value) - value);
+  } else if (beginsWithKeyword(line, "Length", 6)) {
+    const double length = value == nullptr ? 0 : readNumber(value);
+    marker.length = std::isfinite(length) && length > 0 ? length : 0;
+  } else if (beginsWithKeyword(line, "Note", 4)) {
+    readName(reader, marker.note, line);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 bool readMarkerLine(BlockReader &reader, Marker &marker, const char *line) {
   if (beginsWithKeyword(line, "Name", 4)) {
     readName(reader, marker.name, line);
@@ -173,7 +192,7 @@ bool readMarkerLine(BlockReader &reader, Marker &marker, const char *line) {
   } else if (beginsWithKeyword(line, "Key", 3)) {
     if (const char *value = wordAfter(line, 1)) marker.key = readInteger(value);
   } else {
-    return false;
+    return readMarkerDetail(reader, marker, line);
   }
   return true;
 }
@@ -182,26 +201,33 @@ bool isBlockKeyword(const char *line) {
   return beginsWithKeyword(line, "Group", 5) || beginsWithKeyword(line, "CurrentGroup", 5) ||
          beginsWithKeyword(line, "Name", 4) || beginsWithKeyword(line, "Marker", 4) ||
          beginsWithKeyword(line, "Time", 4) || beginsWithKeyword(line, "Enabled", 7) ||
-         beginsWithKeyword(line, "Key", 3);
+         beginsWithKeyword(line, "Key", 3) || beginsWithKeyword(line, "Colour", 6) ||
+         beginsWithKeyword(line, "Length", 6) || beginsWithKeyword(line, "Note", 4);
 }
 
-// A line of a word this block does not use followed by "{" as its last
-// character opens a record of its own.  A brace alone, or a keyword of
-// the block standing at the wrong depth, is an unknown line like any other.
-bool opensRecord(const char *line) {
+// A word (and perhaps more) followed by "{" as the line's last character.
+bool endsInRecordStart(const char *line) {
   const char *last = nullptr;
   for (const char *at = line; *at != '\0'; ++at)
     if (!isBlank(*at)) last = at;
-  return last != nullptr && *last == '{' && last != line && !isBlockKeyword(line);
+  return last != nullptr && *last == '{' && last != line;
+}
+
+// In the block, such a line of a word the block does not use opens a record
+// of its own.  A brace alone, or a keyword of the block standing at the
+// wrong depth, is an unknown line like any other.
+bool opensRecord(const char *line) {
+  return endsInRecordStart(line) && !isBlockKeyword(line);
 }
 
 // A record the reader does not know (a later version's, or another
 // program's) is passed over to its own closing line, so that its "}" does
-// not end the marker, group or block around it.
+// not end the marker, group or block around it; inside it every record
+// start counts, whatever its word.
 void skipRecordLine(BlockReader &reader, const char *line) {
   if (line[0] == '}')
     --reader.unknownRecords;
-  else if (opensRecord(line))
+  else if (endsInRecordStart(line))
     ++reader.unknownRecords;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "saved_block_values.h"
+#include "saved_colours.h"
 
 namespace tallysaved {
 
@@ -49,14 +50,20 @@ bool isBlockKeyword(std::string_view line) {
   return beginsWith(line, "Group", 5) || beginsWith(line, "CurrentGroup", 5) ||
          beginsWith(line, "Name", 4) || beginsWith(line, "Marker", 4) ||
          beginsWith(line, "Time", 4) || beginsWith(line, "Enabled", 7) ||
-         beginsWith(line, "Key", 3);
+         beginsWith(line, "Key", 3) || beginsWith(line, "Colour", 6) ||
+         beginsWith(line, "Length", 6) || beginsWith(line, "Note", 4);
 }
 
-// A word the block does not use followed by "{" as the line's last character.
-bool opensRecord(std::string_view line) {
+// A word (and perhaps more) followed by "{" as the line's last character.
+bool endsInRecordStart(std::string_view line) {
   const std::size_t last = line.find_last_not_of(" \t\n\r");
-  return last != std::string_view::npos && last > 0 && line[last] == '{' &&
-         !isBlockKeyword(line);
+  return last != std::string_view::npos && last > 0 && line[last] == '{';
+}
+
+// Such a line of a word the block does not use opens a record; inside one,
+// every such line does.
+bool opensRecord(std::string_view line) {
+  return endsInRecordStart(line) && !isBlockKeyword(line);
 }
 
 struct Reader {
@@ -112,6 +119,23 @@ struct Reader {
       if (const std::string_view value = valueOf(line); !value.empty())
         marker.key = readInteger(value);
     } else {
+      return detailLine(marker, line);
+    }
+    return true;
+  }
+
+  // An unknown colour, or a length that is not a finite number above 0,
+  // is none.  Whether the line was one of the details.
+  static bool detailLine(Marker &marker, std::string_view line) {
+    const std::string_view value = valueOf(line);
+    if (beginsWith(line, "Colour", 6)) {
+      marker.colour = colourNamed(value);
+    } else if (beginsWith(line, "Length", 6)) {
+      const double length = value.empty() ? 0 : readNumber(value);
+      marker.length = std::isfinite(length) && length > 0 ? length : 0;
+    } else if (beginsWith(line, "Note", 4)) {
+      marker.note = value;
+    } else {
       return false;
     }
     return true;
@@ -120,7 +144,7 @@ struct Reader {
   void line(std::string_view line, int number) {
     const bool closes = !line.empty() && line.front() == '}';
     if (unknownRecords > 0) {
-      unknownRecords += closes ? -1 : opensRecord(line) ? 1 : 0;
+      unknownRecords += closes ? -1 : endsInRecordStart(line) ? 1 : 0;
       return;
     }
     if (closes) {

@@ -249,10 +249,11 @@ TEST_F(SceneBlockReaderTest, UnknownLinesAndBracesAreSkipped) {
   expectStoreSound();
 }
 
-// A record the reader does not know, at any depth and nested, is passed
-// over whole: its closing lines end neither the marker nor the group.
+// A record the reader does not know, at any depth and nested (also under a
+// word the block uses), is passed over whole: its closing lines end neither
+// the marker nor the group.
 TEST_F(SceneBlockReaderTest, UnknownRecordsArePassedOverWhole) {
-  loadBlock({"TallyMarker 1 {", "  Layout {", "    Colour {", "    }", "  }", "  Group {",
+  loadBlock({"TallyMarker 1 {", "  Layout {", "    Group {", "    }", "  }", "  Group {",
              "    Name G", "    Marker {", "      Extra {", "        Inner {", "        }",
              "      }", "      Time 5", "      Enabled", "    }", "    Look { }", "    Marker {",
              "      Time 6", "    }", "  }", "}"});
