@@ -20,10 +20,10 @@ need_tools() {
   for tool in "$@"; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ -n "${CI:-}" ]; then
-    echo "FAIL: missing in CI: ${missing[*]} (tools/install-packages should install them)"
+    echo "FAIL: missing in CI: ${missing[*]} (tools/install-packages test should install them)"
     exit 1
   fi
-  echo "SKIP: the window test needs ${missing[*]} (tools/install-packages installs them)"
+  echo "SKIP: the window test needs ${missing[*]} (tools/install-packages test installs them)"
   exit 77
 }
 
