@@ -10,4 +10,8 @@ namespace tallyhost {
 // of that build).
 std::string defaultModulePath();
 
+// The error of loading the module at path, as a program reports it: when no
+// module file is there, with how to name one (--module PATH).
+std::string moduleLoadError(const std::string &path, const std::string &error);
+
 }  // namespace tallyhost

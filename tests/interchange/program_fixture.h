@@ -55,9 +55,15 @@ struct TallymarkerProgram : ::testing::Test {
   // tallymarker with the arguments, in the test's folder, its standard
   // output going to the file named.
   ProgramResult run(const std::string &arguments, const std::string &out = "stdout.txt") const {
-    const std::string command = "cd '" + folder.string() + "' && '" TALLYMARKER_PROGRAM_PATH
-                                "' --module '" + moduleUnderTest() + "' " + arguments + " >" +
-                                out + " 2>stderr.txt";
+    return runProgram(TALLYMARKER_PROGRAM_PATH, "--module '" + moduleUnderTest() + "' " + arguments,
+                      out);
+  }
+
+  // The program with the arguments as they are (no --module added).
+  ProgramResult runProgram(const std::string &program, const std::string &arguments,
+                           const std::string &out = "stdout.txt") const {
+    const std::string command = "cd '" + folder.string() + "' && '" + program + "' " + arguments +
+                                " >" + out + " 2>stderr.txt";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read("stdout.txt"), read("stderr.txt")};
   }

@@ -74,6 +74,12 @@ FramesPerSecond 24
 SCENE
 
 start_xvfb
+# A module that is not there is reported with the option that names one.
+"$program" window --module "$WORK/none.p" >"$WORK/no-module.out" 2>"$WORK/no-module.err"
+no_module_status=$?
+[ "$no_module_status" -eq 1 ] &&
+  grep -q "^layout-host window: the module was not loaded: .*none.p.*name the module with --module PATH$" "$WORK/no-module.err" ||
+  { echo "FAIL: a missing module gave status $no_module_status"; cat "$WORK/no-module.err"; exit 1; }
 start_window "$program" window --module "$module" --scene "$WORK/start.lws"
 compare_with_screenshot start
 
