@@ -24,7 +24,7 @@ stand_in "$work/bin/ctest" "$recorder"
 stand_in "$work/bin/nproc" "echo 7"
 stand_in "$work/tree/tools/install-packages" "exit 0"
 stand_in "$work/tree/tools/test-windows" "$recorder"
-for target in scene_block import_csv import_json import_audacity import_rhubarb import_moho import_edl; do
+for target in scene_block saved_block import_csv import_json import_audacity import_rhubarb import_moho import_edl; do
   stand_in "$work/tree/build/fuzz/fuzz/fuzz_$target" "exit 0"
 done
 
