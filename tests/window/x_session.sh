@@ -6,12 +6,11 @@
 # Tries a command every 0.02 s until it succeeds, for up to WAIT_SECONDS
 # (30 by default, for a loaded machine): wait_until COMMAND ARGUMENTS...
 wait_until() {
-  local tries=$((${WAIT_SECONDS:-30} * 50))
-  for ((try = 0; try < tries; ++try)); do
-    "$@" && return 0
+  local deadline=$((SECONDS + ${WAIT_SECONDS:-30}))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.02
   done
-  return 1
 }
 
 # Exits 77 (skipped) with what is missing, unless in CI, where it fails.
