@@ -3,8 +3,8 @@
 // The whole table is constant data, complete before any code of the module
 // runs: slots 0 to 39 are the Layout commands, the twelve "Mark Frame As Key
 // N" and twelve "Jump To Marker At Key N" servers generated from their name
-// stems; slots 40 to 42 are the master handler, its interface and the panel
-// command.
+// stems; slots 40 to 43 are the master handler, its interface and the two
+// panel commands.
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -23,7 +23,7 @@ namespace {
 constexpr std::size_t fixedCommandCount = 16;
 constexpr std::size_t keySlotCount = 12;
 constexpr std::size_t commandCount = fixedCommandCount + 2 * keySlotCount;
-constexpr std::size_t serverCount = commandCount + 3;
+constexpr std::size_t serverCount = commandCount + 4;
 constexpr std::size_t tagListLength = 3;  // long name, short name, end
 
 using TagList = std::array<ServerTag, tagListLength>;
@@ -163,8 +163,9 @@ constexpr std::array<TagList, commandCount> commandTagLists() {
 constexpr auto commandTags = commandTagLists();
 constexpr TagList masterTags = tagsOf("RX-D  Tally Marker", "Tally Marker");
 constexpr TagList propertiesTags = tagsOf("RX-D  Tally Marker Panel", "Tally Marker Panel");
+constexpr TagList detailsTags = tagsOf("RX-D  Tally Marker Details", "Tally Marker Details");
 
-// All 43 entries and the empty end entry.
+// All 44 entries and the empty end entry.
 constexpr std::array<ServerEntry, serverCount + 1> allEntries() {
   std::array<ServerEntry, serverCount + 1> entries{};
   for (std::size_t slot = 0; slot < commandCount; ++slot)
@@ -175,6 +176,8 @@ constexpr std::array<ServerEntry, serverCount + 1> allEntries() {
                                masterTags.data()};
   entries[commandCount + 2] = {layoutGenericClass, "RX-D_TallyMarkerProperties", activateProperties,
                                propertiesTags.data()};
+  entries[commandCount + 3] = {layoutGenericClass, "RX-D_TallyMarkerDetails", activateDetails,
+                               detailsTags.data()};
   return entries;
 }
 

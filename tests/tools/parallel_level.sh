@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # tools/test and fuzz/run (which tools/test runs) run as many jobs as
 # CMAKE_BUILD_PARALLEL_LEVEL says, and one a core without it.  They run as
-# copies, beside stand-ins for what they call (cmake, ctest, nproc, the
-# package installer, the Windows test runner, the fuzz targets) that only
-# write down the job counts they are given.
+# copies, beside stand-ins for what they call (cmake, ctest, nproc, the other
+# scripts of tools/, the fuzz targets) that only write down the job counts
+# they are given.
 # Usage: parallel_level.sh SOURCE_DIR WORK_DIR
 set -uo pipefail
 source_dir=$1
@@ -22,10 +22,17 @@ recorder="previous=; for word; do [ \"\$previous\" = -j ] && echo \"\$word\" >>'
 stand_in "$work/bin/cmake" "$recorder"
 stand_in "$work/bin/ctest" "$recorder"
 stand_in "$work/bin/nproc" "echo 7"
-stand_in "$work/tree/tools/install-packages" "exit 0"
-stand_in "$work/tree/tools/test-windows" "$recorder"
-for target in scene_block saved_block import_csv import_json import_audacity import_rhubarb import_moho import_edl; do
-  stand_in "$work/tree/build/fuzz/fuzz/fuzz_$target" "exit 0"
+# Every other script of tools/ that tools/test may call.
+for tool in "$source_dir"/tools/*; do
+  [ "$(basename "$tool")" = test ] || stand_in "$work/tree/tools/$(basename "$tool")" "$recorder"
+done
+# The fuzz targets fuzz/run names, those of the importers by their formats.
+formats=$(sed -n 's/^for format in \(.*\); do$/\1/p' "$source_dir/fuzz/run")
+for target in $(grep -o 'build/fuzz/fuzz/fuzz_[a-z_]*' "$source_dir/fuzz/run" | sort -u); do
+  case "$target" in
+    *_) for format in $formats; do stand_in "$work/tree/$target$format" "exit 0"; done ;;
+    *) stand_in "$work/tree/$target" "exit 0" ;;
+  esac
 done
 
 status=0
