@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "support/contrast_ratio.h"
 #include "toolkit/toolkit_test_panel.h"
 
 namespace {
@@ -54,21 +55,6 @@ TEST_F(Drawing, LinesTakePaletteColoursThatStandOutFromTheBackground) {
   for (int step = 0; step <= 16; ++step) {
     EXPECT_EQ(pixel(picture, 182 + step, 98 - step), opaque(0, 0, 0)) << step;
   }
-}
-
-// WCAG relative luminance and contrast ratio of two opaque colours.
-double luminance(uint32_t colour) {
-  const auto channel = [&](int shift) {
-    const double c = ((colour >> shift) & 0xFF) / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(16) + 0.7152 * channel(8) + 0.0722 * channel(0);
-}
-
-double contrast(uint32_t a, uint32_t b) {
-  const double lighter = std::max(luminance(a), luminance(b));
-  const double darker = std::min(luminance(a), luminance(b));
-  return (lighter + 0.05) / (darker + 0.05);
 }
 
 // The palette codes the module writes text in read on the panel's

@@ -29,7 +29,7 @@ SliderMarkers markersAt(const std::vector<double> &frames, const std::string &na
   SliderMarkers markers;
   markers.present = true;
   for (double frame : frames)
-    markers.markers.push_back({frame, frame / 24, name, 3, true});
+    markers.markers.push_back({frame, frame / 24, name, 3, true, 0, 0, ""});
   return markers;
 }
 
