@@ -63,6 +63,19 @@ bool MarkerScene::open(const std::string &modulePath, const std::string &scenePa
   return true;
 }
 
+bool MarkerScene::holdsAll(const MarkerSet &set, std::string &error) {
+  MarkerSet saved;
+  std::string reason;
+  if (!readBlock(host_.masterBlock(masterIndex()), 1, saved, reason)) {
+    error = "the module's block cannot be read back: " + reason;
+    return false;
+  }
+  if (markerCount(saved) == markerCount(set)) return true;
+  error = "the module kept " + std::to_string(markerCount(saved)) + " of the " +
+          std::to_string(markerCount(set)) + " markers given";
+  return false;
+}
+
 SceneTiming MarkerScene::timing() {
   const SceneInfo &scene = host_.sceneInfo();
   return {scene.framesPerSecond, scene.renderFirstFrame, scene.renderLastFrame};
@@ -87,6 +100,7 @@ bool MarkerScene::write(const MarkerSet &set, const std::string &path, std::stri
   const bool loaded = loadInHost(staged, error);
   std::remove(staged.c_str());
   if (loaded && refusals_.empty() && masterIndex() >= 0) {
+    if (!holdsAll(set, error)) return false;
     progress.phase("saving the scene");
     return host_.saveSceneAs(path, error);
   }

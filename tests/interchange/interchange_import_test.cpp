@@ -166,3 +166,23 @@ TEST_F(Import, AMergedFileWithoutKeysOrStatesLeavesTheMarkersTheirOwn) {
   output("import scene.lws editor.edl --from edl --group \"Lip sync\" --merge -o back.lws");
   EXPECT_EQ(output("export back.lws --to csv"), output("export scene.lws --to csv"));
 }
+
+TEST_F(Import, MarkersOfOneFileAtOneMomentAllLandAndTheCountSaysSo) {
+  const ProgramResult first = run("import empty.lws same_moment.txt --from audacity --group A "
+                                  "-o one.lws");
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_TRUE(contains(first.err, "4 markers imported")) << first.err;
+  const std::string rows = output("export one.lws --to csv");
+  EXPECT_TRUE(contains(rows, "A,First,1,24,,1\r\nA,Second,1,24,,1\r\n")) << rows;
+  // The scene's own two markers at one moment come back as two.
+  output("import empty.lws same_moment.txt --from audacity --group A --merge -o again.lws");
+  write("own.csv", output("export again.lws --to csv"));
+  output("import empty.lws own.csv --from csv -o own.lws");
+  EXPECT_EQ(output("export own.lws --to csv"), rows);
+  // --merge matches the group's markers only: the same file merged again
+  // updates each of them and adds none.
+  const ProgramResult merged =
+      run("import one.lws same_moment.txt --from audacity --group A --merge -o merged.lws");
+  EXPECT_TRUE(contains(merged.err, "4 markers imported")) << merged.err;
+  EXPECT_EQ(output("export merged.lws --to csv"), rows);
+}
