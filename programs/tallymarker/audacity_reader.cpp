@@ -24,9 +24,9 @@ ImportedMarkers readAudacity(std::string_view text, const ReaderOptions &options
     if (end < start) throw InputError(number, "the label ends before it starts");
     std::string name = fields.size() > 2 ? std::string(line.substr(fields[0].size() + fields[1].size() + 2)) : "";
     name = blockName(std::move(name));
-    imported.markers.push_back({"", name, start, {}, 0, true, number});
+    imported.markers.push_back(markerAt(start, name, number));
     if (options.regionEnds && end > start)
-      imported.markers.push_back({"", blockName(name + " (end)"), end, {}, 0, true, number});
+      imported.markers.push_back(markerAt(end, blockName(name + " (end)"), number));
   }
   return imported;
 }

@@ -35,6 +35,13 @@ double secondsOf(const ImportedMarker &marker, const Placement &placement) {
   return seconds;
 }
 
+// The details with the length in seconds.
+MarkerDetails detailsOf(const ImportedMarker &marker, const Placement &placement) {
+  MarkerDetails details = marker.details;
+  if (!marker.time) details.length /= placement.framesPerSecond;
+  return details;
+}
+
 void keepState(const Marker &from, Marker &to) {
   to.key = from.key;
   to.enabled = from.enabled;
@@ -115,7 +122,8 @@ void placeImport(MarkerSet &set, const ImportedMarkers &imported, const Placemen
   takeStartGroup(set, targetGroups(imported, placement));
   std::map<std::string, std::vector<Marker>> incoming;
   for (const ImportedMarker &marker : imported.markers) {
-    Marker made{marker.name, secondsOf(marker, placement), marker.key, marker.enabled, 0};
+    Marker made{marker.name, secondsOf(marker, placement), marker.key, marker.enabled, 0,
+                detailsOf(marker, placement)};
     incoming[groupOf(marker, placement)].push_back(std::move(made));
   }
   for (const std::string &name : targetGroups(imported, placement)) {

@@ -16,6 +16,22 @@ std::string blockName(std::string name) {
   return name;
 }
 
+ImportedMarker markerAt(double seconds, std::string name, int line) {
+  ImportedMarker marker;
+  marker.name = std::move(name);
+  marker.time = seconds;
+  marker.line = line;
+  return marker;
+}
+
+ImportedMarker markerAtFrame(double frame, std::string name, int line) {
+  ImportedMarker marker;
+  marker.name = std::move(name);
+  marker.frame = frame;
+  marker.line = line;
+  return marker;
+}
+
 int readKey(const std::string &text, int line) {
   if (text.empty()) return 0;
   const auto key = tallyhost::parseWholeNumber(text);

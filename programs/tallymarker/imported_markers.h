@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame_time.h"
+#include "marker_details.h"
 
 namespace interchange {
 
@@ -19,7 +20,12 @@ struct ImportedMarker {
   int key = 0;
   bool enabled = true;
   int line = 0;
+  MarkerDetails details;  // its length in frames when the marker is at a frame
 };
+
+// A marker of no group at a time in seconds, or at a frame of the import's rate.
+ImportedMarker markerAt(double seconds, std::string name, int line);
+ImportedMarker markerAtFrame(double frame, std::string name, int line);
 
 struct ImportedMarkers {
   std::vector<ImportedMarker> markers;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "marker_details.h"
+
 namespace interchange {
 
 struct Marker {
@@ -13,6 +15,7 @@ struct Marker {
   int key = 0;  // 0: no hot key
   bool enabled = true;
   int line = 0;  // of its "Marker {" line in the block read, from 1; 0 when made here
+  MarkerDetails details;  // the block holds none yet: empty for a marker read from it
 };
 
 struct Group {

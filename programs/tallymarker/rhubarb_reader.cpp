@@ -21,7 +21,7 @@ ImportedMarkers readRhubarb(std::string_view text, const ReaderOptions &options)
     const std::string shape(trimBlanks(fields[1]));
     const auto named = options.shapeNames.find(shape);
     const std::string name = named == options.shapeNames.end() ? shape : named->second;
-    imported.markers.push_back({"", blockName(name), time, {}, 0, true, number});
+    imported.markers.push_back(markerAt(time, blockName(name), number));
   }
   return imported;
 }

@@ -186,3 +186,9 @@ TEST_F(Import, MarkersOfOneFileAtOneMomentAllLandAndTheCountSaysSo) {
   EXPECT_TRUE(contains(merged.err, "4 markers imported")) << merged.err;
   EXPECT_EQ(output("export merged.lws --to csv"), rows);
 }
+
+TEST_F(Import, EdlCommentsWhoseNoteBeginsWithADigitBelongToTheirEvent) {
+  EXPECT_EQ(rowsAfter(*this, "digit_note.edl --from edl", "Cut"),
+            "group,name,time,frame,key,enabled\r\nCut,Marker 1,1,24,,1\r\n"
+            "Cut,Marker 2,2,48,,1\r\n");
+}
