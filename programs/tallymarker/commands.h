@@ -19,6 +19,7 @@ struct Options {
   std::string output;  // empty: standard output
   bool all = false;
   bool round = false;
+  bool locators = false;
   std::string startTimecode = "01:00:00:00";
   bool dropFrame = false;
   // import

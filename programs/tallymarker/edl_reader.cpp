@@ -4,7 +4,9 @@
 // marker list writes under it, "NOTE |C:COLOUR |M:NAME |D:DURATION", gives
 // the marker's name, colour, length in frames and note.  A line holding
 // "|M:", or one after an event that begins like an event line but is none,
-// is that event's comment.
+// is that event's comment.  A locator line "* LOC: TIMECODE COLOUR NAME"
+// after an event is a marker in the event's source time; in a list with
+// locators only they and the events with a marker comment are markers.
 #include "formats.h"
 #include "input_error.h"
 #include "input_text.h"
@@ -90,45 +92,93 @@ void checkFrameCode(std::string_view line, const ReaderOptions &options, int num
     throw InputError(number, "the list is in non-drop-frame timecode: import it without --drop-frame");
 }
 
-ImportedMarker eventMarker(const std::vector<std::string_view> &fields,
-                           const ReaderOptions &options, int number) {
-  const std::string_view recordText = fields[fields.size() - 2];
-  const auto recordIn = readTimecode(recordText, options.timecode);
-  if (!recordIn)
-    throw InputError(number, "\"" + std::string(recordText) + "\" is not a timecode at " +
+struct Event {
+  ImportedMarker marker;
+  long sourceIn = 0;
+  long recordIn = 0;  // from the start timecode
+  bool commented = false;
+};
+
+long timecodeAt(std::string_view text, const ReaderOptions &options, int number) {
+  const auto frame = readTimecode(text, options.timecode);
+  if (!frame)
+    throw InputError(number, "\"" + std::string(text) + "\" is not a timecode at " +
                                  std::to_string(options.timecode.framesPerSecond) + " fps");
-  if (*recordIn < options.startFrame)
+  return *frame;
+}
+
+Event eventOf(const std::vector<std::string_view> &fields, const ReaderOptions &options,
+              int number) {
+  const long recordIn = timecodeAt(fields[fields.size() - 2], options, number);
+  if (recordIn < options.startFrame)
     throw InputError(number, "the event is before the start timecode");
-  return markerAtFrame(static_cast<double>(*recordIn - options.startFrame), "", number);
+  Event event;
+  event.recordIn = recordIn - options.startFrame;
+  event.sourceIn = timecodeAt(fields[fields.size() - 4], options, number);
+  event.marker = markerAtFrame(static_cast<double>(event.recordIn), "", number);
+  return event;
+}
+
+// "* LOC: TIMECODE COLOUR NAME": the name runs to the line's end.
+ImportedMarker locatorOf(std::string_view line, const Event *event, const ReaderOptions &options,
+                         int number) {
+  if (event == nullptr) throw InputError(number, "a locator before any event");
+  line.remove_prefix(line.find("LOC:") + 4);
+  const auto fields = words(line);
+  if (fields.empty()) throw InputError(number, "a locator is * LOC: TIMECODE COLOUR NAME");
+  const long frame = event->recordIn + timecodeAt(fields[0], options, number) - event->sourceIn;
+  if (frame < 0) throw InputError(number, "the locator is before the start timecode");
+  std::string_view name;
+  if (fields.size() > 1) {
+    name = line.substr(fields[1].data() + fields[1].size() - line.data());
+    name.remove_prefix(std::min(name.find_first_not_of(" \t"), name.size()));
+  }
+  ImportedMarker marker = markerAtFrame(static_cast<double>(frame), blockName(std::string(name)),
+                                        number);
+  if (fields.size() > 1) marker.details.colour = colourOfWord(fields[1]);
+  return marker;
+}
+
+bool isLocator(std::string_view line) {
+  return line.rfind('*', 0) == 0 && trimBlanks(line.substr(1)).rfind("LOC:", 0) == 0;
 }
 
 }  // namespace
 
 ImportedMarkers readEdl(std::string_view text, const ReaderOptions &options) {
-  ImportedMarkers imported;
+  std::vector<Event> events;
+  std::vector<ImportedMarker> locators;
   int number = 0;
-  bool commented = false;  // the last event has its marker comment
   for (const std::string_view raw : splitLines(text)) {
     ++number;
     const std::string_view line = trimBlanks(raw);
     if (line.rfind("FCM:", 0) == 0) checkFrameCode(line, options, number);
+    if (isLocator(line)) {
+      const std::string_view whole = raw.substr(raw.find('*'));  // a name's end blanks are its own
+      locators.push_back(locatorOf(whole, events.empty() ? nullptr : &events.back(), options,
+                                   number));
+      continue;
+    }
     const bool markerComment = line.find("|M:") != std::string_view::npos;
     if (!markerComment && beginsLikeEvent(line)) {
       const auto fields = words(line);
       if (isEventLine(fields)) {
-        imported.markers.push_back(eventMarker(fields, options, number));
-        commented = false;
+        events.push_back(eventOf(fields, options, number));
         continue;
       }
-      if (imported.markers.empty())
+      if (events.empty())
         throw InputError(number,
                          "an event line is NUMBER REEL TRACK C SRC-IN SRC-OUT REC-IN REC-OUT");
     }
-    if (markerComment && !imported.markers.empty() && !commented) {
-      readComment(line, imported.markers.back());
-      commented = true;
+    if (markerComment && !events.empty() && !events.back().commented) {
+      readComment(line, events.back().marker);
+      events.back().commented = true;
     }
   }
+  ImportedMarkers imported;
+  for (Event &event : events)
+    if (event.commented || locators.empty()) imported.markers.push_back(std::move(event.marker));
+  for (ImportedMarker &locator : locators) imported.markers.push_back(std::move(locator));
   return imported;
 }
 

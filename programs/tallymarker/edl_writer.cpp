@@ -1,12 +1,15 @@
 // An edit decision list (CMX 3600) of one-frame events, each with its
-// marker comment "|C:Blue |M:NAME |D:1", record and source timecodes
-// counted from the start timecode.  Timecode holds whole frames only: a
+// marker comment "|C:Blue |M:NAME |D:1" or, when asked, its locator
+// "* LOC: TIMECODE BLUE    NAME"; record and source timecodes are the
+// same, counted from the start timecode.  Timecode holds whole frames only: a
 // marker between frames is rounded, with a warning unless asked not to.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
 
 #include "formats.h"
+#include "marker_colours.h"
 
 namespace interchange {
 
@@ -17,6 +20,14 @@ std::string eventLine(long number, const std::string &in, const std::string &out
   std::snprintf(text, sizeof text, "%03ld  001      V     C        %s %s %s %s\n", number,
                 in.c_str(), out.c_str(), in.c_str(), out.c_str());
   return text;
+}
+
+std::string markerLine(const Marker &marker, const std::string &in, bool locator) {
+  if (!locator)
+    return " |C:" + resolveColourName(marker.details.colour) + " |M:" + marker.name + " |D:1\n";
+  std::string colour = colourWord(marker.details.colour, "BLUE");
+  colour.resize(std::max<std::size_t>(colour.size(), 7), ' ');
+  return "* LOC: " + in + " " + colour + " " + marker.name + "\n";
 }
 
 std::string described(const Marker &marker) {
@@ -52,7 +63,7 @@ std::string writeEdl(const ExportRequest &request, Warnings &warnings) {
       warnings.push_back(described(marker) + " is not on a whole frame: written at frame " +
                          shortestText(frame) + " (--round rounds without this warning)");
     text += eventLine(++number, in, out);
-    text += " |C:Blue |M:" + marker.name + " |D:1\n\n";
+    text += markerLine(marker, in, request.locators) + "\n";
   }
   return text;
 }

@@ -46,6 +46,7 @@ int runExport(const Options &options) {
   if (options.all) request.currentGroup = set.groups.at(static_cast<std::size_t>(set.currentGroup)).name;
   request.framesPerSecond = scene->timing().framesPerSecond;
   request.round = options.round;
+  request.locators = options.locators;
   if (std::string(format.name) == "edl") {
     request.timecode = timecodeFor(request.framesPerSecond, options.dropFrame);
     request.startFrame = startFrameOf(options, request.timecode);

@@ -21,6 +21,7 @@ struct ExportRequest {
   bool round = false;  // frames-only formats: round without a warning
   TimecodeRate timecode;
   long startFrame = 0;  // the timecode of time 0, as a frame count
+  bool locators = false;  // edl: locator lines instead of marker comments
 };
 
 // What a writer has to say about markers the format cannot hold exactly.

@@ -25,10 +25,9 @@ ImportedMarker markerAt(double seconds, std::string name, int line) {
 }
 
 ImportedMarker markerAtFrame(double frame, std::string name, int line) {
-  ImportedMarker marker;
-  marker.name = std::move(name);
+  ImportedMarker marker = markerAt(0, std::move(name), line);
+  marker.time.reset();
   marker.frame = frame;
-  marker.line = line;
   return marker;
 }
 

@@ -62,6 +62,8 @@ CLI::App *exportCommand(CLI::App &app, Options &options) {
   command->add_option("-o,--output", options.output, "the file to write (default: standard output)");
   command->add_flag("--round", options.round,
                     "edl: round times between frames without a warning");
+  command->add_flag("--locators", options.locators,
+                    "edl: each marker as a locator line (* LOC:) instead of a marker comment");
   timecodeOptions(*command, options);
   return command;
 }

@@ -192,3 +192,9 @@ TEST_F(Import, EdlCommentsWhoseNoteBeginsWithADigitBelongToTheirEvent) {
             "group,name,time,frame,key,enabled\r\nCut,Marker 1,1,24,,1\r\n"
             "Cut,Marker 2,2,48,,1\r\n");
 }
+
+TEST_F(Import, EdlLocatorsAreMarkersInTheirEventsSourceTime) {
+  EXPECT_EQ(rowsAfter(*this, "locators.edl --from edl", "Cut"),
+            "group,name,time,frame,key,enabled\r\nCut,ANIM FIX NEEDED,1,24,,1\r\n"
+            "Cut,Hold here,2.5,60,,1\r\n");
+}
