@@ -31,8 +31,8 @@ class RowReader {
         row.emplace_back();
         quotedField_ = false;
         ++at_;
-      } else if (c == '\n' || (c == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n')) {
-        at_ += c == '\r' ? 2 : 1;
+      } else if (const std::size_t end = lineEndAt(text_, at_); end > 0) {
+        at_ += end;
         ++line_;
         break;
       } else if (c == '"' || quotedField_) {
@@ -51,7 +51,7 @@ class RowReader {
     const int start = line_;
     for (++at_; at_ < text_.size(); ++at_) {
       const char c = text_[at_];
-      if (c == '\n') ++line_;
+      if (lineEndAt(text_, at_) == 1) ++line_;
       if (c != '"') {
         field += c;
       } else if (at_ + 1 < text_.size() && text_[at_ + 1] == '"') {

@@ -104,6 +104,10 @@ int runImport(const Options &options) {
   const double sceneRate = scene->timing().framesPerSecond;
   const ReaderOptions reader = readerOptions(options, options.framesPerSecond.value_or(sceneRate));
   const ImportedMarkers imported = readInput(options, format, reader, progress);
+  if (imported.markers.empty() && options.replace)
+    throw FileError(options.input, 0,
+                    "no markers found, so --replace leaves the groups as they are (nothing "
+                    "written)");
   Placement placement;
   placement.group = options.group;
   placement.replace = options.replace;

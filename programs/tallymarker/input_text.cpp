@@ -39,15 +39,14 @@ std::string_view utf8Text(const std::string &bytes) {
   if (!other.empty()) throw InputError(1, other);
   std::string_view text = bytes;
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.remove_prefix(3);
-  int line = 1;
   for (std::size_t at = 0; at < text.size();) {
-    if (text[at] == '\n') ++line;
-    if (text[at] == '\0') throw InputError(line, "the text holds a zero byte; it is not UTF-8 text");
+    if (text[at] == '\0')
+      throw InputError(lineAt(text, at), "the text holds a zero byte; it is not UTF-8 text");
     const std::size_t length = sequenceLength(text.substr(at));
     if (length == 0) {
       char code[8];
       std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(text[at]));
-      throw InputError(line, std::string("byte ") + code +
+      throw InputError(lineAt(text, at), std::string("byte ") + code +
                                  " is not UTF-8; save the file as UTF-8 text and import it again");
     }
     at += length;
@@ -55,15 +54,36 @@ std::string_view utf8Text(const std::string &bytes) {
   return text;
 }
 
+std::size_t lineEndAt(std::string_view text, std::size_t at) {
+  if (text[at] == '\n') return 1;
+  if (text[at] != '\r') return 0;
+  return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+}
+
+int lineAt(std::string_view text, std::size_t at) {
+  int line = 1;
+  for (std::size_t next = 0; next < std::min(at, text.size());) {
+    const std::size_t end = lineEndAt(text, next);
+    line += end > 0 ? 1 : 0;
+    next += std::max<std::size_t>(end, 1);
+  }
+  return line;
+}
+
 std::vector<std::string_view> splitLines(std::string_view text) {
   std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const auto newline = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, newline);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    text.remove_prefix(std::min(newline + 1, text.size()));
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = lineEndAt(text, at);
+    if (end == 0) {
+      ++at;
+      continue;
+    }
+    lines.push_back(text.substr(start, at - start));
+    at += end;
+    start = at;
   }
+  if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
 }
 

@@ -2,22 +2,17 @@
 // "time", "frame", "key", "enabled"}]}]}; a marker needs a time or a frame.
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cmath>
 
 #include "formats.h"
 #include "input_error.h"
+#include "input_text.h"
 
 namespace interchange {
 
 namespace {
 
 using Json = nlohmann::json;
-
-int lineAt(std::string_view text, std::size_t byte) {
-  byte = std::min(byte, text.size());
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + byte, '\n'));
-}
 
 const Json *member(const Json &object, const char *name, const std::string &where) {
   if (!object.is_object()) throw InputError(0, where + " is not an object");

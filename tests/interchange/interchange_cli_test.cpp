@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"csv", "time,name\n1,a\n\"2,b\n", "line 3: a quoted field is not closed"},
         BadFile{"csv", "name\nx\n", "line 1: the header names neither a time nor a frame"},
         BadFile{"csv", "time,name\n1,a,b\n", "line 2: the row has 3 fields"},
+        BadFile{"csv", "time,name\r1,a\rx,b\r", "line 3: the time \"x\" is not a number"},
         BadFile{"csv", "time,key\n1,13\n", "line 2: the key \"13\" is not 1 to 12"},
         BadFile{"csv", "time,name\n1,caf\xe9\n", "line 2: byte 0xE9 is not UTF-8"},
         BadFile{"csv", "\xff\xfet\0i\0m\0e\0", "line 1: the file is UTF-16"},

@@ -198,3 +198,28 @@ TEST_F(Import, EdlLocatorsAreMarkersInTheirEventsSourceTime) {
             "group,name,time,frame,key,enabled\r\nCut,ANIM FIX NEEDED,1,24,,1\r\n"
             "Cut,Hold here,2.5,60,,1\r\n");
 }
+
+class LoneCarriageReturns : public TallymarkerProgram,
+                            public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(LoneCarriageReturns, EndLinesInEveryReader) {
+  const std::string import = std::string("cr.") + (std::string(GetParam()) == "audacity" ? "txt"
+                                                                                        : GetParam());
+  EXPECT_EQ(rowsAfter(*this, import + " --from " + GetParam(), "Cut"),
+            "group,name,time,frame,key,enabled\r\nCut,One,1,24,,1\r\nCut,Two,2,48,,1\r\n"
+            "Cut,Three,3,72,,1\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, LoneCarriageReturns, ::testing::Values("csv", "audacity", "edl"),
+                         [](const ::testing::TestParamInfo<const char *> &param) {
+                           return std::string(param.param);
+                         });
+
+TEST_F(Import, AFileWithoutMarkersNeverReplacesAGroupsMarkers) {
+  write("none.edl", "TITLE: None\nFCM: NON-DROP FRAME\n");
+  const ProgramResult result =
+      run("import scene.lws none.edl --from edl --group \"Lip sync\" --replace -o out.lws");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(contains(result.err, "none.edl: no markers found, so --replace leaves")) << result.err;
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.lws"));
+}
