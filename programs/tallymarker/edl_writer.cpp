@@ -22,16 +22,30 @@ std::string eventLine(long number, const std::string &in, const std::string &out
   return text;
 }
 
-std::string markerLine(const Marker &marker, const std::string &in, bool locator) {
-  if (!locator)
-    return " |C:" + resolveColourName(marker.details.colour) + " |M:" + marker.name + " |D:1\n";
+std::string described(const Marker &marker) {
+  return "marker \"" + marker.name + "\" at " + shortestText(marker.time) + " s";
+}
+
+// A "|" begins a comment's field, so a name or note writes it as "/".
+std::string withoutBars(std::string text) {
+  std::replace(text.begin(), text.end(), '|', '/');
+  return text;
+}
+
+std::string commentLine(const Marker &marker, double framesPerSecond, Warnings &warnings) {
+  const std::string name = withoutBars(marker.name), note = withoutBars(marker.details.note);
+  if (name != marker.name || note != marker.details.note)
+    warnings.push_back(described(marker) +
+                       ": \"|\" begins a field of the marker comment, so it is written as \"/\"");
+  const double frames = std::round(marker.details.length * framesPerSecond);
+  return note + " |C:" + resolveColourName(marker.details.colour) + " |M:" + name +
+         " |D:" + shortestText(std::max(frames, 1.0)) + "\n";
+}
+
+std::string locatorLine(const Marker &marker, const std::string &in) {
   std::string colour = colourWord(marker.details.colour, "BLUE");
   colour.resize(std::max<std::size_t>(colour.size(), 7), ' ');
   return "* LOC: " + in + " " + colour + " " + marker.name + "\n";
-}
-
-std::string described(const Marker &marker) {
-  return "marker \"" + marker.name + "\" at " + shortestText(marker.time) + " s";
 }
 
 }  // namespace
@@ -63,7 +77,9 @@ std::string writeEdl(const ExportRequest &request, Warnings &warnings) {
       warnings.push_back(described(marker) + " is not on a whole frame: written at frame " +
                          shortestText(frame) + " (--round rounds without this warning)");
     text += eventLine(++number, in, out);
-    text += markerLine(marker, in, request.locators) + "\n";
+    text += request.locators ? locatorLine(marker, in)
+                             : commentLine(marker, request.framesPerSecond, warnings);
+    text += "\n";
   }
   return text;
 }

@@ -223,3 +223,9 @@ TEST_F(Import, AFileWithoutMarkersNeverReplacesAGroupsMarkers) {
   EXPECT_TRUE(contains(result.err, "none.edl: no markers found, so --replace leaves")) << result.err;
   EXPECT_FALSE(std::filesystem::exists(folder / "out.lws"));
 }
+
+TEST_F(Import, AnEdlMarkerNameRunsToTheNextCommentField) {
+  write("bars.edl", "001  001      V     C        01:00:01:00 01:00:01:01 01:00:01:00 01:00:01:01\n"
+                    " |C:Blue |M:A | B pipe |x:y |D:1\n");
+  EXPECT_TRUE(contains(rowsAfter(*this, "bars.edl --from edl", "Cut"), "Cut,A | B pipe |x:y,1,"));
+}

@@ -95,6 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A name that ends in a blank keeps it.
         EdlEdge{"time,name\n1,\"Trail \"\n", "", ""},
+        // A "|" of a name would begin a comment field: it is written as "/".
+        EdlEdge{"time,name\n1,A | B pipe\n", "\"A | B pipe\" at 1 s: \"|\" begins a field",
+                "|M:A / B pipe |D:1"},
         // A marker before the start timecode is left out.
         EdlEdge{"time,name\n-1,Before\n1,After\n",
                 "\"Before\" at -1 s is before the start timecode", ""},
