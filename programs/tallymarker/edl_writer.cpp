@@ -55,8 +55,19 @@ std::string writeEdl(const ExportRequest &request, Warnings &warnings) {
   std::string text = "TITLE: " + group.name + "\n";
   text += request.timecode.dropFrame ? "FCM: DROP FRAME\n\n" : "FCM: NON-DROP FRAME\n\n";
   long number = 0;
+  double taken = -1;  // the frame of the last event written
+  const Marker *takenBy = nullptr;
   for (const Marker &marker : group.markers) {
-    const double frame = std::round(frameOf(marker.time, request.framesPerSecond));
+    double frame = std::round(frameOf(marker.time, request.framesPerSecond));
+    const bool between = !onWholeFrame(marker.time, request.framesPerSecond);
+    // Readers refuse or drop a second event at one record-in, so a marker
+    // on a frame taken moves on; --round moves one between frames silently.
+    const bool nudged = frame >= 0 && frame <= taken;
+    if (nudged && !(request.round && between))
+      warnings.push_back(described(marker) + " shares frame " + shortestText(frame) +
+                         " with marker \"" + takenBy->name + "\": written at frame " +
+                         shortestText(taken + 1) + ", as two events may not begin together");
+    if (nudged) frame = taken + 1;
     if (frame < 0) {  // the list's reader refuses an event before the start timecode
       warnings.push_back(described(marker) +
                          " is before the start timecode: left out (an earlier --start-timecode"
@@ -73,9 +84,11 @@ std::string writeEdl(const ExportRequest &request, Warnings &warnings) {
       warnings.push_back(described(marker) + " has no timecode: left out");
       continue;
     }
-    if (!request.round && !onWholeFrame(marker.time, request.framesPerSecond))
+    if (!request.round && between && !nudged)
       warnings.push_back(described(marker) + " is not on a whole frame: written at frame " +
                          shortestText(frame) + " (--round rounds without this warning)");
+    taken = frame;
+    takenBy = &marker;
     text += eventLine(++number, in, out);
     text += request.locators ? locatorLine(marker, in)
                              : commentLine(marker, request.framesPerSecond, warnings);
