@@ -124,6 +124,8 @@ int runImport(const Options &options) {
   }
   writeScene(*scene, set, options, progress);
   progress.clear();
+  for (const std::string &warning : imported.warnings)
+    std::cerr << "tallymarker: warning: " << options.input << ": " << warning << '\n';
   const size_t count = imported.markers.size();
   std::cerr << "tallymarker: " << count << (count == 1 ? " marker" : " markers")
             << " imported from " << options.input << '\n';

@@ -35,6 +35,7 @@ struct ImportedMarkers {
   // Whether each marker's key and enabled state come from the file; when
   // not, a marker the import updates keeps its own.
   bool givesStates = false;
+  std::vector<std::string> warnings;  // lines passed over, for the user
 };
 
 // What some readers take beside the file's text.

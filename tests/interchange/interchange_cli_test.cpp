@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"json", "{\"groups\": [\n{\"name\": 3}]}", "groups[0].name is not a text"},
         BadFile{"json", "{\"groups\": [\n  {\"name\": \"a\",\n", "line 3: not JSON"},
         BadFile{"json", "{\"fps\": -2E400, \"groups\": []}", "not JSON that can be read"},
-        BadFile{"audacity", "1\t2\tok\nx\t2\tbad\n", "line 2: \"x\" is not a time"},
+        BadFile{"audacity", "\nx\t2\tbad\ny\n", "line 2: \"x\" is not a time"},
         BadFile{"rhubarb", "0.1\tA\n0.2\n", "line 2: a line is TIME<TAB>SHAPE"},
         BadFile{"moho", "MohoSwitch1\n1 rest\n0 bad\n", "line 3: a line is FRAME PHONEME"},
         BadFile{"moho", "Switch\n", "line 1: a switch file begins with"},

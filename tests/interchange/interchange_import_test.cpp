@@ -229,3 +229,17 @@ TEST_F(Import, AnEdlMarkerNameRunsToTheNextCommentField) {
                     " |C:Blue |M:A | B pipe |x:y |D:1\n");
   EXPECT_TRUE(contains(rowsAfter(*this, "bars.edl --from edl", "Cut"), "Cut,A | B pipe |x:y,1,"));
 }
+
+TEST_F(Import, AudacityReadsWhatTheEditorsOwnImporterReads) {
+  const ProgramResult result =
+      run("import empty.lws lenient.txt --from audacity --group A --regions both -o out.lws");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(contains(result.err, "tallymarker: warning: lenient.txt: line 6 skipped: a label "
+                                   "line begins with its start time in seconds\n"))
+      << result.err;
+  EXPECT_TRUE(contains(result.err, "7 markers imported")) << result.err;
+  EXPECT_EQ(output("export out.lws --to csv"),
+            "group,name,time,frame,key,enabled\r\nA,part 1,0.5,12,,1\r\n"
+            "A,part 1 (end),0.9,21.6,,1\r\nA,Legacy label,2.5,60,,1\r\nA,,3,72,,1\r\n"
+            "A,Swapped,4,96,,1\r\nA,Swapped (end),5,120,,1\r\nA,Text,6,144,,1\r\n");
+}
