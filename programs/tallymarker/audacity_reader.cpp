@@ -12,6 +12,7 @@
 #include "formats.h"
 #include "input_error.h"
 #include "input_text.h"
+#include "quoted_value.h"
 #include "tab_fields.h"
 
 namespace interchange {
@@ -79,8 +80,8 @@ ImportedMarkers readAudacity(std::string_view text, const ReaderOptions &options
       imported.markers.push_back(markerAt(label->end, blockName(name + " (end)"), number));
   }
   if (imported.markers.empty() && !skipped.empty())
-    throw InputError(skipped.front(), "\"" + firstStart +
-                                          "\" is not a time in seconds, and no line is a label");
+    throw InputError(skipped.front(),
+                     quotedValue(firstStart) + " is not a time in seconds, and no line is a label");
   if (!skipped.empty()) imported.warnings.push_back(skippedWarning(skipped));
   return imported;
 }

@@ -7,6 +7,7 @@
 #include "formats.h"
 #include "input_error.h"
 #include "input_text.h"
+#include "quoted_value.h"
 
 namespace interchange {
 
@@ -102,10 +103,11 @@ ImportedMarker markerOf(const Row &row, const Columns &columns, int line) {
   const std::string time = cell(row, columns.time), frame = cell(row, columns.frame);
   if (!time.empty()) {
     marker.time = readDecimal(time);
-    if (!marker.time) throw InputError(line, "the time \"" + time + "\" is not a number");
+    if (!marker.time) throw InputError(line, "the time " + quotedValue(time) + " is not a number");
   } else if (!frame.empty()) {
     marker.frame = readDecimal(frame);
-    if (!marker.frame) throw InputError(line, "the frame \"" + frame + "\" is not a number");
+    if (!marker.frame)
+      throw InputError(line, "the frame " + quotedValue(frame) + " is not a number");
   } else {
     throw InputError(line, "the row has neither a time nor a frame");
   }

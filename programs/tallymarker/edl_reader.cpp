@@ -12,6 +12,7 @@
 #include "input_text.h"
 #include "marker_colours.h"
 #include "number_text.h"
+#include "quoted_value.h"
 
 namespace interchange {
 
@@ -102,16 +103,24 @@ struct Event {
 long timecodeAt(std::string_view text, const ReaderOptions &options, int number) {
   const auto frame = readTimecode(text, options.timecode);
   if (!frame)
-    throw InputError(number, "\"" + std::string(text) + "\" is not a timecode at " +
+    throw InputError(number, quotedValue(text) + " is not a timecode at " +
                                  std::to_string(options.timecode.framesPerSecond) + " fps");
   return *frame;
+}
+
+// What a user can do about a time before the start timecode.
+std::string beforeStart(long frame, const ReaderOptions &options) {
+  const std::string at = formatTimecode(frame, options.timecode);
+  return " " + formatTimecode(options.startFrame, options.timecode) + " (it is at " + at +
+         "): import with --start-timecode " + at + " or earlier";
 }
 
 Event eventOf(const std::vector<std::string_view> &fields, const ReaderOptions &options,
               int number) {
   const long recordIn = timecodeAt(fields[fields.size() - 2], options, number);
   if (recordIn < options.startFrame)
-    throw InputError(number, "the event is before the start timecode");
+    throw InputError(number,
+                     "the event is before the start timecode" + beforeStart(recordIn, options));
   Event event;
   event.recordIn = recordIn - options.startFrame;
   event.sourceIn = timecodeAt(fields[fields.size() - 4], options, number);
@@ -127,14 +136,16 @@ ImportedMarker locatorOf(std::string_view line, const Event *event, const Reader
   const auto fields = words(line);
   if (fields.empty()) throw InputError(number, "a locator is * LOC: TIMECODE COLOUR NAME");
   const long frame = event->recordIn + timecodeAt(fields[0], options, number) - event->sourceIn;
-  if (frame < 0) throw InputError(number, "the locator is before the start timecode");
+  if (frame < 0)
+    throw InputError(number, "the locator is before the start timecode" +
+                                 beforeStart(frame + options.startFrame, options));
   std::string_view name;
   if (fields.size() > 1) {
     name = line.substr(fields[1].data() + fields[1].size() - line.data());
     name.remove_prefix(std::min(name.find_first_not_of(" \t"), name.size()));
   }
-  ImportedMarker marker = markerAtFrame(static_cast<double>(frame), blockName(std::string(name)),
-                                        number);
+  ImportedMarker marker =
+      markerAtFrame(static_cast<double>(frame), blockName(std::string(name)), number);
   if (fields.size() > 1) marker.details.colour = colourOfWord(fields[1]);
   return marker;
 }
@@ -155,8 +166,8 @@ ImportedMarkers readEdl(std::string_view text, const ReaderOptions &options) {
     if (line.rfind("FCM:", 0) == 0) checkFrameCode(line, options, number);
     if (isLocator(line)) {
       const std::string_view whole = raw.substr(raw.find('*'));  // a name's end blanks are its own
-      locators.push_back(locatorOf(whole, events.empty() ? nullptr : &events.back(), options,
-                                   number));
+      locators.push_back(
+          locatorOf(whole, events.empty() ? nullptr : &events.back(), options, number));
       continue;
     }
     const bool markerComment = line.find("|M:") != std::string_view::npos;

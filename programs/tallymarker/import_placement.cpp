@@ -122,8 +122,8 @@ void placeImport(MarkerSet &set, const ImportedMarkers &imported, const Placemen
   takeStartGroup(set, targetGroups(imported, placement));
   std::map<std::string, std::vector<Marker>> incoming;
   for (const ImportedMarker &marker : imported.markers) {
-    Marker made{marker.name, secondsOf(marker, placement), marker.key, marker.enabled, 0,
-                detailsOf(marker, placement)};
+    Marker made{marker.name, secondsOf(marker, placement), marker.key, marker.enabled,
+                0,           detailsOf(marker, placement)};
     incoming[groupOf(marker, placement)].push_back(std::move(made));
   }
   for (const std::string &name : targetGroups(imported, placement)) {

@@ -26,9 +26,19 @@ std::size_t sequenceLength(std::string_view text) {
   return length;
 }
 
+bool startsWith(const std::string &bytes, std::string_view prefix) {
+  return bytes.compare(0, prefix.size(), prefix) == 0;
+}
+
+// The encoding of text that is plainly not UTF-8, by its byte-order mark or
+// the zero bytes of its first character; empty for any other.
 std::string encodingOf(const std::string &bytes) {
-  if (bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0)
-    return "the file is UTF-16 text, not UTF-8";
+  using namespace std::string_view_literals;
+  const bool zeros3 = bytes.size() >= 4 && bytes[0] != '\0' && bytes.compare(1, 3, "\0\0\0"sv) == 0;
+  if (startsWith(bytes, "\xFF\xFE\0\0"sv) || startsWith(bytes, "\0\0\xFE\xFF"sv) || zeros3)
+    return "UTF-32";
+  const bool zero1 = bytes.size() >= 2 && bytes[0] != '\0' && bytes[1] == '\0';
+  if (startsWith(bytes, "\xFF\xFE"sv) || startsWith(bytes, "\xFE\xFF"sv) || zero1) return "UTF-16";
   return "";
 }
 
@@ -36,7 +46,9 @@ std::string encodingOf(const std::string &bytes) {
 
 std::string_view utf8Text(const std::string &bytes) {
   const std::string other = encodingOf(bytes);
-  if (!other.empty()) throw InputError(1, other);
+  if (!other.empty())
+    throw InputError(
+        1, "the file is " + other + " text, not UTF-8; save it as UTF-8 text and import it again");
   std::string_view text = bytes;
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.remove_prefix(3);
   for (std::size_t at = 0; at < text.size();) {
@@ -46,8 +58,9 @@ std::string_view utf8Text(const std::string &bytes) {
     if (length == 0) {
       char code[8];
       std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(text[at]));
-      throw InputError(lineAt(text, at), std::string("byte ") + code +
-                                 " is not UTF-8; save the file as UTF-8 text and import it again");
+      throw InputError(lineAt(text, at),
+                       std::string("byte ") + code +
+                           " is not UTF-8; save the file as UTF-8 text and import it again");
     }
     at += length;
   }

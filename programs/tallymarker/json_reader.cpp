@@ -1,18 +1,28 @@
 // JSON: {"fps", "currentGroup", "groups": [{"name", "markers": [{"name",
 // "time", "frame", "key", "enabled"}]}]}; a marker needs a time or a frame.
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "formats.h"
 #include "input_error.h"
 #include "input_text.h"
+#include "quoted_value.h"
 
 namespace interchange {
 
 namespace {
 
 using Json = nlohmann::json;
+
+// The parser's message with the text it last read quoted short.
+std::string parseFault(const std::string &message) {
+  static constexpr std::string_view lastRead = "; last read: '";
+  const auto at = message.find(lastRead);
+  if (at == std::string::npos) return message;
+  std::string_view read = std::string_view(message).substr(at + lastRead.size());
+  if (!read.empty() && read.back() == '\'') read.remove_suffix(1);
+  return message.substr(0, at) + "; last read: " + quotedValue(read);
+}
 
 const Json *member(const Json &object, const char *name, const std::string &where) {
   if (!object.is_object()) throw InputError(0, where + " is not an object");
@@ -60,6 +70,14 @@ const Json &array(const Json &object, const char *name, const std::string &where
   return *value;
 }
 
+// What a document without our "groups" is, as far as it can be told.
+std::string notOurs(const Json &document) {
+  const std::string ours = "not tallymarker's json, which holds a \"groups\" list";
+  if (!document.is_object())
+    return "the document is " + std::string(document.type_name()) + ", " + ours;
+  return "the document is " + ours;
+}
+
 }  // namespace
 
 ImportedMarkers readJson(std::string_view source, const ReaderOptions &) {
@@ -68,12 +86,13 @@ ImportedMarkers readJson(std::string_view source, const ReaderOptions &) {
     document = Json::parse(source.begin(), source.end());
   } catch (const Json::parse_error &error) {
     throw InputError(lineAt(source, error.byte == 0 ? 0 : error.byte - 1),
-                     "not JSON: " + std::string(error.what()));
+                     "not JSON: " + parseFault(error.what()));
   } catch (const Json::exception &error) {  // such as a number too large for a double
     throw InputError(0, "not JSON that can be read: " + std::string(error.what()));
   }
   ImportedMarkers imported;
   imported.givesStates = true;
+  if (!document.is_object() || !document.contains("groups")) throw InputError(0, notOurs(document));
   imported.framesPerSecond = number(document, "fps", "the document");
   if (imported.framesPerSecond && !(*imported.framesPerSecond > 0))
     throw InputError(0, "fps is not above 0");

@@ -16,16 +16,26 @@ struct Colour {
 };
 
 constexpr Colour colours[] = {
-    {"red", "RED", "Red"},           {"pink", "PINK", "Pink"},
-    {"orange", "ORANGE", "Sand"},    {"yellow", "YELLOW", "Yellow"},
-    {"green", "GREEN", "Green"},     {"cyan", "CYAN", "Cyan"},
-    {"blue", "BLUE", "Blue"},        {"purple", "PURPLE", "Purple"},
-    {"magenta", "MAGENTA", "Fuchsia"}, {"black", "BLACK", "Cocoa"},
-    {"white", "WHITE", "Cream"},     {"fuchsia", "MAGENTA", "Fuchsia"},
-    {"rose", "PINK", "Rose"},        {"lavender", "PURPLE", "Lavender"},
-    {"sky", "CYAN", "Sky"},          {"mint", "GREEN", "Mint"},
-    {"lemon", "YELLOW", "Lemon"},    {"sand", "ORANGE", "Sand"},
-    {"cocoa", "BLACK", "Cocoa"},     {"cream", "WHITE", "Cream"},
+    {"red", "RED", "Red"},
+    {"pink", "PINK", "Pink"},
+    {"orange", "ORANGE", "Sand"},
+    {"yellow", "YELLOW", "Yellow"},
+    {"green", "GREEN", "Green"},
+    {"cyan", "CYAN", "Cyan"},
+    {"blue", "BLUE", "Blue"},
+    {"purple", "PURPLE", "Purple"},
+    {"magenta", "MAGENTA", "Fuchsia"},
+    {"black", "BLACK", "Cocoa"},
+    {"white", "WHITE", "Cream"},
+    {"fuchsia", "MAGENTA", "Fuchsia"},
+    {"rose", "PINK", "Rose"},
+    {"lavender", "PURPLE", "Lavender"},
+    {"sky", "CYAN", "Sky"},
+    {"mint", "GREEN", "Mint"},
+    {"lemon", "YELLOW", "Lemon"},
+    {"sand", "ORANGE", "Sand"},
+    {"cocoa", "BLACK", "Cocoa"},
+    {"cream", "WHITE", "Cream"},
 };
 
 const Colour *ours(const std::string &name) {

@@ -96,7 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"moho", "MohoSwitch1\n1 rest\n0 bad\n", "line 3: a line is FRAME PHONEME"},
         BadFile{"moho", "Switch\n", "line 1: a switch file begins with"},
         BadFile{"edl", "001  001 V C 01:00:00:00 01:00:00:01 00:59:59:00 01:00:00:01\n",
-                "line 1: the event is before the start timecode"}),
+                "line 1: the event is before the start timecode"},
+        BadFile{"edl", "001  001 V C 01:00:00:00 01:00:00:01 00:59:59:00 01:00:00:01\n",
+                "line 1: the event is before the start timecode 01:00:00:00 (it is at 00:59:59:00):"
+                " import with --start-timecode 00:59:59:00 or earlier"},
+        BadFile{"csv", "time\n\x01\tx\n", "line 2: the time \"\\x01\\tx\" is not a number"},
+        BadFile{"json", "[1, 2]", "the document is array, not tallymarker's json"},
+        BadFile{"json", "{\"OTIO_SCHEMA\": \"Timeline.1\"}",
+                "the document is not tallymarker's json"}),
     [](const ::testing::TestParamInfo<BadFile> &param) {
       return caseName(param.index, std::string(param.param.file) + " " + param.param.says);
     });
@@ -126,5 +133,25 @@ TEST_F(Cli, StandardOutputThatCannotBeWrittenIsAFileError) {
     const ProgramResult result = run(arguments, "/dev/full");
     EXPECT_EQ(result.status, 1) << arguments;
     EXPECT_TRUE(contains(result.err, "standard output: cannot be written")) << result.err;
+  }
+}
+
+TEST_F(Cli, AQuotedValueIsCutShortAndUtf32IsNamed) {
+  write("long.csv", "time\n" + std::string(5'000'000, '7') + "x\n");
+  const ProgramResult cut = run("import scene.lws long.csv --from csv --group G -o out.lws");
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_TRUE(contains(cut.err, "line 2: the time \"" + std::string(40, '7') + "\"... is not"))
+      << cut.err.substr(0, 300);
+  EXPECT_LT(cut.err.size(), 200u);
+  write("long.json", "{\"groups\": \"" + std::string(5'000'000, 'x') + "\n");
+  const ProgramResult json = run("import scene.lws long.json --from json -o out.lws");
+  EXPECT_TRUE(contains(json.err, "; last read: \"\\\"" + std::string(39, 'x') + "\"...\n"))
+      << json.err.substr(0, 400);
+  for (const std::string &bom : {std::string("\xFF\xFE\0\0", 4), std::string("\0\0\xFE\xFF", 4)}) {
+    write("wide.csv", bom + std::string("t\0\0\0", 4));
+    const ProgramResult wide = run("import scene.lws wide.csv --from csv --group G -o out.lws");
+    EXPECT_EQ(wide.status, 1);
+    EXPECT_TRUE(contains(wide.err, "wide.csv: line 1: the file is UTF-32 text, not UTF-8"))
+        << wide.err;
   }
 }

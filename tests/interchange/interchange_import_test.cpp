@@ -168,8 +168,9 @@ TEST_F(Import, AMergedFileWithoutKeysOrStatesLeavesTheMarkersTheirOwn) {
 }
 
 TEST_F(Import, MarkersOfOneFileAtOneMomentAllLandAndTheCountSaysSo) {
-  const ProgramResult first = run("import empty.lws same_moment.txt --from audacity --group A "
-                                  "-o one.lws");
+  const ProgramResult first =
+      run("import empty.lws same_moment.txt --from audacity --group A "
+          "-o one.lws");
   EXPECT_EQ(first.status, 0) << first.err;
   EXPECT_TRUE(contains(first.err, "4 markers imported")) << first.err;
   const std::string rows = output("export one.lws --to csv");
@@ -203,8 +204,8 @@ class LoneCarriageReturns : public TallymarkerProgram,
                             public ::testing::WithParamInterface<const char *> {};
 
 TEST_P(LoneCarriageReturns, EndLinesInEveryReader) {
-  const std::string import = std::string("cr.") + (std::string(GetParam()) == "audacity" ? "txt"
-                                                                                        : GetParam());
+  const std::string import =
+      std::string("cr.") + (std::string(GetParam()) == "audacity" ? "txt" : GetParam());
   EXPECT_EQ(rowsAfter(*this, import + " --from " + GetParam(), "Cut"),
             "group,name,time,frame,key,enabled\r\nCut,One,1,24,,1\r\nCut,Two,2,48,,1\r\n"
             "Cut,Three,3,72,,1\r\n");
@@ -220,13 +221,15 @@ TEST_F(Import, AFileWithoutMarkersNeverReplacesAGroupsMarkers) {
   const ProgramResult result =
       run("import scene.lws none.edl --from edl --group \"Lip sync\" --replace -o out.lws");
   EXPECT_EQ(result.status, 1);
-  EXPECT_TRUE(contains(result.err, "none.edl: no markers found, so --replace leaves")) << result.err;
+  EXPECT_TRUE(contains(result.err, "none.edl: no markers found, so --replace leaves"))
+      << result.err;
   EXPECT_FALSE(std::filesystem::exists(folder / "out.lws"));
 }
 
 TEST_F(Import, AnEdlMarkerNameRunsToTheNextCommentField) {
-  write("bars.edl", "001  001      V     C        01:00:01:00 01:00:01:01 01:00:01:00 01:00:01:01\n"
-                    " |C:Blue |M:A | B pipe |x:y |D:1\n");
+  write("bars.edl",
+        "001  001      V     C        01:00:01:00 01:00:01:01 01:00:01:00 01:00:01:01\n"
+        " |C:Blue |M:A | B pipe |x:y |D:1\n");
   EXPECT_TRUE(contains(rowsAfter(*this, "bars.edl --from edl", "Cut"), "Cut,A | B pipe |x:y,1,"));
 }
 
@@ -234,8 +237,9 @@ TEST_F(Import, AudacityReadsWhatTheEditorsOwnImporterReads) {
   const ProgramResult result =
       run("import empty.lws lenient.txt --from audacity --group A --regions both -o out.lws");
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_TRUE(contains(result.err, "tallymarker: warning: lenient.txt: line 6 skipped: a label "
-                                   "line begins with its start time in seconds\n"))
+  EXPECT_TRUE(contains(result.err,
+                       "tallymarker: warning: lenient.txt: line 6 skipped: a label "
+                       "line begins with its start time in seconds\n"))
       << result.err;
   EXPECT_TRUE(contains(result.err, "7 markers imported")) << result.err;
   EXPECT_EQ(output("export out.lws --to csv"),
