@@ -44,7 +44,7 @@ int runExport(const Options &options) {
   ExportRequest request;
   request.groups = chosenGroups(set, options, format);
   if (options.all) request.currentGroup = set.groups.at(static_cast<std::size_t>(set.currentGroup)).name;
-  request.framesPerSecond = scene->timing().framesPerSecond;
+  request.framesPerSecond = options.framesPerSecond.value_or(scene->timing().framesPerSecond);
   request.round = options.round;
   request.locators = options.locators;
   if (std::string(format.name) == "edl") {

@@ -60,6 +60,10 @@ CLI::App *exportCommand(CLI::App &app, Options &options) {
   auto *group = command->add_option("--group", options.group, "the group (default: the current one)");
   command->add_flag("--all", options.all, "every group (csv, json)")->excludes(group);
   command->add_option("-o,--output", options.output, "the file to write (default: standard output)");
+  command
+      ->add_option("--fps", options.framesPerSecond,
+                   "frames per second of the file's frames and timecode (default: the scene's)")
+      ->check(finiteNumber(true));
   command->add_flag("--round", options.round,
                     "edl: round times between frames without a warning");
   command->add_flag("--locators", options.locators,
