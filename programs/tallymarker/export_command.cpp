@@ -12,7 +12,7 @@ namespace {
 const Format &writableFormat(const std::string &name) {
   const Format *format = findFormat(name);
   if (format == nullptr || format->write == nullptr)
-    throw UsageError("--to " + name + ": tallymarker writes csv, json, audacity and edl");
+    throw UsageError("--to " + name + ": tallymarker writes " + formatList(true));
   return *format;
 }
 

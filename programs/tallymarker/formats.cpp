@@ -10,6 +10,7 @@ const std::vector<Format> &formats() {
       {"rhubarb", readRhubarb, nullptr, false},
       {"moho", readMoho, nullptr, false},
       {"edl", readEdl, writeEdl, false},
+      {"otio", readOtio, writeOtio, false},
   };
   return all;
 }
@@ -25,6 +26,14 @@ std::vector<std::string> formatNames(bool writable) {
   for (const Format &format : formats())
     if (!writable || format.write) names.emplace_back(format.name);
   return names;
+}
+
+std::string formatList(bool writable) {
+  const std::vector<std::string> names = formatNames(writable);
+  std::string text;
+  for (std::size_t index = 0; index < names.size(); ++index)
+    text += (index == 0 ? "" : index + 1 == names.size() ? " and " : ", ") + names[index];
+  return text;
 }
 
 }  // namespace interchange

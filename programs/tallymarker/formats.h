@@ -34,11 +34,13 @@ ImportedMarkers readAudacity(std::string_view text, const ReaderOptions &options
 ImportedMarkers readRhubarb(std::string_view text, const ReaderOptions &options);
 ImportedMarkers readMoho(std::string_view text, const ReaderOptions &options);
 ImportedMarkers readEdl(std::string_view text, const ReaderOptions &options);
+ImportedMarkers readOtio(std::string_view text, const ReaderOptions &options);
 
 std::string writeCsv(const ExportRequest &request, Warnings &warnings);
 std::string writeJson(const ExportRequest &request, Warnings &warnings);
 std::string writeAudacity(const ExportRequest &request, Warnings &warnings);
 std::string writeEdl(const ExportRequest &request, Warnings &warnings);
+std::string writeOtio(const ExportRequest &request, Warnings &warnings);
 
 struct Format {
   const char *name;
@@ -50,5 +52,7 @@ struct Format {
 const std::vector<Format> &formats();
 const Format *findFormat(const std::string &name);
 std::vector<std::string> formatNames(bool writable);
+// The names as a phrase: "csv, json and edl".
+std::string formatList(bool writable);
 
 }  // namespace interchange

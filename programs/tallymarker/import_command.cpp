@@ -22,8 +22,7 @@ namespace {
 const Format &readableFormat(const Options &options) {
   const Format *format = findFormat(options.format);
   if (format == nullptr)
-    throw UsageError("--from " + options.format +
-                     ": tallymarker reads csv, json, audacity, rhubarb, moho and edl");
+    throw UsageError("--from " + options.format + ": tallymarker reads " + formatList(false));
   if (!format->manyGroups && options.group.empty())
     throw UsageError(std::string("--group is needed: a ") + format->name +
                      " file does not name its group");

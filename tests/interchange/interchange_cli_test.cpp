@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"", "A subcommand is required"},
         BadArguments{"dance scene.lws", "unknown command dance"},
         BadArguments{"export scene.lws", "--to is required"},
-        BadArguments{"export scene.lws --to rhubarb", "writes csv, json, audacity and edl"},
+        BadArguments{"export scene.lws --to rhubarb", "writes csv, json, audacity, edl and otio"},
         BadArguments{"export scene.lws --to audacity --all", "holds one group"},
         BadArguments{"export scene.lws --to csv --group Nowhere", "no group \"Nowhere\""},
         BadArguments{"export scene.lws --to edl --group Blocking --drop-frame", "29.97"},
@@ -47,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "excludes"},
         BadArguments{"import scene.lws frames.csv --from csv --group G -o x.lws --in-place",
                      "excludes"},
-        BadArguments{"import scene.lws frames.csv --from csv --group G -o scene.lws",
-                     "--in-place"},
+        BadArguments{"import scene.lws frames.csv --from csv --group G -o scene.lws", "--in-place"},
         BadArguments{"import scene.lws frames.csv --from csv --group G --fps 0", "--fps"},
         BadArguments{"import scene.lws frames.csv --from csv --group G --fps nan",
                      "--fps: nan is not a number above 0"},
@@ -103,7 +102,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"csv", "time\n\x01\tx\n", "line 2: the time \"\\x01\\tx\" is not a number"},
         BadFile{"json", "[1, 2]", "the document is array, not tallymarker's json"},
         BadFile{"json", "{\"OTIO_SCHEMA\": \"Timeline.1\"}",
-                "the document is not tallymarker's json"}),
+                "the document is an OpenTimelineIO file, not tallymarker's json, which holds a "
+                "\"groups\" list: import it with --from otio"},
+        BadFile{"otio", "{\"groups\": []}", "the document is not an OpenTimelineIO file"},
+        BadFile{"otio",
+                "{\"OTIO_SCHEMA\": \"Timeline.1\", \"tracks\": {\"OTIO_SCHEMA\": \"Stack.1\","
+                " \"children\": [{\"OTIO_SCHEMA\": \"Clip.3\"}]}}",
+                "tracks.children[0] is \"Clip.3\", which tallymarker does not read there (it reads "
+                "Track.1, Stack.1, Clip.1, Clip.2, Gap.1, Transition.1)"},
+        BadFile{"otio",
+                "{\"OTIO_SCHEMA\": \"Timeline.1\", \"tracks\": {\"OTIO_SCHEMA\": \"Stack.1\","
+                " \"children\": [], \"markers\": [{\"OTIO_SCHEMA\": \"Marker.2\", \"marked_range\":"
+                " {\"OTIO_SCHEMA\": \"TimeRange.1\", \"start_time\": {\"OTIO_SCHEMA\": "
+                "\"RationalTime.1\", \"value\": 1, \"rate\": 0}, \"duration\": null}}]}}",
+                "tracks.markers[0].marked_range needs a start_time and a duration"},
+        BadFile{
+            "otio",
+            "{\"OTIO_SCHEMA\": \"Timeline.1\", \"tracks\": {\"OTIO_SCHEMA\": \"Stack.1\","
+            " \"children\": [], \"markers\": [{\"OTIO_SCHEMA\": \"Marker.2\", \"marked_range\":"
+            " {\"OTIO_SCHEMA\": \"TimeRange.1\", \"start_time\": {\"OTIO_SCHEMA\": "
+            "\"RationalTime.1\", \"value\": 1, \"rate\": 0}, \"duration\": {\"OTIO_SCHEMA\": "
+            "\"RationalTime.1\", \"value\": 0, \"rate\": 24}}}]}}",
+            "tracks.markers[0].marked_range.start_time needs a finite value and a rate above 0"}),
     [](const ::testing::TestParamInfo<BadFile> &param) {
       return caseName(param.index, std::string(param.param.file) + " " + param.param.says);
     });

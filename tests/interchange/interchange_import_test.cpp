@@ -247,3 +247,21 @@ TEST_F(Import, AudacityReadsWhatTheEditorsOwnImporterReads) {
             "A,part 1 (end),0.9,21.6,,1\r\nA,Legacy label,2.5,60,,1\r\nA,,3,72,,1\r\n"
             "A,Swapped,4,96,,1\r\nA,Swapped (end),5,120,,1\r\nA,Text,6,144,,1\r\n");
 }
+
+TEST_F(Import, OtioMarkersOfTheStackTracksAndClipsAtTheirPlaceOnTheTimeline) {
+  // Written by OpenTimelineIO, with one clip and marker in the older
+  // schemas (Clip.1, Marker.1), a trimmed track, a transition and a clip
+  // placed by its media's range.
+  EXPECT_EQ(
+      rowsAfter(*this, "timeline.otio --from otio", "Edit"),
+      "group,name,time,frame,key,enabled\r\nEdit,On track,0.5,12,,1\r\n"
+      "Edit,In clip,1.5,36,,1\r\nEdit,Old marker,1.75,42,,1\r\nEdit,Stack note,2.5,60,,1\r\n");
+}
+
+TEST_F(Import, OtioKeepsKeysAndStatesAndExactTimesOfOurOwnFiles) {
+  write("odd.csv", "time,name,key,enabled\n0.1,Tenth,4,0\n0.4,Fourth,,1\n");
+  output("import empty.lws odd.csv --from csv --group Odd -o odd.lws");
+  output("export odd.lws --to otio -o odd.otio");
+  output("import empty.lws odd.otio --from otio --group Odd -o back.lws");
+  EXPECT_EQ(output("export back.lws --to csv"), output("export odd.lws --to csv"));
+}

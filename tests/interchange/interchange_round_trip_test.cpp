@@ -31,7 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Trip{"edl", "--group Blocking", "--group Blocking"},
                       Trip{"edl", "--group Blocking --start-timecode 00:59:00:00",
                            "--group Blocking --start-timecode 00:59:00:00"},
-                      Trip{"edl", "--group \"Lip sync\" --locators", "--group \"Lip sync\""}),
+                      Trip{"edl", "--group \"Lip sync\" --locators", "--group \"Lip sync\""},
+                      Trip{"otio", "--group Blocking", "--group Blocking"},
+                      Trip{"otio", "--group \"Lip sync\" --fps 25", "--group \"Lip sync\""}),
     [](const ::testing::TestParamInfo<Trip> &param) {
       return caseName(param.index, std::string(param.param.format) + " " + param.param.choice);
     });
