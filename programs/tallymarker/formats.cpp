@@ -11,6 +11,7 @@ const std::vector<Format> &formats() {
       {"moho", readMoho, nullptr, false},
       {"edl", readEdl, writeEdl, false},
       {"otio", readOtio, writeOtio, false},
+      {"reaper", readReaper, writeReaper, false},
   };
   return all;
 }

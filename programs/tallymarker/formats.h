@@ -18,7 +18,7 @@ struct ExportRequest {
   std::vector<const Group *> groups;
   std::optional<std::string> currentGroup;  // named when every group is written
   double framesPerSecond = 30;
-  bool round = false;  // frames-only formats: round without a warning
+  bool round = false;  // formats of whole frames or milliseconds: round without a warning
   TimecodeRate timecode;
   long startFrame = 0;  // the timecode of time 0, as a frame count
   bool locators = false;  // edl: locator lines instead of marker comments
@@ -35,12 +35,14 @@ ImportedMarkers readRhubarb(std::string_view text, const ReaderOptions &options)
 ImportedMarkers readMoho(std::string_view text, const ReaderOptions &options);
 ImportedMarkers readEdl(std::string_view text, const ReaderOptions &options);
 ImportedMarkers readOtio(std::string_view text, const ReaderOptions &options);
+ImportedMarkers readReaper(std::string_view text, const ReaderOptions &options);
 
 std::string writeCsv(const ExportRequest &request, Warnings &warnings);
 std::string writeJson(const ExportRequest &request, Warnings &warnings);
 std::string writeAudacity(const ExportRequest &request, Warnings &warnings);
 std::string writeEdl(const ExportRequest &request, Warnings &warnings);
 std::string writeOtio(const ExportRequest &request, Warnings &warnings);
+std::string writeReaper(const ExportRequest &request, Warnings &warnings);
 
 struct Format {
   const char *name;

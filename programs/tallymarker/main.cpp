@@ -65,7 +65,7 @@ CLI::App *exportCommand(CLI::App &app, Options &options) {
                    "frames per second of the file's frames and timecode (default: the scene's)")
       ->check(finiteNumber(true));
   command->add_flag("--round", options.round,
-                    "edl: round times between frames without a warning");
+                    "edl, reaper: round times between frames (milliseconds) without a warning");
   command->add_flag("--locators", options.locators,
                     "edl: each marker as a locator line (* LOC:) instead of a marker comment");
   timecodeOptions(*command, options);
@@ -92,8 +92,9 @@ CLI::App *importCommand(CLI::App &app, Options &options) {
                                      "the scene to write (default: standard output)");
   command->add_flag("--in-place", options.inPlace, "change the scene itself, keeping SCENE.bak")
       ->excludes(output);
-  command->add_option("--regions", options.regions,
-                      "audacity: a region label gives a marker at its start, or at both ends")
+  command
+      ->add_option("--regions", options.regions,
+                   "audacity, reaper: a region gives a marker at its start, or at both ends")
       ->check(CLI::IsMember({"start", "both"}))
       ->capture_default_str();
   command->add_option("--shape-names", options.shapeNames,

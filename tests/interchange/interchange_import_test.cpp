@@ -265,3 +265,25 @@ TEST_F(Import, OtioKeepsKeysAndStatesAndExactTimesOfOurOwnFiles) {
   output("import empty.lws odd.otio --from otio --group Odd -o back.lws");
   EXPECT_EQ(output("export back.lws --to csv"), output("export odd.lws --to csv"));
 }
+
+TEST_F(Import, ReaperMarkersAndRegionsInMinutesAndHours) {
+  EXPECT_EQ(rowsAfter(*this, "regions.csv --from reaper", "Mix"),
+            "group,name,time,frame,key,enabled\r\nMix,Intro,1.5,36,,1\r\n"
+            "Mix,\"Verse, first\",5.25,126,,1\r\nMix,Late,3731,89544,,1\r\n");
+  EXPECT_TRUE(contains(rowsAfter(*this, "regions.csv --from reaper --regions both", "Mix"),
+                       "Mix,\"Verse, first (end)\",9.25,222,,1\r\n"));
+}
+
+TEST_F(Import, ReaperListsAreWrittenToTheMillisecond) {
+  write("times.csv", "time,name\n0.0416666,\"Odd, one\"\n3725.25,Late\n");
+  output("import empty.lws times.csv --from csv --group T -o times.lws");
+  const ProgramResult list = run("export times.lws --to reaper");
+  EXPECT_EQ(list.out,
+            "#,Name,Start,End,Length\r\nM1,\"Odd, one\",0:00.042,,\r\n"
+            "M2,Late,1:02:05.250,,\r\n");
+  EXPECT_TRUE(contains(list.err,
+                       "\"Odd, one\" at 0.0416666 s is not on a whole millisecond: "
+                       "written at 0:00.042"))
+      << list.err;
+  EXPECT_EQ(run("export times.lws --to reaper --round").err, "");
+}

@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "--group Blocking --start-timecode 00:59:00:00"},
                       Trip{"edl", "--group \"Lip sync\" --locators", "--group \"Lip sync\""},
                       Trip{"otio", "--group Blocking", "--group Blocking"},
+                      Trip{"reaper", "--group \"Lip sync\"", "--group \"Lip sync\""},
                       Trip{"otio", "--group \"Lip sync\" --fps 25", "--group \"Lip sync\""}),
     [](const ::testing::TestParamInfo<Trip> &param) {
       return caseName(param.index, std::string(param.param.format) + " " + param.param.choice);
