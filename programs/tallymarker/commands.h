@@ -20,7 +20,7 @@ struct Options {
   bool all = false;
   bool round = false;
   bool locators = false;
-  std::string startTimecode = "01:00:00:00";
+  std::optional<std::string> startTimecode;  // none: the format's own default
   bool dropFrame = false;
   // import
   std::string input;

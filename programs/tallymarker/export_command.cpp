@@ -47,9 +47,9 @@ int runExport(const Options &options) {
   request.framesPerSecond = options.framesPerSecond.value_or(scene->timing().framesPerSecond);
   request.round = options.round;
   request.locators = options.locators;
-  if (std::string(format.name) == "edl") {
+  if (format.startTimecode != nullptr) {
     request.timecode = timecodeFor(request.framesPerSecond, options.dropFrame);
-    request.startFrame = startFrameOf(options, request.timecode);
+    request.startFrame = startFrameOf(options, request.timecode, format.startTimecode);
   }
   progress.phase(std::string("writing ") + format.name +
                  (options.output.empty() ? "" : " to " + shownName(options.output)));

@@ -36,6 +36,7 @@ ImportedMarkers readMoho(std::string_view text, const ReaderOptions &options);
 ImportedMarkers readEdl(std::string_view text, const ReaderOptions &options);
 ImportedMarkers readOtio(std::string_view text, const ReaderOptions &options);
 ImportedMarkers readReaper(std::string_view text, const ReaderOptions &options);
+ImportedMarkers readPremiere(std::string_view text, const ReaderOptions &options);
 
 std::string writeCsv(const ExportRequest &request, Warnings &warnings);
 std::string writeJson(const ExportRequest &request, Warnings &warnings);
@@ -49,7 +50,14 @@ struct Format {
   ImportedMarkers (*read)(std::string_view, const ReaderOptions &);
   std::string (*write)(const ExportRequest &, Warnings &);  // null: import only
   bool manyGroups;  // the file can hold several groups
+  const char *startTimecode;  // the default of a format whose times are timecode, else null
+  bool readsUtf16;            // its files are UTF-16 text as often as UTF-8
 };
+
+// The file's markers: its bytes as text (UTF-8, or UTF-16 for a format
+// that reads it) given to the format's reader.
+ImportedMarkers readMarkers(const Format &format, const std::string &bytes,
+                            const ReaderOptions &options);
 
 const std::vector<Format> &formats();
 const Format *findFormat(const std::string &name);

@@ -10,7 +10,6 @@
 #include "formats.h"
 #include "import_placement.h"
 #include "input_error.h"
-#include "input_text.h"
 #include "shape_names.h"
 
 namespace fs = std::filesystem;
@@ -29,13 +28,13 @@ const Format &readableFormat(const Options &options) {
   return *format;
 }
 
-ReaderOptions readerOptions(const Options &options, double framesPerSecond) {
+ReaderOptions readerOptions(const Options &options, const Format &format, double framesPerSecond) {
   ReaderOptions reader;
   reader.regionEnds = options.regions == "both";
   if (!options.shapeNames.empty()) reader.shapeNames = readShapeNames(options.shapeNames);
-  if (options.format == "edl") {
+  if (format.startTimecode != nullptr) {
     reader.timecode = timecodeFor(framesPerSecond, options.dropFrame);
-    reader.startFrame = startFrameOf(options, reader.timecode);
+    reader.startFrame = startFrameOf(options, reader.timecode, format.startTimecode);
   }
   return reader;
 }
@@ -45,7 +44,7 @@ ImportedMarkers readInput(const Options &options, const Format &format,
   progress.phase("reading " + shownName(options.input));
   const std::string bytes = readFile(options.input, "marker file");
   try {
-    return format.read(utf8Text(bytes), reader);
+    return readMarkers(format, bytes, reader);
   } catch (const InputError &error) {
     throw FileError(options.input, error.line, error.what());
   }
@@ -101,7 +100,8 @@ int runImport(const Options &options) {
   Progress progress(bytesOf({options.scene, options.input}), 4);
   const auto scene = openScene(options, progress);
   const double sceneRate = scene->timing().framesPerSecond;
-  const ReaderOptions reader = readerOptions(options, options.framesPerSecond.value_or(sceneRate));
+  const ReaderOptions reader =
+      readerOptions(options, format, options.framesPerSecond.value_or(sceneRate));
   const ImportedMarkers imported = readInput(options, format, reader, progress);
   if (imported.markers.empty() && options.replace)
     throw FileError(options.input, 0,

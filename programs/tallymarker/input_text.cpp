@@ -26,6 +26,25 @@ std::size_t sequenceLength(std::string_view text) {
   return length;
 }
 
+void appendUtf8(std::string &text, char32_t code) {
+  const auto byte = [&](char32_t value) { text += static_cast<char>(value); };
+  if (code < 0x80) {
+    byte(code);
+  } else if (code < 0x800) {
+    byte(0xC0 | code >> 6);
+    byte(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    byte(0xE0 | code >> 12);
+    byte(0x80 | (code >> 6 & 0x3F));
+    byte(0x80 | (code & 0x3F));
+  } else {
+    byte(0xF0 | code >> 18);
+    byte(0x80 | (code >> 12 & 0x3F));
+    byte(0x80 | (code >> 6 & 0x3F));
+    byte(0x80 | (code & 0x3F));
+  }
+}
+
 bool startsWith(const std::string &bytes, std::string_view prefix) {
   return bytes.compare(0, prefix.size(), prefix) == 0;
 }
@@ -63,6 +82,38 @@ std::string_view utf8Text(const std::string &bytes) {
                            " is not UTF-8; save the file as UTF-8 text and import it again");
     }
     at += length;
+  }
+  return text;
+}
+
+bool hasUtf16Mark(const std::string &bytes) {
+  using namespace std::string_view_literals;
+  return !startsWith(bytes, "\xFF\xFE\0\0"sv) &&
+         (startsWith(bytes, "\xFF\xFE"sv) || startsWith(bytes, "\xFE\xFF"sv));
+}
+
+std::string utf8FromUtf16(const std::string &bytes) {
+  const bool little = bytes[0] == '\xFF';
+  const auto unit = [&](std::size_t at) -> char32_t {
+    const auto first = static_cast<unsigned char>(bytes[at]);
+    const auto second = static_cast<unsigned char>(bytes[at + 1]);
+    return little ? first | second << 8 : first << 8 | second;
+  };
+  std::string text;
+  int line = 1;
+  for (std::size_t at = 2; at < bytes.size(); at += 2) {
+    if (at + 1 >= bytes.size()) throw InputError(line, "the UTF-16 text ends in half a character");
+    char32_t code = unit(at);
+    if (code >= 0xD800 && code < 0xDC00 && at + 3 < bytes.size() && unit(at + 2) >= 0xDC00 &&
+        unit(at + 2) < 0xE000) {
+      code = 0x10000 + ((code - 0xD800) << 10) + (unit(at + 2) - 0xDC00);
+      at += 2;
+    } else if (code >= 0xD800 && code < 0xE000) {
+      throw InputError(line, "the UTF-16 text holds half of a character pair");
+    }
+    if (code == '\n') ++line;
+    if (code == 0) throw InputError(line, "the text holds a zero character");
+    appendUtf8(text, code);
   }
   return text;
 }

@@ -16,6 +16,11 @@ std::string_view utf8Text(const std::string &bytes);
 std::size_t lineEndAt(std::string_view text, std::size_t at);
 // The line (from 1) of the byte at the position.
 int lineAt(std::string_view text, std::size_t at);
+// Whether the text begins with a UTF-16 byte-order mark (either order).
+bool hasUtf16Mark(const std::string &bytes);
+// UTF-16 text with its byte-order mark as UTF-8 text without it; an
+// InputError naming the line of a unit that is no character.
+std::string utf8FromUtf16(const std::string &bytes);
 // Lines without their line ends; a last empty line is not counted.
 std::vector<std::string_view> splitLines(std::string_view text);
 // The text without blanks (spaces, tabs) at either end.

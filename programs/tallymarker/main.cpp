@@ -33,9 +33,10 @@ CLI::Validator finiteNumber(bool aboveZero) {
 
 void timecodeOptions(CLI::App &command, Options &options) {
   command.add_option("--start-timecode", options.startTimecode,
-                     "edl: the timecode of the scene's time 0")
-      ->capture_default_str();
-  command.add_flag("--drop-frame", options.dropFrame, "edl: drop-frame timecode (29.97, 59.94)");
+                     "edl, premiere: the timecode of the scene's time 0 (default: 01:00:00:00 for "
+                     "edl, 00:00:00:00 for premiere)");
+  command.add_flag("--drop-frame", options.dropFrame,
+                   "edl, premiere: drop-frame timecode (29.97, 59.94)");
 }
 
 CLI::App *listCommand(CLI::App &app, Options &options) {

@@ -287,3 +287,28 @@ TEST_F(Import, ReaperListsAreWrittenToTheMillisecond) {
       << list.err;
   EXPECT_EQ(run("export times.lws --to reaper --round").err, "");
 }
+
+TEST_F(Import, PremiereMarkerListsInUtf16AtTheirFrameRate) {
+  EXPECT_EQ(
+      rowsAfter(*this, "premiere.csv --from premiere --fps 25", "Cut"),
+      "group,name,time,frame,key,enabled\r\nCut,Intro,1,24,,1\r\n"
+      "Cut,Chapter 2,2.48,59.519999999999996,,1\r\nCut,Caf\xC3\xA9 \xF0\x9F\x8E\xAC,4,96,,1\r\n");
+}
+
+TEST_F(Import, PremiereMarkerListsInUtf8WithDropFrameAndAStartTimecode) {
+  // A lone half of a UTF-16 character pair is refused.
+  write("half.csv", std::string("\xFF\xFEM\0\x00\xD8\n\0", 8));
+  const ProgramResult half = run("import empty.lws half.csv --from premiere --group C -o x.lws");
+  EXPECT_TRUE(contains(half.err,
+                       "half.csv: line 1: the UTF-16 text holds half of a character "
+                       "pair"))
+      << half.err;
+  write("drop.txt",
+        "Marker Name\tDescription\tIn\tOut\tDuration\tMarker Type\n"
+        "A minute\t\t01;01;00;02\t01;01;00;02\t00;00;00;00\tComment\n");
+  const std::string rows = rowsAfter(*this,
+                                     "drop.txt --from premiere --fps 29.97 --drop-frame "
+                                     "--start-timecode '01:00:00;00'",
+                                     "Cut");
+  EXPECT_TRUE(contains(rows, "Cut,A minute,60.06006006006006,")) << rows;
+}
