@@ -16,6 +16,8 @@ std::string_view utf8Text(const std::string &bytes);
 std::size_t lineEndAt(std::string_view text, std::size_t at);
 // The line (from 1) of the byte at the position.
 int lineAt(std::string_view text, std::size_t at);
+// The character's UTF-8 bytes added to the text.
+void appendUtf8(std::string &text, char32_t code);
 // Whether the text begins with a UTF-16 byte-order mark (either order).
 bool hasUtf16Mark(const std::string &bytes);
 // UTF-16 text with its byte-order mark as UTF-8 text without it; an

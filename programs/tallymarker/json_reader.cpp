@@ -38,6 +38,7 @@ struct OtherJson {
 
 constexpr OtherJson otherJson[] = {
     {"OTIO_SCHEMA", "an OpenTimelineIO file", "otio"},
+    {"mouthCues", "the lip-sync tool's JSON output", "rhubarb"},
 };
 
 // What a document without our "groups" is, as far as it can be told.

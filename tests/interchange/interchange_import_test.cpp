@@ -46,6 +46,20 @@ TEST_F(Import, RhubarbShapesNamedIntoLipSync) {
             "Lip sync,Open wide,0.4,9.600000000000001,,1\r\n");
 }
 
+class RhubarbForms : public TallymarkerProgram,
+                     public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(RhubarbForms, GiveTheSameCuesAsTheTabSeparatedForm) {
+  const std::string file = std::string("mouth.") + GetParam();
+  EXPECT_EQ(rowsAfter(*this, file + " --from rhubarb --shape-names shapes.txt", "Lip sync"),
+            rowsAfter(*this, "mouth.tsv --from rhubarb --shape-names shapes.txt", "Lip sync"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RhubarbForms, ::testing::Values("json", "xml"),
+                         [](const ::testing::TestParamInfo<const char *> &param) {
+                           return std::string(param.param);
+                         });
+
 TEST_F(Import, MohoFramesCountFromOneAtTheToolsRate) {
   EXPECT_EQ(rowsAfter(*this, "mouth.dat --from moho --fps 12", "Lip sync"),
             "group,name,time,frame,key,enabled\r\n"
