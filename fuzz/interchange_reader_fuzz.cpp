@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (format == nullptr) std::abort();
   interchange::ReaderOptions options;
   options.regionEnds = size % 2 == 1;
+  options.words = size % 2 == 0;
   options.shapeNames["A"] = "Closed";
   options.timecode = {30, size % 3 == 0};
   options.startFrame = 108000;

@@ -31,6 +31,7 @@ struct Options {
   double offsetFrames = 0;
   std::string regions = "start";
   std::string shapeNames;
+  bool words = false;
 };
 
 int runList(const Options &options);

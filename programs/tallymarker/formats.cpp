@@ -15,6 +15,7 @@ const std::vector<Format> &formats() {
       {"otio", readOtio, writeOtio, false, nullptr, false},
       {"reaper", readReaper, writeReaper, false, nullptr, false},
       {"premiere", readPremiere, nullptr, false, "00:00:00:00", true},
+      {"papagayo", readPapagayo, nullptr, false, nullptr, false},
   };
   return all;
 }

@@ -37,6 +37,7 @@ ImportedMarkers readEdl(std::string_view text, const ReaderOptions &options);
 ImportedMarkers readOtio(std::string_view text, const ReaderOptions &options);
 ImportedMarkers readReaper(std::string_view text, const ReaderOptions &options);
 ImportedMarkers readPremiere(std::string_view text, const ReaderOptions &options);
+ImportedMarkers readPapagayo(std::string_view text, const ReaderOptions &options);
 
 std::string writeCsv(const ExportRequest &request, Warnings &warnings);
 std::string writeJson(const ExportRequest &request, Warnings &warnings);

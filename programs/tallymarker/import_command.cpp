@@ -31,6 +31,7 @@ const Format &readableFormat(const Options &options) {
 ReaderOptions readerOptions(const Options &options, const Format &format, double framesPerSecond) {
   ReaderOptions reader;
   reader.regionEnds = options.regions == "both";
+  reader.words = options.words;
   if (!options.shapeNames.empty()) reader.shapeNames = readShapeNames(options.shapeNames);
   if (format.startTimecode != nullptr) {
     reader.timecode = timecodeFor(framesPerSecond, options.dropFrame);

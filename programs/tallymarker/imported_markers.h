@@ -41,6 +41,7 @@ struct ImportedMarkers {
 // What some readers take beside the file's text.
 struct ReaderOptions {
   bool regionEnds = false;                       // audacity: a region's end is a marker too
+  bool words = false;                            // papagayo: each word is a marker too
   std::map<std::string, std::string> shapeNames;  // rhubarb: mouth shape to marker name
   TimecodeRate timecode;                          // edl
   long startFrame = 0;                            // edl: the timecode of time 0

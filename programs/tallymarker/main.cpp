@@ -100,6 +100,8 @@ CLI::App *importCommand(CLI::App &app, Options &options) {
       ->capture_default_str();
   command->add_option("--shape-names", options.shapeNames,
                       "rhubarb: a file of lines \"SHAPE NAME\" naming the mouth shapes");
+  command->add_flag("--words", options.words,
+                    "papagayo: a marker at each word's start too, beside its phonemes'");
   timecodeOptions(*command, options);
   return command;
 }

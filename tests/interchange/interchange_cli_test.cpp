@@ -106,6 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "the document is an OpenTimelineIO file, not tallymarker's json, which holds a "
                 "\"groups\" list: import it with --from otio"},
         BadFile{"otio", "{\"groups\": []}", "the document is not an OpenTimelineIO file"},
+        BadFile{"papagayo", "lipsync version 2\n", "line 1: a project begins with the line"},
+        BadFile{"papagayo", "lipsync version 1\na.wav\n24\n10\n1\n\tV\n\tText\n\t1\n",
+                "line 8: the project ends before the number of words"},
+        BadFile{"papagayo",
+                "lipsync version 1\na.wav\n24\n10\n1\n\tV\n\tT\n\t1\n\t\tT\n\t\t0\n\t\t5\n"
+                "\t\t1\n\t\t\tT 0 5 1\n\t\t\t\tx E\n",
+                "line 14: the phoneme's frame \"x\" is not a whole number"},
         BadFile{"json", "{\"mouthCues\": []}",
                 "the document is the lip-sync tool's JSON output, not tallymarker's json, which "
                 "holds a \"groups\" list: import it with --from rhubarb"},

@@ -326,3 +326,16 @@ TEST_F(Import, PremiereMarkerListsInUtf8WithDropFrameAndAStartTimecode) {
                                      "Cut");
   EXPECT_TRUE(contains(rows, "Cut,A minute,60.06006006006006,")) << rows;
 }
+
+TEST_F(Import, PapagayoPhonemesAtTheProjectsRateAndWordsWhenAsked) {
+  EXPECT_EQ(rowsAfter(*this, "hello.pgo --from papagayo", "Lip sync"),
+            "group,name,time,frame,key,enabled\r\nLip sync,E,0.16666666666666666,4,,1\r\n"
+            "Lip sync,L,0.5,12,,1\r\nLip sync,WQ,1.1666666666666667,28,,1\r\n"
+            "Lip sync,O,1.6666666666666667,40,,1\r\nLip sync,rest,2.1666666666666665,52,,1\r\n");
+  const std::string words = rowsAfter(*this, "hello.pgo --from papagayo --words", "Lip sync");
+  EXPECT_TRUE(contains(words,
+                       "Lip sync,Hello,0.16666666666666666,4,,1\r\n"
+                       "Lip sync,E,0.16666666666666666,4,,1\r\n"))
+      << words;
+  EXPECT_TRUE(contains(words, "Lip sync,world,1.1666666666666667,28,,1\r\n")) << words;
+}
