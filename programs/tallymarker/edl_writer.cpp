@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "formats.h"
@@ -48,48 +49,70 @@ std::string locatorLine(const Marker &marker, const std::string &in) {
   return "* LOC: " + in + " " + colour + " " + marker.name + "\n";
 }
 
+// The frame of each marker's event, in time order: the nearest frame, or
+// the next free one where an earlier event took it, as readers refuse or
+// drop a second event at one record-in (--round moves a marker between
+// frames silently); none, with a warning, when the list cannot hold it.
+class EventFrames {
+ public:
+  EventFrames(const ExportRequest &request, Warnings &warnings)
+      : request_(request), warnings_(warnings) {}
+
+  std::optional<long> next(const Marker &marker) {
+    double frame = std::round(frameOf(marker.time, request_.framesPerSecond));
+    const bool between = !onWholeFrame(marker.time, request_.framesPerSecond);
+    const bool nudged = frame >= 0 && frame <= taken_;
+    if (nudged && !(request_.round && between))
+      warn(marker, " shares frame " + shortestText(frame) + " with marker \"" + takenBy_->name +
+                       "\": written at frame " + shortestText(taken_ + 1) +
+                       ", as two events may not begin together");
+    if (nudged) frame = taken_ + 1;
+    if (frame < 0) {  // the list's reader refuses an event before the start timecode
+      warn(marker,
+           " is before the start timecode: left out (an earlier --start-timecode holds it)");
+      return {};
+    }
+    // Past 99:59:59 a timecode has more digits than HH:MM:SS:FF, which the
+    // list's reader takes.
+    const bool countable = std::isfinite(frame) && frame <= 1e9;
+    const long at = request_.startFrame + (countable ? static_cast<long>(frame) : 0);
+    if (!countable || formatTimecode(at + 1, request_.timecode).size() !=
+                          std::string_view("HH:MM:SS:FF").size()) {
+      warn(marker, " has no timecode: left out");
+      return {};
+    }
+    if (!request_.round && between && !nudged)
+      warn(marker, " is not on a whole frame: written at frame " + shortestText(frame) +
+                       " (--round rounds without this warning)");
+    taken_ = frame;
+    takenBy_ = &marker;
+    return at;
+  }
+
+ private:
+  void warn(const Marker &marker, const std::string &what) {
+    warnings_.push_back(described(marker) + what);
+  }
+
+  const ExportRequest &request_;
+  Warnings &warnings_;
+  double taken_ = -1;  // the frame of the last event
+  const Marker *takenBy_ = nullptr;
+};
+
 }  // namespace
 
 std::string writeEdl(const ExportRequest &request, Warnings &warnings) {
   const Group &group = *request.groups.front();
   std::string text = "TITLE: " + group.name + "\n";
   text += request.timecode.dropFrame ? "FCM: DROP FRAME\n\n" : "FCM: NON-DROP FRAME\n\n";
+  EventFrames frames(request, warnings);
   long number = 0;
-  double taken = -1;  // the frame of the last event written
-  const Marker *takenBy = nullptr;
   for (const Marker &marker : group.markers) {
-    double frame = std::round(frameOf(marker.time, request.framesPerSecond));
-    const bool between = !onWholeFrame(marker.time, request.framesPerSecond);
-    // Readers refuse or drop a second event at one record-in, so a marker
-    // on a frame taken moves on; --round moves one between frames silently.
-    const bool nudged = frame >= 0 && frame <= taken;
-    if (nudged && !(request.round && between))
-      warnings.push_back(described(marker) + " shares frame " + shortestText(frame) +
-                         " with marker \"" + takenBy->name + "\": written at frame " +
-                         shortestText(taken + 1) + ", as two events may not begin together");
-    if (nudged) frame = taken + 1;
-    if (frame < 0) {  // the list's reader refuses an event before the start timecode
-      warnings.push_back(described(marker) +
-                         " is before the start timecode: left out (an earlier --start-timecode"
-                         " holds it)");
-      continue;
-    }
-    const bool countable = std::isfinite(frame) && frame <= 1e9;
-    const long at = request.startFrame + (countable ? static_cast<long>(frame) : 0);
-    const std::string in = formatTimecode(at, request.timecode);
-    const std::string out = formatTimecode(at + 1, request.timecode);
-    // Past 99:59:59 a timecode has more digits than HH:MM:SS:FF, which the
-    // list's reader takes.
-    if (!countable || out.size() != std::string_view("HH:MM:SS:FF").size()) {
-      warnings.push_back(described(marker) + " has no timecode: left out");
-      continue;
-    }
-    if (!request.round && between && !nudged)
-      warnings.push_back(described(marker) + " is not on a whole frame: written at frame " +
-                         shortestText(frame) + " (--round rounds without this warning)");
-    taken = frame;
-    takenBy = &marker;
-    text += eventLine(++number, in, out);
+    const auto at = frames.next(marker);
+    if (!at) continue;
+    const std::string in = formatTimecode(*at, request.timecode);
+    text += eventLine(++number, in, formatTimecode(*at + 1, request.timecode));
     text += request.locators ? locatorLine(marker, in)
                              : commentLine(marker, request.framesPerSecond, warnings);
     text += "\n";
