@@ -34,17 +34,17 @@ std::string withoutBars(std::string text) {
 }
 
 std::string commentLine(const Marker &marker, double framesPerSecond, Warnings &warnings) {
-  const std::string name = withoutBars(marker.name), note = withoutBars(marker.details.note);
-  if (name != marker.name || note != marker.details.note)
+  const std::string name = withoutBars(marker.name), note = withoutBars(marker.note);
+  if (name != marker.name || note != marker.note)
     warnings.push_back(described(marker) +
                        ": \"|\" begins a field of the marker comment, so it is written as \"/\"");
-  const double frames = std::round(marker.details.length * framesPerSecond);
-  return note + " |C:" + resolveColourName(marker.details.colour) + " |M:" + name +
+  const double frames = std::round(marker.length * framesPerSecond);
+  return note + " |C:" + resolveColourName(marker.colour) + " |M:" + name +
          " |D:" + shortestText(std::max(frames, 1.0)) + "\n";
 }
 
 std::string locatorLine(const Marker &marker, const std::string &in) {
-  std::string colour = colourWord(marker.details.colour, "BLUE");
+  std::string colour = colourWord(marker.colour, "BLUE");
   colour.resize(std::max<std::size_t>(colour.size(), 7), ' ');
   return "* LOC: " + in + " " + colour + " " + marker.name + "\n";
 }

@@ -47,6 +47,14 @@ void keepState(const Marker &from, Marker &to) {
   to.enabled = from.enabled;
 }
 
+// The colour, length and note that the marker taking another's place does
+// not give itself.
+void keepDetails(const Marker &from, Marker &to) {
+  if (to.colour == 0) to.colour = from.colour;
+  if (to.length == 0) to.length = from.length;
+  if (to.note.empty()) to.note = from.note;
+}
+
 // A hot key an imported marker holds is taken from every other marker.
 void settleKeys(std::vector<Placed> &placed) {
   std::map<int, std::size_t> holder;
@@ -78,6 +86,7 @@ void mergeInto(Group &group, std::vector<Marker> incoming, bool keepsStates) {
       placed.push_back({std::move(existing[next]), false});
     if (next < existing.size() && sameMoment(existing[next].time, marker.time)) {
       if (keepsStates) keepState(existing[next], marker);
+      keepDetails(existing[next], marker);
       ++next;
     }
     placed.push_back({std::move(marker), true});
@@ -122,8 +131,15 @@ void placeImport(MarkerSet &set, const ImportedMarkers &imported, const Placemen
   takeStartGroup(set, targetGroups(imported, placement));
   std::map<std::string, std::vector<Marker>> incoming;
   for (const ImportedMarker &marker : imported.markers) {
-    Marker made{marker.name, secondsOf(marker, placement), marker.key, marker.enabled,
-                0,           detailsOf(marker, placement)};
+    Marker made;
+    made.name = marker.name;
+    made.time = secondsOf(marker, placement);
+    made.key = marker.key;
+    made.enabled = marker.enabled;
+    const MarkerDetails details = detailsOf(marker, placement);
+    made.colour = details.colour;
+    made.length = details.length;
+    made.note = details.note;
     incoming[groupOf(marker, placement)].push_back(std::move(made));
   }
   for (const std::string &name : targetGroups(imported, placement)) {

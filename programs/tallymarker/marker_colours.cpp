@@ -4,72 +4,49 @@
 
 #include <iterator>
 
+#include "saved_colours.h"
+
 namespace interchange {
 
 namespace {
 
-// Ours, the nearest locator / OpenTimelineIO word, the nearest marker-list name.
-struct Colour {
-  const char *ours;
-  const char *word;
-  const char *resolve;
-};
+// The nearest word to each of the block's colours, in the block's order.
+constexpr const char *wordOf[] = {"BLUE",   "CYAN",    "GREEN", "YELLOW", "RED",  "PINK",
+                                  "PURPLE", "MAGENTA", "PINK",  "PURPLE", "CYAN", "GREEN",
+                                  "YELLOW", "ORANGE",  "BLACK", "WHITE"};
 
-constexpr Colour colours[] = {
-    {"red", "RED", "Red"},
-    {"pink", "PINK", "Pink"},
-    {"orange", "ORANGE", "Sand"},
-    {"yellow", "YELLOW", "Yellow"},
-    {"green", "GREEN", "Green"},
-    {"cyan", "CYAN", "Cyan"},
-    {"blue", "BLUE", "Blue"},
-    {"purple", "PURPLE", "Purple"},
-    {"magenta", "MAGENTA", "Fuchsia"},
-    {"black", "BLACK", "Cocoa"},
-    {"white", "WHITE", "Cream"},
-    {"fuchsia", "MAGENTA", "Fuchsia"},
-    {"rose", "PINK", "Rose"},
-    {"lavender", "PURPLE", "Lavender"},
-    {"sky", "CYAN", "Sky"},
-    {"mint", "GREEN", "Mint"},
-    {"lemon", "YELLOW", "Lemon"},
-    {"sand", "ORANGE", "Sand"},
-    {"cocoa", "BLACK", "Cocoa"},
-    {"cream", "WHITE", "Cream"},
-};
+// The words naming a colour no block colour is named for.
+constexpr std::pair<const char *, const char *> nearest[] = {
+    {"ORANGE", "Sand"}, {"MAGENTA", "Fuchsia"}, {"BLACK", "Cocoa"}, {"WHITE", "Cream"}};
 
-const Colour *ours(const std::string &name) {
-  for (const Colour &colour : colours)
-    if (name == colour.ours) return &colour;
-  return nullptr;
+// The block's colour of that name in any case, or 0; the whole text must be the name.
+int colourOfName(std::string_view name) {
+  return name.find_first_of(" \t\r\n") == std::string_view::npos ? tallysaved::colourNamed(name)
+                                                                 : 0;
 }
 
 }  // namespace
 
-std::string colourOfWord(std::string_view word) {
+int colourOfWord(std::string_view word) {
   const std::string text(word);
-  for (const Colour &colour : colours)
-    if (strcasecmp(text.c_str(), colour.word) == 0) return colour.ours;
-  return {};
+  for (const auto &[other, ours] : nearest)
+    if (strcasecmp(text.c_str(), other) == 0) return tallysaved::colourNamed(ours);
+  return colourOfName(word);
 }
 
-std::string colourOfResolveName(std::string_view name) {
+int colourOfResolveName(std::string_view name) {
   if (name.rfind("ResolveColor", 0) == 0) name.remove_prefix(std::size("ResolveColor") - 1);
-  const std::string text(name);
-  // Each marker-list name is also one of ours.
-  for (const Colour &colour : colours)
-    if (strcasecmp(text.c_str(), colour.ours) == 0) return colour.ours;
-  return {};
+  return colourOfName(name);
 }
 
-std::string colourWord(const std::string &colour, const char *byDefault) {
-  const Colour *found = ours(colour);
-  return found ? found->word : byDefault;
+std::string colourWord(int colour, const char *byDefault) {
+  return colour >= 1 && colour <= static_cast<int>(std::size(wordOf)) ? wordOf[colour - 1]
+                                                                      : byDefault;
 }
 
-std::string resolveColourName(const std::string &colour) {
-  const Colour *found = ours(colour);
-  return found ? found->resolve : "Blue";
+std::string resolveColourName(int colour) {
+  const std::string_view name = tallysaved::colourName(colour);
+  return name.empty() ? "Blue" : std::string(name);
 }
 
 }  // namespace interchange

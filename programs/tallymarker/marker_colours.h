@@ -1,6 +1,7 @@
-// Marker colours.  Ours are the lower-case names of the editors' marker
-// colours taken together; each format's names map onto them, and ours
-// onto the nearest colour a format has.
+// Marker colours as the block numbers them (saved_colours.h: 0 for none,
+// then Blue, Cyan, ... Cream), and the colour words of locators and
+// OpenTimelineIO (RED, MAGENTA, ...): a word names the nearest of ours,
+// and ours the nearest word.
 #pragma once
 
 #include <string>
@@ -8,16 +9,15 @@
 
 namespace interchange {
 
-// Our colour for the colour word of a locator or an OpenTimelineIO marker
-// (RED, MAGENTA, ... in any case), or empty when it names none.
-std::string colourOfWord(std::string_view word);
-// Our colour for a marker list's "ResolveColorBlue" (or plain "Blue"), or empty.
-std::string colourOfResolveName(std::string_view name);
+// The colour a locator's or OpenTimelineIO marker's word names, in any
+// case; 0 when it names none.
+int colourOfWord(std::string_view word);
+// The colour of a marker list's "ResolveColorBlue" (or plain "Blue"), or 0.
+int colourOfResolveName(std::string_view name);
 
-// The word of a locator or OpenTimelineIO marker for our colour; empty
-// colour gives the default given.
-std::string colourWord(const std::string &colour, const char *byDefault);
-// The marker list's name for our colour ("Blue", also for none).
-std::string resolveColourName(const std::string &colour);
+// The word for the colour; the default given for none.
+std::string colourWord(int colour, const char *byDefault);
+// The marker list's name for the colour ("Blue", also for none).
+std::string resolveColourName(int colour);
 
 }  // namespace interchange

@@ -1,7 +1,5 @@
-// What other programs keep with a marker beside its name and time: a
-// colour, a length and a note.  The scene's block holds none of them yet:
-// readers take them and writers write them, and the block's model carries
-// them (empty) until the block does.
+// What other programs keep with a marker beside its name and time, as a
+// reader takes it: a colour, a length and a note, as the block holds them.
 #pragma once
 
 #include <string>
@@ -9,8 +7,8 @@
 namespace interchange {
 
 struct MarkerDetails {
-  std::string colour;  // one of our colour names (marker_colours.h); empty: none given
-  double length = 0;   // seconds; 0: a point in time
+  int colour = 0;     // 0 for none, else 1 to 16 (saved_colours.h)
+  double length = 0;  // seconds; 0: a point in time
   std::string note;
 };
 

@@ -15,6 +15,7 @@
 #include "marker_colours.h"
 #include "marker_set.h"
 #include "quoted_value.h"
+#include "saved_colours.h"
 
 namespace interchange {
 
@@ -156,25 +157,26 @@ class TimelineReader {
     marker.details.length = std::max(range->duration, 0.0);
     marker.details.colour = colourOfWord(text(object, "color", where));
     marker.details.note = text(object, "comment", where);
-    if (const Json *metadata = member(object, "metadata", where))
-      ours(*metadata, where + ".metadata", marker);
+    ours(object, where, marker);
     return marker;
   }
 
   // What our own writer keeps in the marker's metadata: the exact time
   // (unless the marker has moved since), our colour, the note, the key
   // and the enabled state.
-  void ours(const Json &metadata, const std::string &where, ImportedMarker &marker) {
-    const Json *mine = member(metadata, "tallymarker", where);
+  void ours(const Json &object, const std::string &where, ImportedMarker &marker) {
+    const Json *metadata = member(object, "metadata", where);
+    const Json *mine = metadata ? member(*metadata, "tallymarker", where + ".metadata") : nullptr;
     if (mine == nullptr) {
       statesGiven_ = false;
       return;
     }
-    const std::string at = where + ".tallymarker";
+    const std::string at = where + ".metadata.tallymarker";
     if (const auto time = number(*mine, "time", at); time && sameMoment(*time, *marker.time))
       marker.time = time;
-    if (const std::string colour = text(*mine, "colour", at); !colourWord(colour, "").empty())
-      marker.details.colour = colour;
+    // Our colour, unless the marker's colour word has changed since.
+    const int colour = tallysaved::colourNamed(text(*mine, "colour", at));
+    if (colourWord(colour, "BLUE") == text(object, "color", where)) marker.details.colour = colour;
     if (marker.details.note.empty()) marker.details.note = text(*mine, "note", at);
     if (const auto key = number(*mine, "key", at)) {
       if (*key < 0 || *key > 12 || *key != std::trunc(*key))

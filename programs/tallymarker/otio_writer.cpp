@@ -10,6 +10,7 @@
 #include "formats.h"
 #include "json_output.h"
 #include "marker_colours.h"
+#include "saved_colours.h"
 
 namespace interchange {
 
@@ -29,19 +30,19 @@ Json timeRange(double start, double duration, double rate) {
 
 Json ourMetadata(const Marker &marker) {
   Json ours = {{"time", marker.time}, {"key", marker.key}, {"enabled", marker.enabled}};
-  if (!marker.details.colour.empty()) ours["colour"] = marker.details.colour;
-  if (!marker.details.note.empty()) ours["note"] = marker.details.note;
+  ours["colour"] = tallysaved::colourName(marker.colour);  // empty for none
+  if (!marker.note.empty()) ours["note"] = marker.note;
   return {{"tallymarker", std::move(ours)}};
 }
 
 Json markerOf(const Marker &marker, double rate) {
-  return {{"OTIO_SCHEMA", "Marker.2"},
-          {"metadata", ourMetadata(marker)},
-          {"name", marker.name},
-          {"color", colourWord(marker.details.colour, "BLUE")},
-          {"marked_range",
-           timeRange(frameOf(marker.time, rate), frameOf(marker.details.length, rate), rate)},
-          {"comment", marker.details.note}};
+  return {
+      {"OTIO_SCHEMA", "Marker.2"},
+      {"metadata", ourMetadata(marker)},
+      {"name", marker.name},
+      {"color", colourWord(marker.colour, "BLUE")},
+      {"marked_range", timeRange(frameOf(marker.time, rate), frameOf(marker.length, rate), rate)},
+      {"comment", marker.note}};
 }
 
 // The parts every item of a composition has.
@@ -61,7 +62,7 @@ Json videoTrack(const std::vector<Marker> &markers, double rate) {
   Json track = item("Track.1", "Markers", nullptr);
   double end = 0;
   for (const Marker &marker : markers)
-    end = std::max(end, std::ceil(frameOf(marker.time + marker.details.length, rate)) + 1);
+    end = std::max(end, std::ceil(frameOf(marker.time + marker.length, rate)) + 1);
   track["children"] = Json::array();
   if (end > 0) track["children"].push_back(item("Gap.1", "", timeRange(0, end, rate)));
   track["kind"] = "Video";

@@ -18,7 +18,7 @@ std::string writeReaper(const ExportRequest &request, Warnings &warnings) {
       warnings.push_back("marker \"" + marker.name + "\" at " + shortestText(marker.time) +
                          " s is not on a whole millisecond: written at " + clockTime(marker.time) +
                          " (--round rounds without this warning)");
-    const double length = marker.details.length;
+    const double length = marker.length;
     text += length > 0 ? "R" + std::to_string(++regions) : "M" + std::to_string(++markers);
     text += "," + csvField(marker.name) + "," + clockTime(marker.time) + ",";
     if (length > 0) text += clockTime(marker.time + length) + "," + clockTime(length);

@@ -16,6 +16,9 @@ struct OtioReader : TallymarkerProgram {
   static inline std::filesystem::path packages;
 
   static void SetUpTestSuite() {
+#ifdef _WIN32
+    return;
+#endif
     if (!std::filesystem::exists(otioArchive)) return;
     packages = std::filesystem::path(::testing::TempDir()) /
                ("tallymarker_otio_" + std::to_string(getpid()));
@@ -29,6 +32,10 @@ struct OtioReader : TallymarkerProgram {
   }
 
   void SetUp() override {
+#ifdef _WIN32
+    GTEST_SKIP() << "OpenTimelineIO runs on the build machine's Python, which a Windows build's "
+                    "tests do not reach";
+#endif
     if (packages.empty())
       GTEST_SKIP() << "OpenTimelineIO is not at " << otioArchive.string()
                    << " (the shared folder beside the source tree), so it cannot read our files";
@@ -71,4 +78,10 @@ TEST_F(OtioReader, ReadsAnEditListOfMarkersOnOneFrame) {
   output("export same.lws --to edl --locators --start-timecode 00:00:00:00 -o locators.edl");
   EXPECT_EQ(readByOtio("locators.edl", "24"),
             "clips 4\nClap\t0.5\tBLUE\nFirst\t1\tBLUE\nSecond\t1.04167\tBLUE\nEnd\t2\tBLUE\n");
+}
+
+TEST_F(OtioReader, ReadsTheColoursOfOurTimeline) {
+  output("import empty.lws locators.edl --from edl --group Cut -o cut.lws");
+  output("export cut.lws --to otio -o cut.otio");
+  EXPECT_EQ(readByOtio("cut.otio"), "clips 0\nANIM FIX NEEDED\t1\tRED\nHold here\t2.5\tGREEN\n");
 }
