@@ -70,8 +70,9 @@ void settleKeys(std::vector<Placed> &placed) {
 // Every imported marker lands.  Each may update one marker the group held
 // at the same moment (the first unmatched one there), so markers of one
 // file at one moment all stay, and merging the same file again changes
-// nothing.  When the file gives no keys and enabled states (keepsStates),
-// an updated marker keeps those it had.
+// nothing.  An updated marker keeps the colour, length and note the file
+// does not give, and when the file gives no keys and enabled states
+// (keepsStates) those it had.
 void mergeInto(Group &group, std::vector<Marker> incoming, bool keepsStates) {
   std::vector<Marker> &existing = group.markers;
   std::stable_sort(existing.begin(), existing.end(), earlier);

@@ -5,9 +5,7 @@
 
 namespace interchange {
 
-bool standardErrorIsTerminal() {
-  return isatty(STDERR_FILENO) == 1;
-}
+bool standardErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
 
 std::size_t standardErrorColumns() {
   winsize size{};

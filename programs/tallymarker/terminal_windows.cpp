@@ -6,9 +6,7 @@ namespace interchange {
 
 namespace {
 
-HANDLE standardError() {
-  return GetStdHandle(STD_ERROR_HANDLE);
-}
+HANDLE standardError() { return GetStdHandle(STD_ERROR_HANDLE); }
 
 }  // namespace
 

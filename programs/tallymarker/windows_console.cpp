@@ -15,9 +15,7 @@ namespace {
 
 UINT consoleCodePage = 0;
 
-void restoreConsoleCodePage() {
-  SetConsoleOutputCP(consoleCodePage);
-}
+void restoreConsoleCodePage() { SetConsoleOutputCP(consoleCodePage); }
 
 }  // namespace
 

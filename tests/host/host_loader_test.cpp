@@ -46,19 +46,21 @@ TEST_P(LoaderRefusal, NamesTheFileAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoaderRefusal,
-    testing::Values(
-        Refusal{"", "not a loadable library"}, Refusal{"missing.p", "not a loadable library"},
-        Refusal{"fixture_no_header.p", "no _mod_descrip header"},
-        Refusal{"fixture_wrong_sync.p", "wrong sync word 0x19940412"},
-        Refusal{"fixture_wrong_version.p", "unsupported module version 2"},
-        Refusal{"fixture_duplicate_server.p", "slot 2 repeats LayoutGeneric Fixture_Twice"},
-        Refusal{"fixture_no_table.p", "no server table"},
-        Refusal{"fixture_unnamed_server.p", "slot 1 has no name"},
-        Refusal{"fixture_unclassed_server.p", "slot 0 has no class"},
-        Refusal{"fixture_inactive_server.p",
-                "slot 0 (LayoutGeneric Fixture_Inactive) has no activation"},
-        Refusal{"fixture_endless_tags.p", "tag list without an end"},
-        Refusal{"fixture_failed_startup.p", "onStartup returned null: the module did not start"}),
+    testing::Values(Refusal{"", "not a loadable library"},
+                    Refusal{"missing.p", "not a loadable library"},
+                    Refusal{"fixture_no_header.p", "no _mod_descrip header"},
+                    Refusal{"fixture_wrong_sync.p", "wrong sync word 0x19940412"},
+                    Refusal{"fixture_wrong_version.p", "unsupported module version 2"},
+                    Refusal{"fixture_duplicate_server.p",
+                            "slot 2 repeats LayoutGeneric Fixture_Twice"},
+                    Refusal{"fixture_no_table.p", "no server table"},
+                    Refusal{"fixture_unnamed_server.p", "slot 1 has no name"},
+                    Refusal{"fixture_unclassed_server.p", "slot 0 has no class"},
+                    Refusal{"fixture_inactive_server.p",
+                            "slot 0 (LayoutGeneric Fixture_Inactive) has no activation"},
+                    Refusal{"fixture_endless_tags.p", "tag list without an end"},
+                    Refusal{"fixture_failed_startup.p",
+                            "onStartup returned null: the module did not start"}),
     [](const testing::TestParamInfo<Refusal> &param) {
       return param.param.file.empty() ? std::string("a_text_file") : testName(param.param.file);
     });

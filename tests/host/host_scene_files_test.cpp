@@ -403,8 +403,7 @@ TEST_F(TallyMarkerScenes, ATimeThatIsNotFiniteKeepsTheEntryAsItWasRead) {
     load(write("scene.lws", scene));
     EXPECT_EQ(host.masterCount(), 0);
     EXPECT_EQ(countLog("line 3: TallyMarker Load Error:  Time not finite on line 6 of the "
-                       "block; aborting load." +
-                       keptNote),
+                       "block; aborting load." + keptNote),
               ++loads)
         << time;
     EXPECT_EQ(saved(), scene);
@@ -459,8 +458,8 @@ TEST_F(TallyMarkerScenes, MastersAreNumberedByEveryEntry) {
   // Removing an entry kept as read drops it from the file.
   ASSERT_TRUE(host.runCommand("RemoveServer MasterHandler 1"));
   EXPECT_EQ(host.masterCount(), 1);
-  EXPECT_EQ(saved(),
-            "LWSC\n3\n" + entryOf(both, 1) + otherEntry(2, "Other_B") + otherEntry(3, "Other_C"));
+  EXPECT_EQ(saved(), "LWSC\n3\n" + entryOf(both, 1) + otherEntry(2, "Other_B") +
+                         otherEntry(3, "Other_C"));
 }
 
 // A scene older than format version 3 has no plug-in entries: marking in

@@ -172,7 +172,8 @@ class SceneAllocationFailures : public ::testing::Test {
       if (outcome == Outcome::saved) {
         // A marking command that cannot get its memory does nothing, as
         // every command whose conditions are not met.
-        EXPECT_TRUE(saved == expected || saved == unmarked) << "allocation " << k << ":\n" << saved;
+        EXPECT_TRUE(saved == expected || saved == unmarked) << "allocation " << k << ":\n"
+                                                            << saved;
       } else {
         ++failedRuns;
         EXPECT_EQ(saved, original) << "allocation " << k << " (" << error << ")";
@@ -189,9 +190,7 @@ class SceneAllocationFailures : public ::testing::Test {
 TEST_F(SceneAllocationFailures, HostAllocationsFailOneByOne) {
   sweep(
       moduleUnderTest(),
-      [](uint64_t k) {
-        hostAllocations = {true, k, 0, 0};
-      },
+      [](uint64_t k) { hostAllocations = {true, k, 0, 0}; },
       [] { return hostAllocations.failed; }, [] { hostAllocations.armed = false; });
 }
 

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 struct Case {
   const char *name;
   std::string original;
-  std::string saved;   // after marking the current time (0 s) with key 3
+  std::string saved;  // after marking the current time (0 s) with key 3
   const char *unread;  // the lines the load names, or none
 };
 
@@ -40,20 +40,19 @@ const Case cases[] = {
     {"stray closing brace",
      top + header + defaultGroup + markerAt1 + "  }\n}\n  Group {\n    Name Late\n" + markerAt1 +
          "  }\n}\nEndPlugin\n",
-     top + header + defaultGroup + markedAt0 + markerAt1 + blockEnd + "  Group {\n    Name Late\n" +
-         markerAt1 + "  }\n}\nEndPlugin\n",
+     top + header + defaultGroup + markedAt0 + markerAt1 + blockEnd +
+         "  Group {\n    Name Late\n" + markerAt1 + "  }\n}\nEndPlugin\n",
      "lines 17 to 24"},
     {"nested record",
-     top + header + defaultGroup +
-         "    Marker {\n      Time 1\n      Extra {\n        Hue 3\n"
-         "      }\n      Enabled\n    }\n" +
-         markerAt1 + blockEnd + "EndPlugin\n",
+     top + header + defaultGroup + "    Marker {\n      Time 1\n      Extra {\n        Hue 3\n"
+         "      }\n      Enabled\n    }\n" + markerAt1 + blockEnd + "EndPlugin\n",
      top + header + defaultGroup + markedAt0 + markerAt1 + markerAt1 + blockEnd + "EndPlugin\n",
      nullptr},
     {"lone carriage return",
      top + header + defaultGroup + "    Marker {\n      Time 1\r      Enabled\n    }\n" + blockEnd +
          "EndPlugin\n",
-     top + header + defaultGroup + markedAt0 + markerAt1 + blockEnd + "EndPlugin\n", nullptr},
+     top + header + defaultGroup + markedAt0 + markerAt1 + blockEnd + "EndPlugin\n",
+     nullptr},
 };
 
 std::string contents(const fs::path &path) {
@@ -66,8 +65,9 @@ std::string contents(const fs::path &path) {
 class SceneUnreadLines : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
-    path = fs::temp_directory_path() / ("scene_unread_lines_" + std::to_string(::getpid()) + "_" +
-                                        testName(GetParam().name) + ".lws");
+    path = fs::temp_directory_path() /
+           ("scene_unread_lines_" + std::to_string(::getpid()) + "_" + testName(GetParam().name) +
+            ".lws");
   }
   void TearDown() override { fs::remove(path); }
 

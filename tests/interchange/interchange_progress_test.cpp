@@ -74,9 +74,9 @@ class Progress : public TallymarkerProgram, public ::testing::WithParamInterface
     const std::string environment =
         *test.threshold ? withVariable("TALLYMARKER_PROGRESS_BYTES", test.threshold) : "";
     const std::string command = program(test.arguments) + " >stdout.txt";
-    const int status =
-        shell(environment + (test.terminal ? "script -qec \"" + command + "\" /dev/null >stderr.txt"
-                                           : command + " 2>stderr.txt"));
+    const int status = shell(environment + (test.terminal ? "script -qec \"" + command +
+                                                                "\" /dev/null >stderr.txt"
+                                                          : command + " 2>stderr.txt"));
     return {status, read("stdout.txt"), read("stderr.txt")};
   }
 };

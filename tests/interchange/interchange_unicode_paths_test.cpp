@@ -5,8 +5,8 @@
 
 namespace {
 
-class UnicodePaths : public TallymarkerProgram,
-                     public ::testing::WithParamInterface<const char *> {};
+class UnicodePaths : public TallymarkerProgram, public ::testing::WithParamInterface<const char *> {
+};
 
 TEST_P(UnicodePaths, AreReadWrittenAndNamedAsGiven) {
   const std::string name = GetParam();
@@ -26,12 +26,12 @@ TEST_P(UnicodePaths, AreReadWrittenAndNamedAsGiven) {
 
 // Latin with accents, Cyrillic, CJK, and a character beyond the 16-bit range
 // (a clapper board, two UTF-16 units on Windows).
-INSTANTIATE_TEST_SUITE_P(Names, UnicodePaths,
-                         ::testing::Values("Sc\xC3\xA8ne \xC3\xA9t\xC3\xA9",
-                                           "\xD0\xA1\xD1\x86\xD0\xB5\xD0\xBD\xD0\xB0",
-                                           "\xE5\xA0\xB4\xE9\x9D\xA2", "\xF0\x9F\x8E\xAC take"),
-                         [](const ::testing::TestParamInfo<const char *> &param) {
-                           return std::to_string(param.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Names, UnicodePaths,
+    ::testing::Values("Sc\xC3\xA8ne \xC3\xA9t\xC3\xA9", "\xD0\xA1\xD1\x86\xD0\xB5\xD0\xBD\xD0\xB0",
+                      "\xE5\xA0\xB4\xE9\x9D\xA2", "\xF0\x9F\x8E\xAC take"),
+    [](const ::testing::TestParamInfo<const char *> &param) {
+      return std::to_string(param.index);
+    });
 
 }  // namespace

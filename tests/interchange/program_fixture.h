@@ -38,9 +38,7 @@ inline std::string utf8Text(const std::filesystem::path &path) {
 }
 
 #ifdef _WIN32
-inline int processId() {
-  return _getpid();
-}
+inline int processId() { return _getpid(); }
 
 // A path of this build as the shell and the program take it: with its drive
 // and backslashes (the build's paths reach a Windows build in Unix form).
@@ -48,9 +46,7 @@ inline std::string systemPath(const std::string &path) {
   return utf8Text(std::filesystem::absolute(utf8Path(path)).make_preferred());
 }
 
-inline std::string quoted(const std::string &text) {
-  return "\"" + text + "\"";
-}
+inline std::string quoted(const std::string &text) { return "\"" + text + "\""; }
 
 inline std::string inFolder(const std::filesystem::path &folder, const std::string &command) {
   return "cd /d " + quoted(utf8Text(folder)) + " && " + command;
@@ -74,17 +70,11 @@ inline int shellStatus(const std::string &command) {
   return status;
 }
 #else
-inline int processId() {
-  return getpid();
-}
+inline int processId() { return getpid(); }
 
-inline std::string systemPath(const std::string &path) {
-  return path;
-}
+inline std::string systemPath(const std::string &path) { return path; }
 
-inline std::string quoted(const std::string &text) {
-  return "'" + text + "'";
-}
+inline std::string quoted(const std::string &text) { return "'" + text + "'"; }
 
 inline std::string inFolder(const std::filesystem::path &folder, const std::string &command) {
   return "cd " + quoted(folder.string()) + " && " + command;

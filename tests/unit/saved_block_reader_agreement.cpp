@@ -225,9 +225,9 @@ void makeTimesFinite(SavedMarkers &saved) {
   for (tallysaved::Group &group : saved.groups)
     for (tallysaved::Marker &marker : group.markers)
       if (!std::isfinite(marker.time))
-        marker.time = std::isnan(marker.time)
-                          ? 0.0
-                          : std::copysign(std::numeric_limits<double>::max(), marker.time);
+        marker.time = std::isnan(marker.time) ? 0.0
+                                              : std::copysign(std::numeric_limits<double>::max(),
+                                                              marker.time);
 }
 
 TEST_F(SavedBlockReaderAgreementTest, RandomStoresReadAsTheModuleReadsThem) {
@@ -314,28 +314,10 @@ TEST_F(SavedBlockReaderAgreementTest, OddBlocksReadAsTheModuleReadsThem) {
        "}"},
       // A record of a word the block does not use is passed over to its own
       // closing line, at any depth and nested; a keyword or a brace alone is not one.
-      {"TallyMarker 1 {",
-       "  Layout {",
-       "    Group {",
-       "    }",
-       "  }",
-       "  Group {",
-       "    Name G",
-       "    Marker {",
-       "      Extra {",
-       "        Inner {",
-       "        }",
-       "      }",
-       "      Time 5",
-       "      Enabled",
-       "    }",
-       "    {",
-       "    Marker {",
-       "      Group {",
-       "      Time 6",
-       "    }",
-       "  }",
-       "}"},
+      {"TallyMarker 1 {", "  Layout {", "    Group {", "    }", "  }", "  Group {",
+       "    Name G", "    Marker {", "      Extra {", "        Inner {", "        }", "      }",
+       "      Time 5", "      Enabled", "    }", "    {", "    Marker {", "      Group {",
+       "      Time 6", "    }", "  }", "}"},
       // Lines out of place are passed over; the block may end early.
       {"TallyMarker 1 {", "Marker {", "Name Lost", "Time 9", "Group {", "Name Kept", "Group {",
        "Marker {", "Group {", "Time 3", "CurrentGroup 0", "}", "Marker {"},
@@ -386,13 +368,8 @@ TEST_F(SavedBlockReaderAgreementTest, BlocksTheModuleRefusesAreRefused) {
   EXPECT_EQ(tallysaved::readSavedBlock({}, 1, read), BlockReading::read);
   EXPECT_TRUE(read.groups.empty());
   for (const char *time : {"1e999", "-inf", "nan"}) {
-    const Lines block{"TallyMarker 1 {",
-                      "  Group {",
-                      "    Marker {",
-                      std::string("      Time ") + time,
-                      "    }",
-                      "  }",
-                      "}"};
+    const Lines block{"TallyMarker 1 {", "  Group {", "    Marker {",
+                      std::string("      Time ") + time, "    }", "  }", "}"};
     EXPECT_EQ(tallysaved::readSavedBlock(block, 1, read), BlockReading::timeNotFinite) << time;
     EXPECT_TRUE(read.groups.empty()) << time;
     testing::resetStore();

@@ -69,24 +69,11 @@ TEST_F(SceneBlockReaderTest, HeaderErrorsLeaveTheStoreUnchanged) {
 // a store that already holds markers: the load reads the whole block or
 // says it ran out of memory and leaves the store as it was.
 TEST_F(SceneBlockReaderTest, ALoadThatRunsOutOfMemoryLeavesTheStoreAsItWas) {
-  const Lines block = {"TallyMarker 1 {",
-                       "  Group {",
-                       "    Name Dialogue",
-                       "    Marker {",
-                       "      Name Take 1",
-                       "      Key 2",
-                       "      Time 1.5",
-                       "      Enabled",
-                       "    }",
-                       "    Marker {",
-                       "      Time 0.5",
-                       "    }",
-                       "  }",
-                       "  Group {",
-                       "    Name Music",
-                       "  }",
-                       "  CurrentGroup 1",
-                       "}"};
+  const Lines block = {"TallyMarker 1 {", "  Group {",     "    Name Dialogue", "    Marker {",
+                       "      Name Take 1", "      Key 2", "      Time 1.5",  "      Enabled",
+                       "    }",             "    Marker {", "      Time 0.5",  "    }",
+                       "  }",               "  Group {",   "    Name Music",   "  }",
+                       "  CurrentGroup 1",  "}"};
   const std::function<void()> setUps[] = {
       [] {},
       [] {
@@ -125,9 +112,9 @@ TEST_F(SceneBlockReaderTest, ATimeThatIsNotFiniteRefusesTheBlock) {
     testing::resetStore();
     addMarker(current(markerStore), 2, 1, "Kept");
     const Lines before = saveBlock();
-    const char *error =
-        loadBlock({"TallyMarker 1 {", "  Group {", "    Marker {", "      Time 1", "    }",
-                   "    Marker {", std::string("      Time ") + time, "    }", "  }", "}"});
+    const char *error = loadBlock({"TallyMarker 1 {", "  Group {", "    Marker {", "      Time 1",
+                                   "    }", "    Marker {", std::string("      Time ") + time,
+                                   "    }", "  }", "}"});
     EXPECT_STREQ(error,
                  "TallyMarker Load Error:  Time not finite on line 7 of the block; aborting load.")
         << time;
@@ -266,13 +253,10 @@ TEST_F(SceneBlockReaderTest, UnknownLinesAndBracesAreSkipped) {
 // word the block uses), is passed over whole: its closing lines end neither
 // the marker nor the group.
 TEST_F(SceneBlockReaderTest, UnknownRecordsArePassedOverWhole) {
-  loadBlock({"TallyMarker 1 {", "  Layout {",    "    Group {",
-             "    }",           "  }",           "  Group {",
-             "    Name G",      "    Marker {",  "      Extra {",
-             "        Inner {", "        }",     "      }",
-             "      Time 5",    "      Enabled", "    }",
-             "    Look { }",    "    Marker {",  "      Time 6",
-             "    }",           "  }",           "}"});
+  loadBlock({"TallyMarker 1 {", "  Layout {", "    Group {", "    }", "  }", "  Group {",
+             "    Name G", "    Marker {", "      Extra {", "        Inner {", "        }",
+             "      }", "      Time 5", "      Enabled", "    }", "    Look { }", "    Marker {",
+             "      Time 6", "    }", "  }", "}"});
   ASSERT_EQ(markerStore.groups.count, 1u);
   EXPECT_EQ(groupName(0), "G");
   ASSERT_EQ(timesOf(current(markerStore)), (std::vector<double>{5, 6}));

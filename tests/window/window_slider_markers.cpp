@@ -59,7 +59,8 @@ TEST(WindowSliderMarkers, ACurrentGroupPastTheGroupsOrNoGroupsAtAll) {
   ASSERT_EQ(first.markers.size(), 1u);
   EXPECT_DOUBLE_EQ(first.markers[0].frame, 48);
   EXPECT_FALSE(readSliderMarkers({"Other 3 {", "  Speed 2", "}"}, 24).present);
-  const SliderMarkers unnamed = readSliderMarkers({"TallyMarker 1 {", "  Group {", "  }", "}"}, 24);
+  const SliderMarkers unnamed =
+      readSliderMarkers({"TallyMarker 1 {", "  Group {", "  }", "}"}, 24);
   EXPECT_EQ(unnamed.groupName, "(unnamed)");
   // The first block with groups counts.
   const SliderMarkers scene = sceneMarkers({{"Other {", "}"}, block}, 24);
@@ -79,24 +80,10 @@ TEST(WindowSliderMarkers, ABlockTheModuleRefusesShowsNoMarkers) {
 // a marker or a group.
 TEST(WindowSliderMarkers, NamesEndingInABraceAreOnlyNames) {
   const std::vector<std::string> braces{
-      "TallyMarker 1 {",
-      "  Group {",
-      "    Name Takes {",
-      "    Marker {",
-      "      Name Intro {",
-      "      Time 1",
-      "      Enabled",
-      "    }",
-      "    Marker {",
-      "      Name Verse }",
-      "      Time 2",
-      "    }",
-      "    Marker {",
-      "      Time 3",
-      "    }",
-      "  }",
-      "  CurrentGroup 0",
-      "}",
+      "TallyMarker 1 {", "  Group {",     "    Name Takes {", "    Marker {", "      Name Intro {",
+      "      Time 1",    "      Enabled", "    }",            "    Marker {", "      Name Verse }",
+      "      Time 2",    "    }",         "    Marker {",     "      Time 3", "    }",
+      "  }",             "  CurrentGroup 0", "}",
   };
   const SliderMarkers markers = readSliderMarkers(braces, 24);
   EXPECT_EQ(markers.groupName, "Takes {");

@@ -5,16 +5,16 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "host.h"
-#include "module_path.h"
-#include "panel_services.h"
 #include "stand_in_layout.h"
-#include "toolkit.h"
-#include "whole_file.h"
 #include "window/default_keymap.h"
 #include "window/keymap.h"
 #include "window/window_front_end.h"
 #include "window/window_options.h"
+#include "host.h"
+#include "module_path.h"
+#include "whole_file.h"
+#include "panel_services.h"
+#include "toolkit.h"
 
 namespace layouthost {
 
