@@ -19,11 +19,11 @@ std::string withBlock(const tallyhost::SceneDocument &document, bool masterInFil
   std::vector<tallyhost::AddedMaster> added;
   bool placed = false;
   for (std::size_t entry = 0; entry < entries.size() && masterInFile && !placed; ++entry) {
-    if (document.masters()[entry].serverName != masterName) continue;
+    if (document.masters()[entry].serverName != masterServerName) continue;
     entries[entry] = {tallyhost::EntryOutput::Action::Replace, tallyhost::SavedBlock::of(block)};
     placed = true;
   }
-  if (!placed) added.push_back({masterName, tallyhost::SavedBlock::of(block)});
+  if (!placed) added.push_back({masterServerName, tallyhost::SavedBlock::of(block)});
   return document.write(document.settings(), entries, added);
 }
 
@@ -31,7 +31,7 @@ std::string withBlock(const tallyhost::SceneDocument &document, bool masterInFil
 
 int MarkerScene::masterIndex() const {
   for (int index = 0; index < host_.masterCount(); ++index)
-    if (host_.masterServerName(index) == masterName) return index;
+    if (host_.masterServerName(index) == masterServerName) return index;
   return -1;
 }
 
@@ -49,10 +49,11 @@ bool MarkerScene::open(const std::string &modulePath, const std::string &scenePa
   if (!loadInHost(scenePath, error)) return false;
   scenePath_ = scenePath;
   masterInFile_ = masterIndex() >= 0;
-  if (!masterInFile_) host_.runCommand(std::string("ApplyServer MasterHandler ") + masterName);
+  if (!masterInFile_)
+    host_.runCommand(std::string("ApplyServer MasterHandler ") + masterServerName);
   const int index = masterIndex();
   if (index < 0) {
-    error = modulePath + ": the module offers no " + masterName + " master";
+    error = modulePath + ": the module offers no " + masterServerName + " master";
     return false;
   }
   std::string reason;

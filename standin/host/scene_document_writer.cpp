@@ -125,7 +125,9 @@ std::string SceneDocument::write(const SceneSettings &now, const std::vector<Ent
     if (piece.kind == Piece::Kind::Setting) writer.setting(piece);
     if (piece.kind == Piece::Kind::Master) {
       const auto index = static_cast<std::size_t>(piece.master);
-      writer.entry(masters_[index], index < entries.size() ? entries[index] : EntryOutput{});
+      // Both arms name an object, so the entry's block is not copied.
+      static const EntryOutput kept{};
+      writer.entry(masters_[index], index < entries.size() ? entries[index] : kept);
     }
     if (i == lastSetting) writer.missingSettings();
     if (i == addedAfter)
