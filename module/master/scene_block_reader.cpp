@@ -1,7 +1,9 @@
 // Reads the master's block of the scene into the store.
+#include <cmath>
 #include <cstring>
 
 #include "panel/marker_panel.h"
+#include "markers/marker_colours.h"
 #include "markers/marker_store.h"
 #include "support/whole_characters.h"
 #include "master/block_limits.h"
@@ -115,6 +117,21 @@ void readGroupLine(BlockReader &reader, const char *line) {
   }
 }
 
+// The colour, length and note lines, whose keywords no other line of a
+// marker begins with.  An unknown colour or a length that is negative or
+// not finite leaves none.
+void readMarkerDetail(Marker &marker, const char *line) {
+  const char *value = wordAfter(line, 1);
+  if (beginsWithKeyword(line, "Colour", 6)) {
+    marker.colour = value == nullptr ? noColour : markerColourNamed(value, skipWord(value) - value);
+  } else if (beginsWithKeyword(line, "Length", 6)) {
+    const double length = value == nullptr ? 0 : readNumber(value);
+    marker.length = std::isfinite(length) && length > 0 ? length : 0;
+  } else if (beginsWithKeyword(line, "Note", 4)) {
+    replaceText(marker.note, value);
+  }
+}
+
 void readMarkerLine(Marker &marker, const char *line) {
   if (beginsWithKeyword(line, "Name", 4)) {
     replaceText(marker.name, wordAfter(line, 1));
@@ -124,6 +141,8 @@ void readMarkerLine(Marker &marker, const char *line) {
     marker.enabled = 1;
   } else if (beginsWithKeyword(line, "Key", 3)) {
     if (const char *value = wordAfter(line, 1)) marker.key = readInteger(value);
+  } else {
+    readMarkerDetail(marker, line);
   }
 }
 

@@ -2,9 +2,10 @@
 
 #include <unistd.h>
 
-#include <cstdio>
+#include <filesystem>
 
 #include "scene_document.h"
+#include "utf8_path.h"
 #include "whole_file.h"
 #include "block_text.h"
 
@@ -86,7 +87,8 @@ bool MarkerScene::write(const MarkerSet &set, const std::string &path, std::stri
     return false;
   }
   const bool loaded = loadInHost(staged, error);
-  std::remove(staged.c_str());
+  std::error_code ignored;
+  std::filesystem::remove(tallyhost::pathFromUtf8(staged), ignored);
   if (loaded && refusals_.empty() && masterIndex() >= 0) {
     progress.phase("saving the scene");
     return host_.saveSceneAs(path, error);

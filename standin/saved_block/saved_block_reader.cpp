@@ -1,8 +1,10 @@
 #include "saved_block_reader.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "saved_block_values.h"
+#include "saved_colours.h"
 
 namespace tallysaved {
 
@@ -86,6 +88,22 @@ struct Reader {
     } else if (beginsWith(line, "Key", 3)) {
       if (const std::string_view value = valueOf(line); !value.empty())
         marker.key = readInteger(value);
+    } else {
+      detailLine(marker, line);
+    }
+  }
+
+  // An unknown colour, or a length that is not a finite number above 0,
+  // is none.
+  static void detailLine(Marker &marker, std::string_view line) {
+    const std::string_view value = valueOf(line);
+    if (beginsWith(line, "Colour", 6)) {
+      marker.colour = colourNamed(value);
+    } else if (beginsWith(line, "Length", 6)) {
+      const double length = value.empty() ? 0 : readNumber(value);
+      marker.length = std::isfinite(length) && length > 0 ? length : 0;
+    } else if (beginsWith(line, "Note", 4)) {
+      marker.note = value;
     }
   }
 

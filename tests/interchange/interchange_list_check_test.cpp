@@ -55,3 +55,15 @@ TEST_F(ListCheck, EdlWarnsOfEachMarkerBetweenFramesUnlessRounding) {
   EXPECT_EQ(rounded.err, "");
   EXPECT_EQ(rounded.out, warned.out);
 }
+
+// The bundled scene lists the same on every system the program is built for.
+TEST_F(ListCheck, TheBundledSceneListsAsTheGoldenText) {
+  std::filesystem::copy_file(TALLYMARKER_SOURCE_DIR "/examples/default.lws",
+                             folder / "default.lws");
+  std::ifstream golden(TALLYMARKER_SOURCE_DIR "/tests/golden/tallymarker_list_default.txt",
+                       std::ios::binary);
+  std::ostringstream expected;
+  expected << golden.rdbuf();
+  ASSERT_FALSE(expected.str().empty());
+  EXPECT_EQ(output("list default.lws"), expected.str());
+}

@@ -34,8 +34,9 @@ SavedMarkers storeAsSaved() {
     saved.groups.push_back({group.name ? group.name : "", {}, 0});
     for (uint32_t m = 0; m < group.markers.count; ++m) {
       const Marker &marker = *markerAt(group, m);
-      saved.groups.back().markers.push_back(
-          {marker.name ? marker.name : "", marker.time, marker.key, marker.enabled == 1, 0});
+      saved.groups.back().markers.push_back({marker.name ? marker.name : "", marker.time,
+                                             marker.key, marker.enabled == 1, 0, marker.colour,
+                                             marker.length, marker.note ? marker.note : ""});
     }
   }
   saved.currentGroup = static_cast<int>(markerStore.currentGroup);
@@ -87,6 +88,11 @@ void expectSame(const SavedMarkers &read, const SavedMarkers &expected, bool nam
           << "group " << g << " marker " << m << ": " << marker.time << " for " << wanted.time;
       EXPECT_EQ(marker.key, wanted.key) << "group " << g << " marker " << m;
       EXPECT_EQ(marker.enabled, wanted.enabled) << "group " << g << " marker " << m;
+      EXPECT_EQ(marker.colour, wanted.colour) << "group " << g << " marker " << m;
+      EXPECT_EQ(marker.length, wanted.length) << "group " << g << " marker " << m;
+      if (names) {
+        EXPECT_EQ(marker.note, wanted.note) << "group " << g << " marker " << m;
+      }
     }
   }
 }
@@ -149,6 +155,14 @@ int32_t randomKey(std::mt19937 &random) {
   return keys[random() % std::size(keys)];
 }
 
+// A colour, a length and a note, each or none.
+void addDetails(std::mt19937 &random, tallysaved::Marker &marker) {
+  marker.colour = static_cast<int>(random() % 17);
+  const double length = randomTime(random);
+  marker.length = std::isfinite(length) && length > 0 && random() % 2 ? length : 0;
+  if (random() % 2) marker.note = randomName(random);
+}
+
 SavedMarkers randomMarkers(std::mt19937 &random) {
   SavedMarkers saved;
   saved.groups.resize(1 + random() % 5);
@@ -163,6 +177,7 @@ SavedMarkers randomMarkers(std::mt19937 &random) {
       marker.time = randomTime(random);
       marker.key = randomKey(random);
       marker.enabled = random() % 2 == 1;
+      if (random() % 2) addDetails(random, marker);
     }
   }
   saved.currentGroup = static_cast<int>(random() % saved.groups.size());
@@ -176,8 +191,14 @@ void putInStore(const SavedMarkers &saved) {
     if (g > 0) addGroup(markerStore);
     MarkerGroup &group = current(markerStore);
     replaceText(group.name, saved.groups[g].name.c_str());
-    for (const tallysaved::Marker &marker : saved.groups[g].markers)
-      addMarker(group, marker.time, marker.key, marker.name.c_str(), marker.enabled ? 1 : 0);
+    for (const tallysaved::Marker &marker : saved.groups[g].markers) {
+      Marker *added =
+          addMarker(group, marker.time, marker.key, marker.name.c_str(), marker.enabled ? 1 : 0);
+      if (added == nullptr) continue;
+      added->colour = static_cast<uint8_t>(marker.colour);
+      added->length = marker.length;
+      replaceText(added->note, marker.note.c_str());
+    }
   }
   markerStore.currentGroup = static_cast<uint32_t>(saved.currentGroup);
 }
