@@ -15,6 +15,9 @@ bool readBlock(const std::vector<std::string> &lines, int firstLine, MarkerSet &
     case tallysaved::BlockReading::unsupportedVersion:
       reason = "the block is not of version 1";
       return false;
+    case tallysaved::BlockReading::timeNotFinite:
+      reason = "a marker's time is not finite";
+      return false;
   }
   return false;
 }

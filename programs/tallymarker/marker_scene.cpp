@@ -28,6 +28,14 @@ std::string withBlock(const tallyhost::SceneDocument &document, bool masterInFil
   return document.write(document.settings(), entries, added);
 }
 
+// Why the host refused the command, from its log.
+std::string refusalOf(const std::vector<std::string> &log, const std::string &command) {
+  const std::string refused = "Refused \"" + command + "\": ";
+  for (auto line = log.rbegin(); line != log.rend(); ++line)
+    if (line->starts_with(refused)) return line->substr(refused.size());
+  return command + " was refused";
+}
+
 }  // namespace
 
 int MarkerScene::masterIndex() const {
@@ -50,8 +58,11 @@ bool MarkerScene::open(const std::string &modulePath, const std::string &scenePa
   if (!loadInHost(scenePath, error)) return false;
   scenePath_ = scenePath;
   masterInFile_ = masterIndex() >= 0;
-  if (!masterInFile_)
-    host_.runCommand(std::string("ApplyServer MasterHandler ") + masterServerName);
+  const std::string apply = std::string("ApplyServer MasterHandler ") + masterServerName;
+  if (!masterInFile_ && !host_.runCommand(apply)) {
+    error = scenePath + ": " + refusalOf(host_.log(), apply);
+    return false;
+  }
   const int index = masterIndex();
   if (index < 0) {
     error = modulePath + ": the module offers no " + masterServerName + " master";

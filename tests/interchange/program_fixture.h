@@ -57,8 +57,17 @@ inline std::string withVariable(const std::string &name, const std::string &valu
   return "set \"" + name + "=" + value + "\" && ";
 }
 
+// cmd.exe's status for a program it could not start.  The program run here
+// always exists, so under Wine, whose process start fails now and then on a
+// loaded machine, that status is Wine's: the command is started again, at
+// most three times in all, as tools/wine-run does for whole test programs.
+constexpr int notStartedStatus = 9009;
+
 inline int shellStatus(const std::string &command) {
-  return _wsystem(utf8Path(command).wstring().c_str());
+  int status = notStartedStatus;
+  for (int attempt = 0; attempt < 3 && status == notStartedStatus; ++attempt)
+    status = _wsystem(utf8Path(command).wstring().c_str());
+  return status;
 }
 #else
 inline int processId() { return getpid(); }

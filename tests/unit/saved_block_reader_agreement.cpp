@@ -203,16 +203,47 @@ void putInStore(const SavedMarkers &saved) {
   markerStore.currentGroup = static_cast<uint32_t>(saved.currentGroup);
 }
 
+bool holdsTimeNotFinite(const SavedMarkers &saved) {
+  for (const tallysaved::Group &group : saved.groups)
+    for (const tallysaved::Marker &marker : group.markers)
+      if (!std::isfinite(marker.time)) return true;
+  return false;
+}
+
+// The module refuses a block with a time that is not finite, and so does the reader.
+void expectRefusedByBoth(const SavedMarkers &stored, const std::string &context) {
+  putInStore(stored);
+  const Lines block = saveBlock();
+  SavedMarkers read;
+  EXPECT_EQ(tallysaved::readSavedBlock(block, 1, read), BlockReading::timeNotFinite) << context;
+  testing::resetStore();
+  EXPECT_NE(loadBlock(block), nullptr) << context;
+}
+
+// The largest finite times in place of infinities, 0 in place of NaN.
+void makeTimesFinite(SavedMarkers &saved) {
+  for (tallysaved::Group &group : saved.groups)
+    for (tallysaved::Marker &marker : group.markers)
+      if (!std::isfinite(marker.time))
+        marker.time = std::isnan(marker.time) ? 0.0
+                                              : std::copysign(std::numeric_limits<double>::max(),
+                                                              marker.time);
+}
+
 TEST_F(SavedBlockReaderAgreementTest, RandomStoresReadAsTheModuleReadsThem) {
   std::mt19937 random(20261226);
   for (int round = 0; round < 300; ++round) {
     SavedMarkers stored = randomMarkers(random);
+    const std::string context = "round " + std::to_string(round);
+    if (holdsTimeNotFinite(stored)) {
+      expectRefusedByBoth(stored, context);
+      makeTimesFinite(stored);
+    }
     putInStore(stored);
     sortAsTheModule(stored);
     const Lines block = saveBlock();
     SavedMarkers read;
     ASSERT_EQ(tallysaved::readSavedBlock(block, 1, read), BlockReading::read);
-    const std::string context = "round " + std::to_string(round);
     expectSame(read, stored, false, context);
     expectSame(read, moduleReading(block), true, context);
     expectLinesOfRecords(read, block);
@@ -265,7 +296,7 @@ TEST_F(SavedBlockReaderAgreementTest, OddBlocksReadAsTheModuleReadsThem) {
        "Key 99999999999",
        "}",
        "Marker {",
-       "Time 1e999",
+       "Time 1e-999",
        "Key -0",
        "}",
        "Marker {",
@@ -274,15 +305,19 @@ TEST_F(SavedBlockReaderAgreementTest, OddBlocksReadAsTheModuleReadsThem) {
        "Time",
        "}",
        "Marker {",
-       "Time -inf",
        "Name",
        "}",
        "Marker {",
-       "Time nan",
        "Name   ",
        "}",
        "}",
        "}"},
+      // A record of a word the block does not use is passed over to its own
+      // closing line, at any depth and nested; a keyword or a brace alone is not one.
+      {"TallyMarker 1 {", "  Layout {", "    Group {", "    }", "  }", "  Group {",
+       "    Name G", "    Marker {", "      Extra {", "        Inner {", "        }", "      }",
+       "      Time 5", "      Enabled", "    }", "    {", "    Marker {", "      Group {",
+       "      Time 6", "    }", "  }", "}"},
       // Lines out of place are passed over; the block may end early.
       {"TallyMarker 1 {", "Marker {", "Name Lost", "Time 9", "Group {", "Name Kept", "Group {",
        "Marker {", "Group {", "Time 3", "CurrentGroup 0", "}", "Marker {"},
@@ -332,6 +367,14 @@ TEST_F(SavedBlockReaderAgreementTest, BlocksTheModuleRefusesAreRefused) {
   SavedMarkers read;
   EXPECT_EQ(tallysaved::readSavedBlock({}, 1, read), BlockReading::read);
   EXPECT_TRUE(read.groups.empty());
+  for (const char *time : {"1e999", "-inf", "nan"}) {
+    const Lines block{"TallyMarker 1 {", "  Group {", "    Marker {",
+                      std::string("      Time ") + time, "    }", "  }", "}"};
+    EXPECT_EQ(tallysaved::readSavedBlock(block, 1, read), BlockReading::timeNotFinite) << time;
+    EXPECT_TRUE(read.groups.empty()) << time;
+    testing::resetStore();
+    EXPECT_NE(loadBlock(block), nullptr) << time;
+  }
 }
 
 }  // namespace
