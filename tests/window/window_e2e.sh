@@ -215,6 +215,23 @@ BLOCK
 block "$WORK/saved.lws" >"$WORK/saved.block"
 diff -u "$WORK/expected.block" "$WORK/saved.block" || fail "the saved markers are not the ones made"
 
+# Save As onto a file that exists asks first: Esc keeps the file and gives the
+# command back for another path; Replace (its letter) writes it.
+printf 'LWSC\n3\n\nFirstFrame 1\nLastFrame 10\n' >"$WORK/precious.lws"
+cp "$WORK/precious.lws" "$WORK/precious.before"
+question_from_command_line "SaveSceneAs $WORK/precious.lws"
+keys Escape
+wait_for_log "Question \"Replace file\": The file $WORK/precious.lws already exists. Replace it? -> Cancel" ||
+  fail "Save As onto a file that exists did not ask"
+cmp -s "$WORK/precious.lws" "$WORK/precious.before" || fail "Save As replaced the file although cancelled"
+dump_screen
+[ "$(layout_line prompt | sed 's/^[0-9 ]*//')" = "\"SaveSceneAs $WORK/precious.lws\"" ] ||
+  fail "the cancelled Save As is not back on the command line: $(layout_line prompt)"
+keys Return r Escape
+wait_for_log "Question \"Replace file\": The file $WORK/precious.lws already exists. Replace it? -> Replace" ||
+  fail "r did not replace the file"
+block "$WORK/precious.lws" | diff -u "$WORK/expected.block" - || fail "Replace did not write the scene"
+
 # The saved scene loads back with the same markers.
 command_line "LoadScene $WORK/saved.lws"
 command_line "SaveSceneAs $WORK/reloaded.lws"
@@ -250,7 +267,7 @@ esac
 # A scene with no file: ctrl+s asks for a path on the command line.
 question_from_command_line "ClearScene"
 keys Return Escape
-[ "$(grep -c -- "-> Cancel$" "$WORK/window.out")" -eq 2 ] || fail "Return did not take Cancel"
+[ "$(grep -c -- "Question \"Unsaved changes\".*-> Cancel$" "$WORK/window.out")" -eq 2 ] || fail "Return did not take Cancel"
 question_from_command_line "ClearScene"
 keys d Escape
 wait_for_log "ClearScene" || fail "ClearScene did not run after Don't Save"

@@ -2,6 +2,9 @@
 // watches.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "window/dialog_box.h"
 #include "window/log_view.h"
 #include "window/scene_commands.h"
@@ -47,6 +50,32 @@ TEST(WindowSceneCommands, TheFirstWordInAnyCase) {
       {"", CommandWord::other},
   };
   for (const auto &each : cases) EXPECT_EQ(commandWord(each.text), each.word) << each.text;
+}
+
+TEST(WindowSceneCommands, SaveSceneAsOntoAFileThatExistsNamesItUnlessItIsTheScenesOwn) {
+  const std::filesystem::path folder = testing::TempDir() + "window_replaced_file";
+  std::filesystem::create_directories(folder);
+  const std::string precious = (folder / "precious.lws").string();
+  const std::string own = (folder / "own.lws").string();
+  std::ofstream(precious) << "LWSC\n";
+  std::ofstream(own) << "LWSC\n";
+  const std::string fresh = (folder / "fresh.lws").string();
+  const struct {
+    std::string text;
+    std::string scenePath;
+    std::string replaced;
+  } cases[] = {
+      {"SaveSceneAs " + precious, "", precious},
+      {"savesceneas \"" + precious + "\"", own, precious},
+      {"SaveSceneAs " + precious, (folder / "." / "precious.lws").string(), ""},
+      {"SaveSceneAs " + own, own, ""},
+      {"SaveSceneAs " + fresh, "", ""},
+      {"SaveScene", precious, ""},
+      {"LoadScene " + precious, "", ""},
+      {"SaveSceneAs", "", ""},
+  };
+  for (const auto &each : cases)
+    EXPECT_EQ(fileReplacedBy(each.text, each.scenePath), each.replaced) << each.text;
 }
 
 }  // namespace

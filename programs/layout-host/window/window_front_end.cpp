@@ -266,6 +266,10 @@ void WindowFrontEnd::runCommandText(const std::string &text) {
     return;
   if (word == CommandWord::clearScene && !unsavedChangesSettled("clearing the scene", again))
     return;
+  if (!replacingSettled(text)) {
+    resumeAfterSave_ = std::move(resume);
+    return;
+  }
   const bool done = host_.runCommand(text);
   if (done && word != CommandWord::other) sceneSaved();
   if (word != CommandWord::saveSceneAs || !resume) return;

@@ -76,6 +76,11 @@ class WindowFrontEnd {
   // is saved once the user types its path; `resume` then takes the step.
   bool unsavedChangesSettled(const std::string &step, std::function<void()> resume);
   bool saveForUser(std::function<void()> resume);
+  // Before a SaveSceneAs onto a file that exists: true to replace it.  On
+  // Cancel the command goes back to the command line for another path.
+  bool replacingSettled(const std::string &text);
+  // Asks and logs the question with the button taken.
+  int askAndLog(DialogBox box);
   // A save with no file yet: the command line asks for a path.
   void askForSavePath();
   void setFrame(double frame);
