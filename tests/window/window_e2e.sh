@@ -83,6 +83,20 @@ PROMPT_X=$((prompt_x + prompt_w / 3)) PROMPT_Y=$((prompt_y + prompt_h / 2))
 slider_x() { echo $((track_x + ($1 - first) * (track_w - 1) / (last - first))); }
 slider_y=$((track_y + track_h / 2))
 
+# The Frame box is a field: a click, a frame number and Return go to that
+# frame; the digits are no keys of the keymap.
+read -r box_x box_y box_w box_h < <(layout_line framebox)
+click_at $((box_x + box_w / 2)) $((box_y + box_h / 2))
+type_text "42"
+dump_screen
+[ "$(layout_line keys)" = "the Frame field" ] || fail "the Frame box did not take the keyboard"
+cp "$WORK/dump.png" "$WORK/frame-field.png"
+keys Return
+wait_for_log "GoToFrame 42" || fail "42 and Return in the Frame box did not go to frame 42"
+grep -q "| RX-D_JumpToMarker" "$WORK/window.out" && fail "the digits typed into the Frame box ran the keymap"
+dump_screen
+[ "$(layout_line keys)" = "the screen (keymap)" ] || fail "after Return the Frame box kept the keyboard"
+
 # Frame 12 from the command line, marked with the keymap's m.
 command_line "GoToFrame 12"
 keys m

@@ -141,6 +141,20 @@ void drawInfo(tallytoolkit::Painter &painter, const Rect &strip, const Timeline 
     font.draw(painter, groupText(*timeline.markers), infoX, strip.y + 52, look::text);
 }
 
+// The current frame, or the frame being typed with the text cursor after it.
+void drawFrameBox(tallytoolkit::Painter &painter, const Rect &box, const Timeline &timeline) {
+  const bool typing = timeline.typedFrame != nullptr;
+  painter.fill(box, typing ? look::activeField : look::field);
+  drawBevel(painter, box, look::shadow, look::light);
+  tallytoolkit::ClipScope inside(painter, box.inset(1));
+  auto &font = tallytoolkit::Font::shared();
+  font.draw(painter, "Frame", box.x + 6, box.y + 2, look::shadow);
+  const int top = box.y + 19;
+  const int end = font.draw(painter, typing ? *timeline.typedFrame : frameText(timeline.currentFrame),
+                            box.x + 6, top, look::text);
+  if (typing) painter.line(end + 1, top, end + 1, top + tallytoolkit::lineHeight - 2, look::text);
+}
+
 }  // namespace
 
 Timeline Timeline::of(const SceneInfo &scene, const InterfaceInfo &interface) {
@@ -168,6 +182,10 @@ double xOfFrame(const Rect &track, const Timeline &timeline, double frame) {
   return track.x + (frame - timeline.first()) * (track.width - 1) / span(timeline);
 }
 
+Rect frameBox(const Rect &strip) {
+  return {strip.x + 6, strip.y + 8, frameBoxWidth - 12, 40};
+}
+
 Rect sliderTrack(const Rect &strip) {
   const int left = strip.x + frameBoxWidth + knobWidth / 2 + arrowWidth + 4;
   const int right = strip.right() - infoWidth - knobWidth / 2 - arrowWidth - 4;
@@ -186,12 +204,7 @@ void drawTimeline(tallytoolkit::Painter &painter, const Rect &strip, const Timel
   painter.fill(strip, look::face);
   painter.line(strip.x, strip.y, strip.right() - 1, strip.y, look::light);
 
-  const Rect frameBox{strip.x + 6, strip.y + 8, frameBoxWidth - 12, 40};
-  painter.fill(frameBox, look::field);
-  drawBevel(painter, frameBox, look::shadow, look::light);
-  auto &font = tallytoolkit::Font::shared();
-  font.draw(painter, "Frame", frameBox.x + 6, frameBox.y + 2, look::shadow);
-  font.draw(painter, frameText(timeline.currentFrame), frameBox.x + 6, frameBox.y + 19, look::text);
+  drawFrameBox(painter, frameBox(strip), timeline);
 
   const Rect track = sliderTrack(strip);
   drawRanges(painter, track, timeline);

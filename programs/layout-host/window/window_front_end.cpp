@@ -136,6 +136,7 @@ void WindowFrontEnd::sceneSaved() {
 Timeline WindowFrontEnd::timeline() const {
   Timeline timeline = Timeline::of(host_.sceneInfo(), host_.interfaceInfo());
   timeline.markers = &markers_;
+  if (focus_ == Focus::frameField) timeline.typedFrame = &typedFrame_;
   return timeline;
 }
 
@@ -174,6 +175,7 @@ void WindowFrontEnd::render() {
 std::string WindowFrontEnd::keyboardOwner() {
   if (dialog_ != nullptr) return "the dialog";
   if (focus_ == Focus::prompt && modalPanel_ == nullptr) return "the command line";
+  if (focus_ == Focus::frameField && modalPanel_ == nullptr) return "the Frame field";
   if (PanelId panel = keyboardPanel()) return "panel \"" + toolkit_.title(panel) + "\"";
   return "the screen (keymap)";
 }

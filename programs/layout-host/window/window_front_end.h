@@ -41,7 +41,7 @@ class WindowFrontEnd {
   void run();
 
  private:
-  enum class Focus { screen, prompt, panel };
+  enum class Focus { screen, prompt, frameField, panel };
   enum class Drag { none, panelContent, panelTitle, slider };
 
   // The event loop, shared by the window, modal panels and dialogs.
@@ -67,6 +67,7 @@ class WindowFrontEnd {
   void keyUp(const SDL_Keysym &key);
   void textTyped(const std::string &text);
   void promptKey(const SDL_Keysym &key);
+  void frameFieldKey(const SDL_Keysym &key);
   void completePrompt();
   void screenKey(const SDL_Keysym &key);
 
@@ -103,6 +104,7 @@ class WindowFrontEnd {
   SDL_Window *window_ = nullptr;
   tallytoolkit::Canvas frame_;
   CommandPrompt prompt_;
+  std::string typedFrame_;  // in the Frame field
   // The step that waits for the path of a first save; the next command
   // other than that save, or Esc on the command line, drops it.
   std::function<void()> resumeAfterSave_;

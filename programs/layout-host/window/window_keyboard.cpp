@@ -1,6 +1,7 @@
 // The window's keyboard: who has it (the screen with its keymap, the command
 // prompt, or a panel), and what each of them does with a key.
 #include <algorithm>
+#include <utility>
 
 #include "window/command_completion.h"
 #include "window/sdl_key_codes.h"
@@ -57,6 +58,7 @@ void WindowFrontEnd::keyDown(const SDL_Keysym &key) {
     return;
   }
   if (focus_ == Focus::prompt && modalPanel_ == nullptr) return promptKey(key);
+  if (focus_ == Focus::frameField && modalPanel_ == nullptr) return frameFieldKey(key);
   if (PanelId panel = keyboardPanel()) {
     int code = toolkitKeyCode(key.sym);
     if (code == 0 && (key.mod & (KMOD_CTRL | KMOD_ALT)) != 0)
@@ -96,6 +98,11 @@ void WindowFrontEnd::textTyped(const std::string &text) {
   }
   if (focus_ == Focus::prompt && modalPanel_ == nullptr) {
     prompt_.insert(text);
+    return;
+  }
+  if (focus_ == Focus::frameField && modalPanel_ == nullptr) {
+    for (char c : text)
+      if ((c >= '0' && c <= '9') || c == '.' || c == '-') typedFrame_ += c;
     return;
   }
   PanelId panel = keyboardPanel();
@@ -148,6 +155,27 @@ void WindowFrontEnd::promptKey(const SDL_Keysym &key) {
       return prompt_.recall(-1);
     case SDLK_DOWN:
       return prompt_.recall(1);
+    default:
+      return;
+  }
+}
+
+// Return goes to the frame typed, Esc leaves it; either gives the keys back
+// to the screen.
+void WindowFrontEnd::frameFieldKey(const SDL_Keysym &key) {
+  switch (key.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      focus_ = Focus::screen;
+      if (!typedFrame_.empty()) runCommandText("GoToFrame " + std::exchange(typedFrame_, {}));
+      return;
+    case SDLK_ESCAPE:
+      focus_ = Focus::screen;
+      typedFrame_.clear();
+      return;
+    case SDLK_BACKSPACE:
+      if (!typedFrame_.empty()) typedFrame_.pop_back();
+      return;
     default:
       return;
   }

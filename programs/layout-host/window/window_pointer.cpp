@@ -47,6 +47,11 @@ void WindowFrontEnd::mousePress(int x, int y) {
     focus_ = Focus::prompt;
     return;
   }
+  if (frameBox(layout_.timeline).contains(x, y)) {
+    focus_ = Focus::frameField;
+    typedFrame_.clear();
+    return;
+  }
   focus_ = Focus::screen;
   const int marker = markerAt(layout_.timeline, timeline(), x, y);
   if (marker >= 0) {
