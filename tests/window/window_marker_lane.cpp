@@ -33,6 +33,14 @@ SliderMarkers markersAt(const std::vector<double> &frames, const std::string &na
   return markers;
 }
 
+tallytoolkit::Canvas drawnStrip(const Timeline &timeline) {
+  tallytoolkit::Canvas canvas;
+  tallytoolkit::resetCanvas(canvas, 1280, 800, tallytoolkit::look::desktop);
+  tallytoolkit::Painter painter(canvas);
+  drawTimeline(painter, strip, timeline);
+  return canvas;
+}
+
 void expectApart(const std::vector<MarkerLabel> &labels) {
   for (size_t at = 1; at < labels.size(); ++at)
     EXPECT_LE(labels[at - 1].x + labels[at - 1].width, labels[at].x) << labels[at].text;
@@ -61,10 +69,7 @@ TEST(WindowMarkerLane, DenseGroupsThinTheLabelsNeverTheTicks) {
   EXPECT_LT(labels.size(), 200u);
   expectApart(labels);
 
-  tallytoolkit::Canvas canvas;
-  tallytoolkit::resetCanvas(canvas, 1280, 800, tallytoolkit::look::desktop);
-  tallytoolkit::Painter painter(canvas);
-  drawTimeline(painter, strip, timeline);
+  const tallytoolkit::Canvas canvas = drawnStrip(timeline);
   const Rect track = sliderTrack(strip);
   const Rect lane = markerLane(strip);
   // Every marker's column has its tick at the top of the lane.
@@ -109,6 +114,37 @@ TEST(WindowMarkerLane, TheHoveredMarkerIsTheNearestTick) {
   EXPECT_EQ(markerAt(strip, timeline, xOf(60) + 8, y), -1);
   EXPECT_EQ(markerAt(strip, timeline, xOf(60), track.y), -1);  // on the track: the slider's
   EXPECT_EQ(markerTipText(markers.markers[0]), "(no name)  frame 10 (0.416667 s)  key 3");
+}
+
+// Markers before and after the span are counted at the lane's ends, where a
+// click or hover finds the nearest of them.
+TEST(WindowMarkerLane, MarkersBeyondTheSpanShowAtTheLanesEndsWithTheirCount) {
+  const SliderMarkers markers = markersAt({0, 0.5, 12, 130, 131, 200}, "");
+  const Timeline timeline = timelineOf(markers);
+  const OutsideMarkers outside = markersOutside(timeline);
+  EXPECT_EQ(outside.before, 2u);
+  EXPECT_EQ(outside.after, 3u);
+
+  const tallytoolkit::Canvas canvas = drawnStrip(timeline);
+  const Rect track = sliderTrack(strip);
+  const Rect lane = markerLane(strip);
+  const auto drawn = [&](int fromX, int toX) {
+    int count = 0;
+    for (int y = lane.y; y < lane.bottom(); ++y)
+      for (int x = fromX; x < toX; ++x)
+        count += canvas.pixels[static_cast<size_t>(y * 1280 + x)] != tallytoolkit::look::face;
+    return count;
+  };
+  EXPECT_GT(drawn(lane.x, track.x - 1), 20);
+  EXPECT_GT(drawn(track.right() + 1, lane.right()), 20);
+
+  const int y = lane.y + 4;
+  EXPECT_EQ(markerAt(strip, timeline, track.x - 8, y), 1);
+  EXPECT_EQ(markerAt(strip, timeline, track.right() + 7, y), 3);
+  const SliderMarkers inside = markersAt({1, 120}, "");
+  const Timeline within = timelineOf(inside);
+  EXPECT_EQ(markersOutside(within).before + markersOutside(within).after, 0u);
+  EXPECT_EQ(markerAt(strip, within, track.x - 8, y), -1);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ constexpr int labelGap = 6;    // between a label's end and the next label
 constexpr int minLabel = 14;   // narrower room gets no label
 constexpr int maxLabel = 160;  // a long name is cut here, however much room
 constexpr int hitDistance = 4;
+constexpr int endMarkWidth = 9;  // the mark for the markers beyond an end
 constexpr Colour enabledTick = tallytoolkit::rgb(20, 60, 130);
 constexpr Colour currentTick = tallytoolkit::rgb(180, 30, 30);
 constexpr Colour currentLabel = tallytoolkit::rgb(232, 200, 90);
@@ -130,10 +131,26 @@ std::vector<MarkerLabel> markerLabels(const Rect &strip, const Timeline &timelin
   return labels;
 }
 
+OutsideMarkers markersOutside(const Timeline &timeline) {
+  if (timeline.markers == nullptr) return {};
+  const auto &markers = timeline.markers->markers;
+  const auto before = std::lower_bound(
+      markers.begin(), markers.end(), static_cast<double>(timeline.first()),
+      [](const SliderMarker &marker, double frame) { return marker.frame < frame; });
+  const auto after = std::upper_bound(
+      before, markers.end(), static_cast<double>(timeline.last()),
+      [](double frame, const SliderMarker &marker) { return frame < marker.frame; });
+  return {static_cast<size_t>(before - markers.begin()), static_cast<size_t>(markers.end() - after)};
+}
+
 int markerAt(const Rect &strip, const Timeline &timeline, int x, int y) {
   if (timeline.markers == nullptr || !markerLane(strip).contains(x, y)) return -1;
   const auto &markers = timeline.markers->markers;
   const Rect track = sliderTrack(strip);
+  const OutsideMarkers outside = markersOutside(timeline);
+  if (outside.before > 0 && x < track.x - hitDistance) return static_cast<int>(outside.before) - 1;
+  if (outside.after > 0 && x >= track.right() + hitDistance)
+    return static_cast<int>(markers.size() - outside.after);
   const double from = timeline.first() + static_cast<double>(x - hitDistance - 1 - track.x) *
                                              (timeline.last() - timeline.first()) /
                                              std::max(1, track.width - 1);
@@ -155,11 +172,35 @@ int markerAt(const Rect &strip, const Timeline &timeline, int x, int y) {
   return best;
 }
 
+namespace {
+
+// A triangle pointing out of the span at the lane's end, and the count of
+// the markers beyond it beneath, towards the span.
+void drawOutsideMark(tallytoolkit::Painter &painter, const Rect &lane, const Rect &track,
+                     size_t count, bool after) {
+  const int direction = after ? 1 : -1;
+  const int base = after ? track.right() + 3 : track.x - 4;
+  for (int column = 0; column < endMarkWidth; ++column) {
+    const int half = (endMarkWidth - column) / 2;
+    const int x = base + direction * column;
+    painter.line(x, lane.y + tickLength / 2 - half, x, lane.y + tickLength / 2 + half, enabledTick);
+  }
+  auto &font = tallytoolkit::Font::shared();
+  const std::string text = std::to_string(count);
+  const int x = after ? track.right() + 3 : track.x - 3 - font.measure(text);
+  font.draw(painter, text, x, lane.y + tickLength + 4, look::text);
+}
+
+}  // namespace
+
 // Every tick, one column at a time: where markers share a pixel the
 // current one shows, then an enabled one.
 void drawMarkerLane(tallytoolkit::Painter &painter, const Rect &strip, const Timeline &timeline) {
   const Rect track = sliderTrack(strip);
   const Rect lane = markerLane(strip);
+  const OutsideMarkers outside = markersOutside(timeline);
+  if (outside.before > 0) drawOutsideMark(painter, lane, track, outside.before, false);
+  if (outside.after > 0) drawOutsideMark(painter, lane, track, outside.after, true);
   std::vector<const SliderMarker *> columns(static_cast<size_t>(lane.width), nullptr);
   const auto rank = [&](const SliderMarker *marker) {
     if (marker == nullptr) return 0;
@@ -201,7 +242,8 @@ void drawMarkerTip(tallytoolkit::Painter &painter, const Rect &strip, const Time
   const std::string text = markerTipText(shown);
   auto &font = tallytoolkit::Font::shared();
   const int width = std::min(font.measure(text) + 12, bounds.width);
-  const int x = xOf(sliderTrack(strip), timeline, shown);
+  const Rect lane = markerLane(strip);
+  const int x = std::clamp(xOf(sliderTrack(strip), timeline, shown), lane.x, lane.right());
   const Rect box{std::clamp(x - width / 2, bounds.x, bounds.right() - width),
                  strip.y - tallytoolkit::lineHeight - 10, width, tallytoolkit::lineHeight + 6};
   tallytoolkit::ClipScope clip(painter, bounds);

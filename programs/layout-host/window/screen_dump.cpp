@@ -51,6 +51,8 @@ void writeControls(std::ostream &out, tallytoolkit::Toolkit &toolkit, PanelId pa
 void writeMarkers(std::ostream &out, const ScreenDump &dump) {
   if (dump.timeline.markers == nullptr || !dump.timeline.markers->present) return;
   out << "group " << dump.timeline.markers->groupName << '\n';
+  const OutsideMarkers outside = markersOutside(dump.timeline);
+  out << "outside " << outside.before << ' ' << outside.after << '\n';
   const Rect track = sliderTrack(dump.layout.timeline);
   const auto labels = markerLabels(dump.layout.timeline, dump.timeline);
   auto label = labels.begin();
