@@ -97,6 +97,22 @@ grep -q "| RX-D_JumpToMarker" "$WORK/window.out" && fail "the digits typed into 
 dump_screen
 [ "$(layout_line keys)" = "the screen (keymap)" ] || fail "after Return the Frame box kept the keyboard"
 
+# Idle, the window draws nothing but the pictures asked of it; a key press
+# reads the scene once, not again at its release, and draws once.
+read -r drawn_before _ reads_before < <(layout_line drawn)
+sleep 1
+dump_screen
+read -r drawn_idle _ reads_idle < <(layout_line drawn)
+[ $((drawn_idle - drawn_before)) -eq 1 ] && [ "$reads_idle" -eq "$reads_before" ] ||
+  fail "idle for a second the window drew $((drawn_idle - drawn_before - 1)) frames" \
+    "and read the scene $((reads_idle - reads_before)) times"
+keys Right
+dump_screen
+read -r drawn_key _ reads_key < <(layout_line drawn)
+[ $((drawn_key - drawn_idle)) -eq 2 ] && [ $((reads_key - reads_idle)) -eq 1 ] ||
+  fail "a key press drew $((drawn_key - drawn_idle - 1)) frames" \
+    "and read the scene $((reads_key - reads_idle)) times"
+
 # Frame 12 from the command line, marked with the keymap's m.
 command_line "GoToFrame 12"
 keys m

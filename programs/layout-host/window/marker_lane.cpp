@@ -40,6 +40,10 @@ Colour tickColour(const SliderMarker &marker, const Timeline &timeline) {
   return marker.enabled ? enabledTick : look::shadow;
 }
 
+bool hasLabel(const SliderMarker &marker) {
+  return marker.key != 0 || !marker.name.empty();
+}
+
 std::string fullLabel(const SliderMarker &marker) {
   if (marker.key == 0) return marker.name;
   return marker.name.empty() ? std::to_string(marker.key)
@@ -93,32 +97,42 @@ std::vector<MarkerLabel> markerLabels(const Rect &strip, const Timeline &timelin
   const auto &markers = timeline.markers->markers;
   const Rect track = sliderTrack(strip);
   const Rect lane = markerLane(strip);
+  const OutsideMarkers outside = markersOutside(timeline);
+  const auto spanBegin = markers.begin() + static_cast<std::ptrdiff_t>(outside.before);
+  const auto spanEnd = markers.end() - static_cast<std::ptrdiff_t>(outside.after);
+  // The first marker from `from` on whose tick lies at x or right of it.
+  const auto firstAtX = [&](auto from, int x) {
+    return std::partition_point(from, spanEnd, [&](const SliderMarker &marker) {
+      return xOf(track, timeline, marker) < x;
+    });
+  };
   // The labels before the current marker end short of it, so that its own
   // label always has its room.
-  const auto current =
-      std::find_if(markers.begin(), markers.end(), [&](const SliderMarker &marker) {
-        return atCurrentFrame(marker, timeline) && inSpan(marker, timeline) &&
-               !fullLabel(marker).empty();
-      });
-  const size_t currentIndex = static_cast<size_t>(current - markers.begin());
+  auto current = std::lower_bound(spanBegin, spanEnd, timeline.currentFrame - 1e-6,
+                                  [](const SliderMarker &marker, double frame) {
+                                    return marker.frame < frame;
+                                  });
+  while (current != spanEnd && current->frame < timeline.currentFrame + 1e-6 &&
+         !(atCurrentFrame(*current, timeline) && hasLabel(*current)))
+    ++current;
+  if (current == spanEnd || !atCurrentFrame(*current, timeline)) current = markers.end();
   int freeFrom = std::numeric_limits<int>::min();
-  size_t next = 0;  // the first marker far enough right to bound a label
-  for (size_t index = 0; index < markers.size(); ++index) {
-    if (!inSpan(markers[index], timeline)) continue;
-    const int x = xOf(track, timeline, markers[index]);
-    if (x < freeFrom) continue;
-    const std::string text = fullLabel(markers[index]);
-    if (text.empty()) continue;
+  auto next = spanBegin;  // the first marker far enough right to bound a label
+  for (auto at = spanBegin; at != spanEnd; ++at) {
+    if (!hasLabel(*at)) continue;
+    const int x = xOf(track, timeline, *at);
+    if (x < freeFrom) {
+      at = firstAtX(at, freeFrom) - 1;
+      continue;
+    }
+    const size_t index = static_cast<size_t>(at - markers.begin());
+    const std::string text = fullLabel(*at);
     // Markers closer than the least of this label go without one.
     const int least =
-        std::max(minLabel, tallytoolkit::Font::shared().measure(shortestLabel(markers[index])));
-    next = std::max(next, index + 1);
-    while (next < markers.size() && inSpan(markers[next], timeline) &&
-           xOf(track, timeline, markers[next]) < x + labelPadding + least + labelGap)
-      ++next;
-    const bool bounded = next < markers.size() && inSpan(markers[next], timeline);
-    int limit = bounded ? xOf(track, timeline, markers[next]) - labelGap : lane.right();
-    if (index < currentIndex && current != markers.end())
+        std::max(minLabel, tallytoolkit::Font::shared().measure(shortestLabel(*at)));
+    next = firstAtX(std::max(next, at + 1), x + labelPadding + least + labelGap);
+    int limit = next != spanEnd ? xOf(track, timeline, *next) - labelGap : lane.right();
+    if (current != markers.end() && at < current)
       limit = std::min(limit, xOf(track, timeline, *current) - labelGap);
     const int room = std::min(maxLabel, limit - x - labelPadding);
     if (room < minLabel) continue;
@@ -206,8 +220,9 @@ void drawMarkerLane(tallytoolkit::Painter &painter, const Rect &strip, const Tim
     if (marker == nullptr) return 0;
     return atCurrentFrame(*marker, timeline) ? 3 : marker->enabled ? 2 : 1;
   };
-  for (const auto &marker : timeline.markers->markers) {
-    if (!inSpan(marker, timeline)) continue;
+  const auto &markers = timeline.markers->markers;
+  for (size_t index = outside.before; index < markers.size() - outside.after; ++index) {
+    const SliderMarker &marker = markers[index];
     const auto column = static_cast<size_t>(xOf(track, timeline, marker) - lane.x);
     if (column < columns.size() && rank(&marker) > rank(columns[column])) columns[column] = &marker;
   }

@@ -82,8 +82,11 @@ SliderMarkers readSliderMarkers(const std::vector<std::string> &block, double fr
   result.groupName = group.name.empty() ? "(unnamed)" : std::move(group.name);
   result.markers = std::move(group.markers);
   for (auto &marker : result.markers) marker.frame = marker.seconds * framesPerSecond;
-  std::stable_sort(result.markers.begin(), result.markers.end(),
-                   [](const SliderMarker &a, const SliderMarker &b) { return a.frame < b.frame; });
+  const auto earlier = [](const SliderMarker &a, const SliderMarker &b) {
+    return a.frame < b.frame;
+  };
+  if (!std::is_sorted(result.markers.begin(), result.markers.end(), earlier))
+    std::stable_sort(result.markers.begin(), result.markers.end(), earlier);
   return result;
 }
 

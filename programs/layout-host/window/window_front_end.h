@@ -17,8 +17,7 @@
 #include "window/keymap.h"
 #include "window/panel_frames.h"
 #include "window/log_view.h"
-#include "window/saved_scene.h"
-#include "window/slider_markers.h"
+#include "window/scene_watch.h"
 #include "window/timeline_strip.h"
 #include "window/screen_layout.h"
 #include "host.h"
@@ -46,25 +45,30 @@ class WindowFrontEnd {
 
   // The event loop, shared by the window, modal panels and dialogs.
   void runUntil(const std::function<bool()> &done);
-  void handle(const SDL_Event &event);
+  // True when the event may change what the window shows.
+  bool handle(const SDL_Event &event);
+  // How long the loop may wait for input before it has work of its own.
+  Uint32 waitMs() const;
   void render();
+  void copyDesktop(const tallytoolkit::Canvas &desktop);
   void drawKeyboardOwner(tallytoolkit::Painter &painter);
   void drawOwnerTitleBar(tallytoolkit::Painter &painter);
   std::string keyboardOwner();
   // Reads the scene again after input that can change it: the markers on
-  // the slider, whether it has unsaved changes, the title.
+  // the slider, and once input has gone quiet whether it has unsaved changes.
   void refreshScene();
+  void checkUnsaved();
   void updateTitle();
   void resized(int width, int height);
   Timeline timeline() const;  // the scene's, with the markers
 
   void mousePress(int x, int y);
-  void mouseMove(int x, int y);
+  bool mouseMove(int x, int y);  // true when what is shown changes
   void mouseRelease(int x, int y);
   void mouseWheel(int steps);
   void scrollLog(int lines);
   void keyDown(const SDL_Keysym &key);
-  void keyUp(const SDL_Keysym &key);
+  bool keyUp(const SDL_Keysym &key);  // true when a panel took it
   void textTyped(const std::string &text);
   void promptKey(const SDL_Keysym &key);
   void frameFieldKey(const SDL_Keysym &key);
@@ -109,9 +113,10 @@ class WindowFrontEnd {
   // other than that save, or Esc on the command line, drops it.
   std::function<void()> resumeAfterSave_;
   LogView logView_;
-  SceneSnapshot saved_;  // as last loaded or saved
-  SliderMarkers markers_;
+  SceneWatch scene_;
   bool unsaved_ = false;
+  bool unsavedCheckDue_ = false;
+  Uint32 unsavedCheckAt_ = 0;  // in SDL ticks, once input has gone quiet
   int hoveredMarker_ = -1;
 
   Focus focus_ = Focus::screen;
@@ -139,7 +144,11 @@ class WindowFrontEnd {
   bool answerText_ = false;  // the text of the letter that answered a dialog is still to come
 
   bool dumpWanted_ = false;
+  // Set by input that reached the host or a panel: the scene may have changed.
   bool sceneStale_ = true;
+  // Frames drawn and readings of the scene so far, for the screen dump.
+  long framesDrawn_ = 0;
+  long sceneReads_ = 0;
   bool closeAsked_ = false;
   bool closing_ = false;
 };

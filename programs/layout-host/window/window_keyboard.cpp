@@ -78,17 +78,20 @@ void WindowFrontEnd::pressPanelKey(PanelId panel, SDL_Scancode scancode, int cod
     return key.scancode == scancode && key.panel == panel;
   });
   if (!held && scancode != SDL_SCANCODE_UNKNOWN) heldKeys_.push_back({scancode, code, panel});
+  sceneStale_ = true;
   toolkit_.keyDown(panel, code);
 }
 
-void WindowFrontEnd::keyUp(const SDL_Keysym &key) {
-  if (dialog_ != nullptr) return;
+bool WindowFrontEnd::keyUp(const SDL_Keysym &key) {
+  if (dialog_ != nullptr) return false;
   auto held = std::find_if(heldKeys_.begin(), heldKeys_.end(),
                            [&](const HeldKey &each) { return each.scancode == key.scancode; });
-  if (held == heldKeys_.end()) return;
+  if (held == heldKeys_.end()) return false;
   const HeldKey released = *held;
   heldKeys_.erase(held);
-  if (toolkit_.isOpen(released.panel)) toolkit_.keyUp(released.panel, released.code);
+  if (!toolkit_.isOpen(released.panel)) return false;
+  toolkit_.keyUp(released.panel, released.code);
+  return true;
 }
 
 void WindowFrontEnd::textTyped(const std::string &text) {
@@ -113,6 +116,7 @@ void WindowFrontEnd::textTyped(const std::string &text) {
     typingKey_ = SDL_SCANCODE_UNKNOWN;
     return;
   }
+  sceneStale_ = true;
   toolkit_.typeText(panel, text);
 }
 

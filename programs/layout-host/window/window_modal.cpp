@@ -16,7 +16,8 @@ void WindowFrontEnd::askToClose() {
 
 bool WindowFrontEnd::unsavedChangesSettled(const std::string &step,
                                            std::function<void()> resume) {
-  if (SceneSnapshot::of(host_) == saved_) return true;
+  scene_.read(host_);
+  if (!scene_.unsaved()) return true;
   const std::string title = "Unsaved changes";
   const std::string text =
       "The scene has changes that are not saved. Save them before " + step + "?";

@@ -21,6 +21,7 @@ void WindowFrontEnd::mousePress(int x, int y) {
     const PanelFrame frame = panelFrame(toolkit_, menuPanel, layout_.desktop);
     drag_ = Drag::panelContent;
     dragged_ = menuPanel;
+    sceneStale_ = true;
     toolkit_.mousePress(menuPanel, x - frame.content.x, y - frame.content.y);
     return;
   }
@@ -28,6 +29,7 @@ void WindowFrontEnd::mousePress(int x, int y) {
   if (const PanelFrame *frame = panelFrameAt(frames, x, y)) {
     if (!eligible(frame->panel)) return;
     focusPanel(frame->panel);
+    sceneStale_ = true;
     if (frame->closeBox.contains(x, y)) {
       toolkit_.closeByUser(frame->panel);
     } else if (frame->titleBar.contains(x, y)) {
@@ -55,7 +57,7 @@ void WindowFrontEnd::mousePress(int x, int y) {
   focus_ = Focus::screen;
   const int marker = markerAt(layout_.timeline, timeline(), x, y);
   if (marker >= 0) {
-    runCommandText(goToFrameText(markers_.markers[static_cast<size_t>(marker)].frame));
+    runCommandText(goToFrameText(scene_.markers().markers[static_cast<size_t>(marker)].frame));
     return;
   }
   if (layout_.timeline.contains(x, y) && sliderTrack(layout_.timeline).inset(-24).contains(x, y)) {
@@ -64,13 +66,14 @@ void WindowFrontEnd::mousePress(int x, int y) {
   }
 }
 
-void WindowFrontEnd::mouseMove(int x, int y) {
+bool WindowFrontEnd::mouseMove(int x, int y) {
   pointerX_ = x;
   pointerY_ = y;
+  const int hovered = hoveredMarker_;
   hoveredMarker_ = drag_ == Drag::none ? markerAt(layout_.timeline, timeline(), x, y) : -1;
   switch (drag_) {
     case Drag::none:
-      break;
+      return hoveredMarker_ != hovered;
     case Drag::panelContent: {
       const PanelFrame frame = panelFrame(toolkit_, dragged_, layout_.desktop);
       toolkit_.mouseMove(dragged_, x - frame.content.x, y - frame.content.y);
@@ -87,11 +90,13 @@ void WindowFrontEnd::mouseMove(int x, int y) {
       break;
     }
   }
+  return true;
 }
 
 void WindowFrontEnd::mouseRelease(int x, int y) {
   if (drag_ == Drag::panelContent && toolkit_.isOpen(dragged_)) {
     const PanelFrame frame = panelFrame(toolkit_, dragged_, layout_.desktop);
+    sceneStale_ = true;
     toolkit_.mouseRelease(dragged_, x - frame.content.x, y - frame.content.y);
   }
   drag_ = Drag::none;
@@ -102,12 +107,14 @@ void WindowFrontEnd::mouseWheel(int steps) {
   if (dialog_ != nullptr || steps == 0) return;
   if (PanelId menuPanel = toolkit_.panelWithMenu()) {
     const PanelFrame frame = panelFrame(toolkit_, menuPanel, layout_.desktop);
+    sceneStale_ = true;
     toolkit_.mouseWheel(menuPanel, pointerX_ - frame.content.x, pointerY_ - frame.content.y,
                         -steps);
     return;
   }
   const auto frames = openPanelFrames(toolkit_, layout_.desktop);
   if (const PanelFrame *frame = panelFrameAt(frames, pointerX_, pointerY_)) {
+    sceneStale_ = true;
     if (eligible(frame->panel) && frame->content.contains(pointerX_, pointerY_))
       toolkit_.mouseWheel(frame->panel, pointerX_ - frame->content.x, pointerY_ - frame->content.y,
                           -steps);
