@@ -88,11 +88,11 @@ void CommandPrompt::draw(tallytoolkit::Painter &painter, const Rect &area, bool 
   const int textX = field.x + 5;
   if (text_.empty() && !focused) {
     font.draw(painter, "Click here or press Return to type a Layout command", textX, top,
-              look::ghostText);
+              placeholderText);
     return;
   }
   const int end = font.draw(painter, text_, textX, top, look::text);
-  if (!hint_.empty()) font.draw(painter, hint_, end + 16, top, look::ghostText);
+  if (!hint_.empty()) font.draw(painter, hint_, end + 16, top, placeholderText);
   if (!focused) return;
   const int cursorX = textX + font.measure(std::string_view(text_).substr(0, cursor_));
   painter.line(cursorX, field.y + 3, cursorX, field.bottom() - 4, look::text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "window/window_drawing.h"
 #include "font.h"
 
 namespace layouthost {
@@ -60,7 +61,7 @@ void LogView::draw(tallytoolkit::Painter &painter, const tallytoolkit::Rect &are
   const int x = area.right() - width - 10;
   const int bottom = area.bottom() - 4 - tallytoolkit::lineHeight;
   painter.fill({x - 8, bottom - 2, width + 18, tallytoolkit::lineHeight + 4}, look::light);
-  font.draw(painter, where, x, bottom, look::shadow);
+  font.draw(painter, where, x, bottom, dimText);
 }
 
 }  // namespace layouthost

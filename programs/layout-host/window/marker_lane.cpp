@@ -239,7 +239,7 @@ void drawMarkerLane(tallytoolkit::Painter &painter, const Rect &strip, const Tim
     if (atCurrentFrame(marker, timeline))
       painter.fill({label.x, top, label.width, tallytoolkit::lineHeight}, currentLabel);
     painter.line(label.x, lane.y, label.x, top + tallytoolkit::lineHeight - 1, colour);
-    font.draw(painter, label.text, label.x + 3, top, marker.enabled ? look::text : look::shadow);
+    font.draw(painter, label.text, label.x + 3, top, marker.enabled ? look::text : dimText);
   }
 }
 

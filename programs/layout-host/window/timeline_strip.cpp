@@ -73,7 +73,7 @@ void drawTicks(tallytoolkit::Painter &painter, const Rect &track, const Timeline
     painter.line(x, track.bottom() - length, x, track.bottom() - 1, look::dark);
     if (!label) continue;
     const std::string text = std::to_string(frame);
-    font.draw(painter, text, x - font.measure(text) / 2, track.y + 1, look::dark);
+    font.draw(painter, text, x - font.measure(text) / 2, track.y + 1, look::text);
   }
 }
 
@@ -131,12 +131,12 @@ void drawInfo(tallytoolkit::Painter &painter, const Rect &strip, const Timeline 
   tallytoolkit::ClipScope clip(painter, {infoX, strip.y, infoWidth - 8, strip.height});
   font.draw(painter,
             rangeText("Preview", timeline.previewFirst, timeline.previewLast, timeline.previewStep),
-            infoX, strip.y + 5, previewBar);
+            infoX, strip.y + 5, previewText);
   font.draw(painter,
             rangeText("Render", timeline.renderFirst, timeline.renderLast, timeline.renderStep),
-            infoX, strip.y + 20, renderBar);
+            infoX, strip.y + 20, renderText);
   font.draw(painter, frameText(timeline.framesPerSecond) + " frames per second", infoX,
-            strip.y + 35, look::shadow);
+            strip.y + 35, dimText);
   if (timeline.markers != nullptr && timeline.markers->present)
     font.draw(painter, groupText(*timeline.markers), infoX, strip.y + 52, look::text);
 }
@@ -148,7 +148,7 @@ void drawFrameBox(tallytoolkit::Painter &painter, const Rect &box, const Timelin
   drawBevel(painter, box, look::shadow, look::light);
   tallytoolkit::ClipScope inside(painter, box.inset(1));
   auto &font = tallytoolkit::Font::shared();
-  font.draw(painter, "Frame", box.x + 6, box.y + 2, look::shadow);
+  font.draw(painter, "Frame", box.x + 6, box.y + 2, dimText);
   const int top = box.y + 19;
   const int end = font.draw(painter, typing ? *timeline.typedFrame : frameText(timeline.currentFrame),
                             box.x + 6, top, look::text);

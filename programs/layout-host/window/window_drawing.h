@@ -11,6 +11,13 @@
 
 namespace layouthost {
 
+// The colours of the window's own texts, each at least 4.5:1 against the
+// face, the fields and the troughs it is drawn on.
+constexpr tallytoolkit::Colour dimText = tallytoolkit::rgb(60, 60, 60);
+constexpr tallytoolkit::Colour placeholderText = tallytoolkit::rgb(88, 88, 88);  // on fields
+constexpr tallytoolkit::Colour previewText = tallytoolkit::rgb(20, 60, 110);
+constexpr tallytoolkit::Colour renderText = tallytoolkit::rgb(100, 48, 0);
+
 // A one-pixel frame: `topLeft` on the top and left edges, `bottomRight` on
 // the others.
 void drawBevel(tallytoolkit::Painter &painter, const tallytoolkit::Rect &box,

@@ -9,6 +9,7 @@
 #include "window/scene_commands.h"
 #include "window/screen_dump.h"
 #include "window/timeline_strip.h"
+#include "window/window_drawing.h"
 #include "font.h"
 #include "palette.h"
 
@@ -23,7 +24,7 @@ constexpr Uint32 quietMs = 80;
 constexpr int minimumWidth = 800;
 constexpr int minimumHeight = 600;
 constexpr tallytoolkit::Colour ownerBar = tallytoolkit::rgb(24, 100, 200);
-constexpr tallytoolkit::Colour ownerBarEnd = tallytoolkit::rgb(96, 170, 240);
+constexpr tallytoolkit::Colour ownerBarEnd = tallytoolkit::rgb(40, 110, 190);  // 5:1 to white
 
 }  // namespace
 
@@ -207,7 +208,7 @@ void WindowFrontEnd::drawKeyboardOwner(tallytoolkit::Painter &painter) {
   painter.fill({x - 8, layout_.log.y + 2, width + 18, tallytoolkit::lineHeight + 4},
                screen ? ownerBar : tallytoolkit::look::field);
   font.draw(painter, text, x, layout_.log.y + 4,
-            screen ? tallytoolkit::look::titleText : tallytoolkit::look::shadow);
+            screen ? tallytoolkit::look::titleText : dimText);
 }
 
 // The title bar of the panel that has the keyboard, in the highlight.
