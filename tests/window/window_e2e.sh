@@ -262,6 +262,14 @@ wait_for_log "Question \"Replace file\": The file $WORK/precious.lws already exi
   fail "r did not replace the file"
 block "$WORK/precious.lws" | diff -u "$WORK/expected.block" - || fail "Replace did not write the scene"
 
+# A save that fails says why in a dialog, a long path wrapped inside it.
+long_path="$WORK/no-such-folder/$(printf 'a-long-folder-name-%s/' 1 2 3 4 5)shot.lws"
+question_from_command_line "SaveSceneAs $long_path"
+compare_with_screenshot failed-save
+[ "$(layout_line keys)" = "the dialog" ] || fail "a failed save showed no dialog"
+keys Return Escape
+wait_for_log "Error: The scene was not saved: " || fail "the failed save gave no reason"
+
 # The saved scene loads back with the same markers.
 command_line "LoadScene $WORK/saved.lws"
 command_line "SaveSceneAs $WORK/reloaded.lws"
@@ -330,10 +338,13 @@ for frame in $(seq 2 14); do command_line "GoToFrame $frame"; done
 click_at "$PROMPT_X" "$PROMPT_Y"
 keys Prior Prior
 dump_screen
-read -r _ _ _ _ log_top < <(layout_line log)
+read -r _ log_y _ log_h log_top < <(layout_line log)
 log_lines=$(grep -c "^    | " "$WORK/window.out")
 [ "$log_top" -eq $((log_lines - 6 - 10)) ] || fail "two pages back the log shows line $log_top of $log_lines"
 compare_with_screenshot log
+read -r note_x note_y note_w note_h < <(layout_line keysnote)
+[ $((note_y + note_h)) -le "$log_y" ] || [ "$note_y" -ge $((log_y + log_h)) ] ||
+  fail "the Keys note at $note_y-$((note_y + note_h)) covers the log at $log_y-$((log_y + log_h))"
 keys Next Next Escape
 
 # Both ranges on the slider, and a current frame beyond them.

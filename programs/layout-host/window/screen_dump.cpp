@@ -84,6 +84,7 @@ std::string layoutText(const ScreenDump &dump) {
   out << "prompt " << rectText(dump.layout.commandLine) << " \"" << dump.promptText << "\"\n";
   out << "log " << rectText(dump.layout.log) << ' ' << dump.logTop << '\n';
   out << "keys " << dump.keyboardOwner << '\n';
+  out << "keysnote " << rectText(dump.keysNote) << '\n';
   out << "drawn " << dump.framesDrawn << " reads " << dump.sceneReads << '\n';
   for (const PanelFrame &frame : openPanelFrames(dump.toolkit, dump.layout.desktop)) {
     out << "panel " << rectText(frame.content) << " title " << rectText(frame.titleBar) << " close "

@@ -157,7 +157,10 @@ void WindowFrontEnd::render() {
   copyDesktop(toolkit_.screenPicture());
   drawOwnerTitleBar(painter);
   drawTimeline(painter, layout_.timeline, shown);
-  prompt_.draw(painter, layout_.commandLine, focus_ == Focus::prompt && dialog_ == nullptr);
+  tallytoolkit::Rect promptArea = layout_.commandLine;
+  promptArea.width = keysNote().x - promptArea.x;
+  painter.fill(layout_.commandLine, tallytoolkit::look::face);
+  prompt_.draw(painter, promptArea, focus_ == Focus::prompt && dialog_ == nullptr);
   logView_.draw(painter, layout_.log, host_.log());
   drawKeyboardOwner(painter);
   if (hoveredMarker_ >= 0 && dialog_ == nullptr &&
@@ -196,19 +199,22 @@ std::string WindowFrontEnd::keyboardOwner() {
   return "the screen (keymap)";
 }
 
-// Who takes the keys now, at the right of the log; the screen's keymap
-// stands out, as no title bar shows it.
+// Who takes the keys now, at the right of the command line, clear of the
+// log; the screen's keymap stands out, as no title bar shows it.
+tallytoolkit::Rect WindowFrontEnd::keysNote() {
+  const int width = tallytoolkit::Font::shared().measure("Keys: " + keyboardOwner()) + 18;
+  const tallytoolkit::Rect &line = layout_.commandLine;
+  return {line.right() - width - 6, line.y + 2, width, line.height - 4};
+}
+
 void WindowFrontEnd::drawKeyboardOwner(tallytoolkit::Painter &painter) {
   const std::string owner = keyboardOwner();
   const bool screen = owner == "the screen (keymap)";
-  const std::string text = "Keys: " + owner;
-  auto &font = tallytoolkit::Font::shared();
-  const int width = font.measure(text);
-  const int x = layout_.log.right() - width - 10;
-  painter.fill({x - 8, layout_.log.y + 2, width + 18, tallytoolkit::lineHeight + 4},
-               screen ? ownerBar : tallytoolkit::look::field);
-  font.draw(painter, text, x, layout_.log.y + 4,
-            screen ? tallytoolkit::look::titleText : dimText);
+  const tallytoolkit::Rect note = keysNote();
+  painter.fill(note, screen ? ownerBar : tallytoolkit::look::face);
+  tallytoolkit::Font::shared().draw(painter, "Keys: " + owner, note.x + 9,
+                                    note.y + (note.height - tallytoolkit::lineHeight) / 2,
+                                    screen ? tallytoolkit::look::titleText : dimText);
 }
 
 // The title bar of the panel that has the keyboard, in the highlight.
@@ -298,6 +304,8 @@ void WindowFrontEnd::runCommandText(const std::string &text) {
   }
   sceneStale_ = true;
   const bool done = host_.runCommand(text);
+  if (!done && (word == CommandWord::saveScene || word == CommandWord::saveSceneAs))
+    reportFailedSave();
   if (done && word != CommandWord::other) sceneSaved();
   if (word != CommandWord::saveSceneAs || !resume) return;
   // A failed save may be typed again; a saved scene takes the step that waited.
@@ -305,6 +313,15 @@ void WindowFrontEnd::runCommandText(const std::string &text) {
     resume();
   else
     resumeAfterSave_ = std::move(resume);
+}
+
+// A save that failed is more than a line of the log: its reason comes up
+// in the error dialog.
+void WindowFrontEnd::reportFailedSave() {
+  const std::string &last = host_.log().back();
+  const size_t reason = last.find("\": ");
+  if (!last.starts_with("Refused \"") || reason == std::string::npos) return;
+  host_.showError("The scene was not saved: " + last.substr(reason + 3));
 }
 
 void WindowFrontEnd::setFrame(double frame) {
@@ -323,6 +340,7 @@ void WindowFrontEnd::dumpScreen(const std::function<bool()> &done) {
   render();
   std::string error;
   if (!writeScreenDump({frame_, layout_, timeline(), toolkit_, prompt_.text(), keyboardOwner(),
+                        keysNote(),
                         logView_.top(host_.log().size(), LogView::rows(layout_.log)),
                         dialog_ == nullptr ? hoveredMarker_ : -1, framesDrawn_, sceneReads_},
                        dumpPath_, error))

@@ -51,6 +51,7 @@ class WindowFrontEnd {
   Uint32 waitMs() const;
   void render();
   void copyDesktop(const tallytoolkit::Canvas &desktop);
+  tallytoolkit::Rect keysNote();
   void drawKeyboardOwner(tallytoolkit::Painter &painter);
   void drawOwnerTitleBar(tallytoolkit::Painter &painter);
   std::string keyboardOwner();
@@ -86,6 +87,7 @@ class WindowFrontEnd {
   bool replacingSettled(const std::string &text);
   // Asks and logs the question with the button taken.
   int askAndLog(DialogBox box);
+  void reportFailedSave();
   // A save with no file yet: the command line asks for a path.
   void askForSavePath();
   void setFrame(double frame);

@@ -54,7 +54,10 @@ bool WindowFrontEnd::saveForUser(std::function<void()> resume) {
     resumeAfterSave_ = std::move(resume);
     return false;
   }
-  if (!host_.runCommand("SaveScene")) return false;
+  if (!host_.runCommand("SaveScene")) {
+    reportFailedSave();
+    return false;
+  }
   sceneSaved();
   return true;
 }
