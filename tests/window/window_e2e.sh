@@ -204,6 +204,24 @@ read -r panel_x panel_y _ < <(layout_line panel)
 [ "$panel_x" -eq "$moved_x" ] && [ "$panel_y" -eq "$moved_y" ] ||
   fail "the panel opened again at $panel_x $panel_y, not where it was moved to"
 
+# The About panel (F1) opens wholly on the desktop, also over a panel at the
+# desktop's edge, and Esc closes it as Return does.
+read -r _ _ _ _ _ title_x title_y title_w title_h _ < <(layout_line panel)
+drag $((title_x + 40)) $((title_y + title_h / 2)) 1240 $((title_y + title_h / 2))
+keys F1
+dump_screen
+about() { awk '$1 == "panel" { n++ } n == 2 && $1 == "panel" { print $2, $3, $4, $5, $7, $8; exit }' "$WORK/dump.png.layout"; }
+read -r about_x about_y about_w about_h about_title_x about_title_y < <(about)
+[ -n "${about_x:-}" ] || fail "F1 opened no About panel"
+read -r _ _ desktop_w desktop_h < <(layout_line desktop)
+[ "$about_title_x" -ge 0 ] && [ $((about_x + about_w)) -le "$desktop_w" ] &&
+  [ "$about_title_y" -ge 0 ] && [ $((about_y + about_h)) -le "$desktop_h" ] ||
+  fail "the About panel at $about_x $about_y ($about_w x $about_h) is not wholly on the desktop"
+keys Escape
+dump_screen
+[ -z "$(about)" ] || fail "Esc did not close the About panel"
+drag 1240 $((title_y + title_h / 2)) $((title_x + 40)) $((title_y + title_h / 2))
+
 # Saved from the command line, its command word completed with Tab.
 click_at "$PROMPT_X" "$PROMPT_Y"
 type_text "savesceneA"

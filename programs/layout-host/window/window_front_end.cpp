@@ -271,8 +271,8 @@ void WindowFrontEnd::updateTitle() {
 }
 
 // The window keeps at least its minimum size; the parts follow the width
-// and the desktop takes the height, and a panel whose title bar would leave
-// the desktop comes back onto it.
+// and the desktop takes the height, and a panel that would leave the
+// desktop comes back wholly onto it.
 void WindowFrontEnd::resized(int width, int height) {
   if (width < minimumWidth || height < minimumHeight) {
     width = std::max(width, minimumWidth);
@@ -283,7 +283,7 @@ void WindowFrontEnd::resized(int width, int height) {
   layout_ = screenLayout(width, height);
   toolkit_.setScreenSize(layout_.desktop.width, layout_.desktop.height);
   for (const PanelFrame &frame : openPanelFrames(toolkit_, layout_.desktop))
-    keepTitleBarOnDesktop(toolkit_, frame.panel, layout_.desktop);
+    keepOnDesktop(toolkit_, frame.panel, layout_.desktop);
 }
 
 void WindowFrontEnd::runCommandText(const std::string &text) {

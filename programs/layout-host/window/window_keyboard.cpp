@@ -28,15 +28,17 @@ PanelId WindowFrontEnd::keyboardPanel() {
   return focused_;
 }
 
-// A panel that has just opened takes the keyboard, as a new window does.
+// A panel that has just opened comes wholly onto the desktop and takes the
+// keyboard, as a new window does.
 void WindowFrontEnd::focusOpenedPanels() {
   std::vector<PanelId> open;
   for (PanelId panel : toolkit_.panels())
     if (toolkit_.isOpen(panel)) open.push_back(panel);
-  for (PanelId panel : open)
-    if (std::find(openPanels_.begin(), openPanels_.end(), panel) == openPanels_.end() &&
-        eligible(panel))
-      focusPanel(panel);
+  for (PanelId panel : open) {
+    if (std::find(openPanels_.begin(), openPanels_.end(), panel) != openPanels_.end()) continue;
+    keepOnDesktop(toolkit_, panel, layout_.desktop);
+    if (eligible(panel)) focusPanel(panel);
+  }
   openPanels_ = std::move(open);
 }
 
@@ -68,6 +70,9 @@ void WindowFrontEnd::keyDown(const SDL_Keysym &key) {
       return;
     }
     pressPanelKey(panel, key.scancode, code);
+    // Esc closes a modal panel that it did not close itself, as its close box would.
+    if (key.sym == SDLK_ESCAPE && panel == modalPanel_ && toolkit_.isOpen(panel))
+      toolkit_.closeByUser(panel);
     return;
   }
   if (modalPanel_ == nullptr) screenKey(key);
