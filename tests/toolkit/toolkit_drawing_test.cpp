@@ -5,6 +5,7 @@
 
 #include "support/contrast_ratio.h"
 #include "toolkit/toolkit_test_panel.h"
+#include "font.h"
 
 namespace {
 
@@ -79,6 +80,21 @@ TEST_F(Drawing, AButtonsLabelReadsOnItsFaceOnAndOff) {
                                   get(button, CONTROL_ATTR_HEIGHT)};
     EXPECT_GE(strongestContrast(toolkit.panelPicture(panel), area.inset(2)), 4.5) << on;
   }
+}
+
+// Japanese and other CJK names draw from the fallback font, not as blanks.
+TEST(FontFallback, CjkTextDrawsItsCharacters) {
+  tallytoolkit::Canvas canvas;
+  tallytoolkit::resetCanvas(canvas, 120, 20, opaque(255, 255, 255));
+  tallytoolkit::Painter painter(canvas);
+  auto &font = tallytoolkit::Font::shared();
+  const std::string text = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";  // "Japanese"
+  const int end = font.draw(painter, text, 2, 2, opaque(0, 0, 0));
+  const auto inked = std::count_if(canvas.pixels.begin(), canvas.pixels.end(),
+                                   [&](uint32_t pixel) { return pixel != opaque(255, 255, 255); });
+  EXPECT_GT(inked, 60);
+  EXPECT_EQ(end - 2, font.measure(text));
+  EXPECT_GE(font.measure(text), 3 * 10);  // three whole ideographs, not three blanks
 }
 
 TEST_F(Drawing, TextIsAntialiasedAndMeasured) {
