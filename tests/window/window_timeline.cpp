@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "window/timeline_strip.h"
+#include "window/window_drawing.h"
 
 namespace layouthost {
 namespace {
@@ -45,6 +46,18 @@ TEST(WindowTimeline, ARangeOfOneFrameGivesThatFrame) {
   timeline.previewFirst = timeline.renderFirst = 10;
   timeline.previewLast = timeline.renderLast = 10;
   for (int x : {0, 500, 1279}) EXPECT_EQ(frameAtX(strip, timeline, x), 10);
+}
+
+TEST(WindowTimeline, FramesShowInTheShortestExactText) {
+  const struct {
+    double frame;
+    const char *text;
+  } cases[] = {
+      {12, "12"},           {12.5, "12.5"},     {-3, "-3"},       {0.1, "0.1"},
+      {1234567, "1234567"}, {1e6, "1000000"},   {100000.5, "100000.5"},
+      {29.97, "29.97"},     {2000000.25, "2000000.25"},
+  };
+  for (const auto &each : cases) EXPECT_EQ(frameText(each.frame), each.text) << each.text;
 }
 
 }  // namespace

@@ -245,7 +245,7 @@ void drawMarkerLane(tallytoolkit::Painter &painter, const Rect &strip, const Tim
 
 std::string markerTipText(const SliderMarker &marker) {
   std::string text = marker.name.empty() ? "(no name)" : "\"" + marker.name + "\"";
-  text += "  frame " + frameText(marker.frame) + " (" + frameText(marker.seconds) + " s)";
+  text += "  frame " + frameText(marker.frame) + " (" + roundedText(marker.seconds) + " s)";
   text += marker.key == 0 ? "  no key" : "  key " + std::to_string(marker.key);
   if (!marker.enabled) text += "  disabled";
   return text;

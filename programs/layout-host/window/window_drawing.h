@@ -25,7 +25,10 @@ void drawBevel(tallytoolkit::Painter &painter, const tallytoolkit::Rect &box,
 // One line of text centred in the box.
 void drawCentredText(tallytoolkit::Painter &painter, std::string_view text,
                      const tallytoolkit::Rect &box, tallytoolkit::Colour colour);
-// A number as "%g" writes it: 12, 12.5.
+// A frame (or a frame rate) in the shortest text that reads back exactly,
+// never with an exponent: 12, 12.5, 1234567, 100000.5.
 std::string frameText(double value);
+// A number to six significant digits, as "%g" writes it: 0.416667.
+std::string roundedText(double value);
 
 }  // namespace layouthost
