@@ -4,6 +4,7 @@
 
 #include "window/timeline_strip.h"
 #include "window/window_drawing.h"
+#include "font.h"
 
 namespace layouthost {
 namespace {
@@ -46,6 +47,18 @@ TEST(WindowTimeline, ARangeOfOneFrameGivesThatFrame) {
   timeline.previewFirst = timeline.renderFirst = 10;
   timeline.previewLast = timeline.renderLast = 10;
   for (int x : {0, 500, 1279}) EXPECT_EQ(frameAtX(strip, timeline, x), 10);
+}
+
+TEST(WindowTimeline, ALongGroupNameIsCutNeverTheMarkerCount) {
+  SliderMarkers markers;
+  markers.present = true;
+  markers.markers.resize(3);
+  markers.groupName = "Blocking";
+  EXPECT_EQ(groupText(markers, 242), "Group Blocking  (3 markers)");
+  markers.groupName = "The second pass of the blocking for the chase through the market";
+  const std::string text = groupText(markers, 242);
+  EXPECT_TRUE(text.ends_with("\xE2\x80\xA6  (3 markers)")) << text;
+  EXPECT_LE(tallytoolkit::Font::shared().measure(text), 242);
 }
 
 TEST(WindowTimeline, FramesShowInTheShortestExactText) {

@@ -9,6 +9,7 @@
 #include "window/window_drawing.h"
 #include "interface_info.h"
 #include "scene_info.h"
+#include "elide_text.h"
 #include "font.h"
 
 namespace layouthost {
@@ -119,11 +120,6 @@ void drawKnob(tallytoolkit::Painter &painter, const Rect &track, const Timeline 
   drawCentredText(painter, frameText(timeline.currentFrame), knob, look::text);
 }
 
-std::string groupText(const SliderMarkers &markers) {
-  const size_t count = markers.markers.size();
-  return "Group " + markers.groupName + "  (" + std::to_string(count) +
-         (count == 1 ? " marker)" : " markers)");
-}
 
 void drawInfo(tallytoolkit::Painter &painter, const Rect &strip, const Timeline &timeline) {
   auto &font = tallytoolkit::Font::shared();
@@ -138,7 +134,8 @@ void drawInfo(tallytoolkit::Painter &painter, const Rect &strip, const Timeline 
   font.draw(painter, frameText(timeline.framesPerSecond) + " frames per second", infoX,
             strip.y + 35, dimText);
   if (timeline.markers != nullptr && timeline.markers->present)
-    font.draw(painter, groupText(*timeline.markers), infoX, strip.y + 52, look::text);
+    font.draw(painter, groupText(*timeline.markers, infoWidth - 8), infoX, strip.y + 52,
+              look::text);
 }
 
 // The current frame, or the frame being typed with the text cursor after it.
@@ -180,6 +177,15 @@ int Timeline::last() const {
 
 double xOfFrame(const Rect &track, const Timeline &timeline, double frame) {
   return track.x + (frame - timeline.first()) * (track.width - 1) / span(timeline);
+}
+
+std::string groupText(const SliderMarkers &markers, int width) {
+  const size_t count = markers.markers.size();
+  const std::string counted =
+      "  (" + std::to_string(count) + (count == 1 ? " marker)" : " markers)");
+  auto &font = tallytoolkit::Font::shared();
+  const int room = width - font.measure("Group ") - font.measure(counted);
+  return "Group " + tallytoolkit::elideToWidth(markers.groupName, room) + counted;
 }
 
 Rect frameBox(const Rect &strip) {

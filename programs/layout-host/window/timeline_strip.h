@@ -36,6 +36,8 @@ struct Timeline {
   int last() const;
 };
 
+// "Group NAME  (N markers)" within the width: a long name is cut, never the count.
+std::string groupText(const SliderMarkers &markers, int width);
 // The Frame field at the strip's left: a click there types a frame to go to.
 tallytoolkit::Rect frameBox(const tallytoolkit::Rect &strip);
 // The slider's track within the strip.

@@ -193,10 +193,7 @@ void WindowFrontEnd::frameFieldKey(const SDL_Keysym &key) {
 void WindowFrontEnd::completePrompt() {
   const Completion completion = completeCommand(prompt_.text(), commandNames(host_));
   prompt_.setText(completion.text);
-  std::string hint;
-  for (const auto &candidate : completion.candidates)
-    hint += (hint.empty() ? "" : "  ") + candidate;
-  prompt_.setHint(hint);
+  prompt_.setCandidates(completion.candidates);
 }
 
 void WindowFrontEnd::screenKey(const SDL_Keysym &key) {
