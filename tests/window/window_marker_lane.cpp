@@ -99,6 +99,31 @@ TEST(WindowMarkerLane, TheCurrentMarkerKeepsItsLabel) {
   }
 }
 
+// In a crowded lane the hot-key markers get their labels first.
+TEST(WindowMarkerLane, HotKeyMarkersHaveLabelPriority) {
+  SliderMarkers markers = markersAt({}, "");
+  for (int frame = 1; frame <= 120; ++frame) {
+    const int key = frame % 10 == 5 ? frame / 10 + 1 : 0;
+    markers.markers.push_back({static_cast<double>(frame), frame / 24.0, "Beat", key, true});
+  }
+  const auto labels = markerLabels(strip, timelineOf(markers));
+  size_t hotKeys = 0;
+  for (const auto &label : labels) hotKeys += markers.markers[label.marker].key != 0;
+  EXPECT_EQ(hotKeys, 12u);
+  EXPECT_GT(labels.size(), 12u);  // the others fill the room left
+  expectApart(labels);
+}
+
+// Markers that share a frame show how many they are.
+TEST(WindowMarkerLane, MarkersOnOneFrameShowTheirCount) {
+  SliderMarkers markers = markersAt({10, 10, 60}, "Beat");
+  markers.markers[1].key = 0;
+  const auto labels = markerLabels(strip, timelineOf(markers));
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(labels[0].text, "2\xC3\x97 3 Beat");
+  EXPECT_EQ(labels[1].text, "3 Beat");
+}
+
 TEST(WindowMarkerLane, TheHoveredMarkerIsTheNearestTick) {
   const SliderMarkers markers = markersAt({10, 11, 60}, "");
   const Timeline timeline = timelineOf(markers);

@@ -91,58 +91,150 @@ Rect markerLane(const Rect &strip) {
   return {track.x - 20, track.bottom() + 10, track.width + 40, 30};
 }
 
-std::vector<MarkerLabel> markerLabels(const Rect &strip, const Timeline &timeline) {
-  std::vector<MarkerLabel> labels;
-  if (timeline.markers == nullptr) return labels;
-  const auto &markers = timeline.markers->markers;
-  const Rect track = sliderTrack(strip);
-  const Rect lane = markerLane(strip);
-  const OutsideMarkers outside = markersOutside(timeline);
-  const auto spanBegin = markers.begin() + static_cast<std::ptrdiff_t>(outside.before);
-  const auto spanEnd = markers.end() - static_cast<std::ptrdiff_t>(outside.after);
-  // The first marker from `from` on whose tick lies at x or right of it.
-  const auto firstAtX = [&](auto from, int x) {
-    return std::partition_point(from, spanEnd, [&](const SliderMarker &marker) {
-      return xOf(track, timeline, marker) < x;
-    });
-  };
-  // The labels before the current marker end short of it, so that its own
-  // label always has its room.
-  auto current = std::lower_bound(spanBegin, spanEnd, timeline.currentFrame - 1e-6,
-                                  [](const SliderMarker &marker, double frame) {
-                                    return marker.frame < frame;
-                                  });
-  while (current != spanEnd && current->frame < timeline.currentFrame + 1e-6 &&
-         !(atCurrentFrame(*current, timeline) && hasLabel(*current)))
-    ++current;
-  if (current == spanEnd || !atCurrentFrame(*current, timeline)) current = markers.end();
-  int freeFrom = std::numeric_limits<int>::min();
-  auto next = spanBegin;  // the first marker far enough right to bound a label
-  for (auto at = spanBegin; at != spanEnd; ++at) {
-    if (!hasLabel(*at)) continue;
-    const int x = xOf(track, timeline, *at);
-    if (x < freeFrom) {
-      at = firstAtX(at, freeFrom) - 1;
-      continue;
-    }
-    const size_t index = static_cast<size_t>(at - markers.begin());
-    const std::string text = fullLabel(*at);
-    // Markers closer than the least of this label go without one.
-    const int least =
-        std::max(minLabel, tallytoolkit::Font::shared().measure(shortestLabel(*at)));
-    next = firstAtX(std::max(next, at + 1), x + labelPadding + least + labelGap);
-    int limit = next != spanEnd ? xOf(track, timeline, *next) - labelGap : lane.right();
-    if (current != markers.end() && at < current)
-      limit = std::min(limit, xOf(track, timeline, *current) - labelGap);
-    const int room = std::min(maxLabel, limit - x - labelPadding);
-    if (room < minLabel) continue;
-    std::string shown = fitted(text, room);
-    if (shown.empty()) continue;
-    const int width = tallytoolkit::Font::shared().measure(shown) + labelPadding;
-    labels.push_back({index, x, width, std::move(shown)});
-    freeFrom = x + width + labelGap;
+namespace {
+
+using MarkerIt = std::vector<SliderMarker>::const_iterator;
+
+// How many markers stand on this one's frame.
+size_t onItsFrame(const std::vector<SliderMarker> &markers, MarkerIt at) {
+  const auto [from, to] = std::equal_range(
+      markers.begin(), markers.end(), *at,
+      [](const SliderMarker &a, const SliderMarker &b) { return a.frame < b.frame; });
+  return static_cast<size_t>(to - from);
+}
+
+// The key and name, after the count of markers on the frame when several
+// share it ("2× 3 Beat").
+std::string labelText(const std::vector<SliderMarker> &markers, MarkerIt at) {
+  const size_t count = onItsFrame(markers, at);
+  const std::string label = fullLabel(*at);
+  if (count < 2) return label;
+  const std::string counted = std::to_string(count) + "\xC3\x97";
+  return label.empty() ? counted : counted + " " + label;
+}
+
+// Where labels go: the current marker's and the hot-key markers' first,
+// each with room up to the next of them, then the others' in the room left.
+class LabelPlacer {
+ public:
+  LabelPlacer(const Rect &strip, const Timeline &timeline)
+      : markers_(timeline.markers->markers),
+        track_(sliderTrack(strip)),
+        lane_(markerLane(strip)),
+        timeline_(timeline) {
+    const OutsideMarkers outside = markersOutside(timeline);
+    spanBegin_ = markers_.begin() + static_cast<std::ptrdiff_t>(outside.before);
+    spanEnd_ = markers_.end() - static_cast<std::ptrdiff_t>(outside.after);
+    current_ = std::lower_bound(spanBegin_, spanEnd_, timeline.currentFrame - 1e-6,
+                                [](const SliderMarker &marker, double frame) {
+                                  return marker.frame < frame;
+                                });
+    while (current_ != spanEnd_ && current_->frame < timeline.currentFrame + 1e-6 &&
+           !(atCurrentFrame(*current_, timeline) && hasLabel(*current_)))
+      ++current_;
+    if (current_ == spanEnd_ || !atCurrentFrame(*current_, timeline)) current_ = markers_.end();
   }
-  return labels;
+
+  std::vector<MarkerLabel> place() {
+    std::vector<MarkerIt> first;
+    for (auto at = spanBegin_; at != spanEnd_; ++at)
+      if (isFirst(at)) first.push_back(at);
+    int freeFrom = std::numeric_limits<int>::min();
+    auto next = first.begin();  // the first of them far enough right to bound a label
+    for (auto at = first.begin(); at != first.end(); ++at) {
+      const int x = xOf(track_, timeline_, **at);
+      if (x < freeFrom) continue;
+      const int least = leastLabel(*at);
+      next = std::partition_point(std::max(next, at + 1), first.end(), [&](MarkerIt marker) {
+        return xOf(track_, timeline_, *marker) < x + labelPadding + least + labelGap;
+      });
+      int limit = next != first.end() ? xOf(track_, timeline_, **next) - labelGap : lane_.right();
+      // The labels before the current marker end short of it, so that its
+      // own label always has its room.
+      if (current_ != markers_.end() && *at < current_)
+        limit = std::min(limit, xOf(track_, timeline_, *current_) - labelGap);
+      if (addLabel(*at, x, limit, fixed_)) freeFrom = end(fixed_.back());
+    }
+    std::vector<MarkerLabel> labels = fillGaps();
+    labels.insert(labels.end(), fixed_.begin(), fixed_.end());
+    std::sort(labels.begin(), labels.end(),
+              [](const MarkerLabel &a, const MarkerLabel &b) { return a.marker < b.marker; });
+    return labels;
+  }
+
+ private:
+  bool isFirst(MarkerIt at) const {
+    return at == current_ || (at->key != 0 && (at == spanBegin_ || (at - 1)->frame < at->frame));
+  }
+  bool labelled(MarkerIt at) const {
+    const bool shared = (at + 1 != markers_.end() && (at + 1)->frame == at->frame) ||
+                        (at != markers_.begin() && (at - 1)->frame == at->frame);
+    return shared || hasLabel(*at);
+  }
+  // Markers closer than the least of a label go without one.
+  static int leastLabel(MarkerIt at) {
+    return std::max(minLabel, tallytoolkit::Font::shared().measure(shortestLabel(*at)));
+  }
+  // Where the next label may begin.
+  static int end(const MarkerLabel &label) { return label.x + label.width + labelGap; }
+
+  // The first marker from `from` on whose tick lies at x or right of it.
+  MarkerIt firstAtX(MarkerIt from, int x) const {
+    return std::partition_point(from, spanEnd_, [&](const SliderMarker &marker) {
+      return xOf(track_, timeline_, marker) < x;
+    });
+  }
+
+  // The label of the marker at x, ending short of `limit`, if it has room.
+  bool addLabel(MarkerIt at, int x, int limit, std::vector<MarkerLabel> &labels) const {
+    const int room = std::min(maxLabel, limit - x - labelPadding);
+    if (room < minLabel) return false;
+    std::string shown = fitted(labelText(markers_, at), room);
+    if (shown.empty()) return false;
+    const int width = tallytoolkit::Font::shared().measure(shown) + labelPadding;
+    labels.push_back({static_cast<size_t>(at - markers_.begin()), x, width, std::move(shown)});
+    return true;
+  }
+
+  // The other markers, left to right, in the room the first labels leave.
+  std::vector<MarkerLabel> fillGaps() const {
+    std::vector<MarkerLabel> labels;
+    int freeFrom = std::numeric_limits<int>::min();
+    size_t fixed = 0;  // the first of the first labels that does not end left of the marker
+    auto next = spanBegin_;  // the first marker far enough right to bound a label
+    for (auto at = spanBegin_; at != spanEnd_; ++at) {
+      if (isFirst(at) || !labelled(at)) continue;
+      const int x = xOf(track_, timeline_, *at);
+      while (fixed < fixed_.size() && end(fixed_[fixed]) <= x) ++fixed;
+      if (fixed < fixed_.size() && fixed_[fixed].x <= x)
+        freeFrom = std::max(freeFrom, end(fixed_[fixed]));
+      if (x < freeFrom) {
+        at = firstAtX(at, freeFrom) - 1;
+        continue;
+      }
+      next = firstAtX(std::max(next, at + 1), x + labelPadding + leastLabel(at) + labelGap);
+      int limit = next != spanEnd_ ? xOf(track_, timeline_, *next) - labelGap : lane_.right();
+      if (fixed < fixed_.size()) limit = std::min(limit, fixed_[fixed].x - labelGap);
+      if (addLabel(at, x, limit, labels)) freeFrom = end(labels.back());
+    }
+    return labels;
+  }
+
+  const std::vector<SliderMarker> &markers_;
+  Rect track_;
+  Rect lane_;
+  const Timeline &timeline_;
+  MarkerIt spanBegin_;
+  MarkerIt spanEnd_;
+  MarkerIt current_;
+  std::vector<MarkerLabel> fixed_;  // the current marker's and the hot-key markers' labels
+};
+
+}  // namespace
+
+std::vector<MarkerLabel> markerLabels(const Rect &strip, const Timeline &timeline) {
+  if (timeline.markers == nullptr) return {};
+  return LabelPlacer(strip, timeline).place();
 }
 
 OutsideMarkers markersOutside(const Timeline &timeline) {

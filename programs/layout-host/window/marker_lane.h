@@ -3,9 +3,11 @@
 // highlighted), and for as many as have room a label with the hot key and
 // as much of the name as fits.  Labels never overlap: where markers lie
 // close together, some of them go without a label, never without a tick,
-// and the marker at the current frame keeps its label.  Markers before and
-// after the slider's span show as a mark at that end of the lane with their
-// count, so the lane never shows fewer markers than the group holds.
+// and the marker at the current frame keeps its label; hot-key markers are
+// labelled before the others, and markers sharing a frame show their count.
+// Markers before and after the slider's span show as a mark at that end of
+// the lane with their count, so the lane never shows fewer markers than the
+// group holds.
 #pragma once
 
 #include <string>
