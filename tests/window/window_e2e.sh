@@ -375,6 +375,22 @@ read -r _ _ _ _ first last _ < <(layout_line track)
 [ "$first $last" = "1 120" ] || fail "the slider spans $first to $last, not the whole render range"
 compare_with_screenshot ranges
 
+# ctrl+wheel over the slider zooms in around the current frame; Home shows
+# both ranges whole again.
+command_line "GoToFrame 60"
+xdotool mousemove --window "$WINDOW_ID" $((track_x + track_w / 2)) $((track_y + track_h / 2)) \
+  keydown ctrl click 4 click 4 keyup ctrl
+settle
+dump_screen
+read -r _ _ _ _ first last _ < <(layout_line track)
+[ $((last - first)) -lt 40 ] && [ "$first" -le 60 ] && [ "$last" -ge 60 ] ||
+  fail "ctrl+wheel did not zoom in around frame 60: the slider spans $first to $last"
+compare_with_screenshot zoomed
+keys Home
+dump_screen
+read -r _ _ _ _ first last _ < <(layout_line track)
+[ "$first $last" = "1 120" ] || fail "Home did not show both ranges whole: $first to $last"
+
 # Resized: the parts follow the width; never below 800 x 600; a panel
 # whose title bar would leave the screen comes back.
 keys p

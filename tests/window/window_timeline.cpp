@@ -2,7 +2,10 @@
 // ranges.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "window/timeline_strip.h"
+#include "window/timeline_zoom.h"
 #include "window/window_drawing.h"
 #include "font.h"
 
@@ -59,6 +62,38 @@ TEST(WindowTimeline, ALongGroupNameIsCutNeverTheMarkerCount) {
   const std::string text = groupText(markers, 242);
   EXPECT_TRUE(text.ends_with("\xE2\x80\xA6  (3 markers)")) << text;
   EXPECT_LE(tallytoolkit::Font::shared().measure(text), 242);
+}
+
+// Zoomed in, the slider shows a part of both ranges that holds the current
+// frame and follows it; zoomed out again, or reset, it shows them whole.
+TEST(WindowTimeline, AZoomedSliderFollowsTheCurrentFrame) {
+  Timeline whole;
+  whole.renderFirst = whole.previewFirst = 1;
+  whole.renderLast = whole.previewLast = 1001;
+  whole.currentFrame = 500;
+  TimelineZoom zoom;
+  const auto shown = [&](double current) {
+    Timeline timeline = whole;
+    timeline.currentFrame = current;
+    zoom.apply(timeline);
+    return std::pair{timeline.first(), timeline.last()};
+  };
+  EXPECT_EQ(shown(500), std::pair(1, 1001));
+  zoom.zoomIn(whole);
+  EXPECT_EQ(shown(500), std::pair(250, 750));
+  zoom.zoomIn(whole);
+  EXPECT_EQ(shown(500), std::pair(375, 625));
+  EXPECT_EQ(shown(600), std::pair(375, 625));  // still in view: the view stays
+  EXPECT_EQ(shown(700), std::pair(575, 825));    // out of view: the view moves to it
+  EXPECT_EQ(shown(1001), std::pair(751, 1001));  // held within the ranges
+  EXPECT_EQ(shown(0), std::pair(1, 251));
+  zoom.zoomOut(whole);
+  EXPECT_EQ(shown(500), std::pair(250, 750));
+  zoom.zoomOut(whole);
+  EXPECT_EQ(shown(500), std::pair(1, 1001));
+  zoom.zoomIn(whole);
+  zoom.reset();
+  EXPECT_EQ(shown(500), std::pair(1, 1001));
 }
 
 TEST(WindowTimeline, FramesShowInTheShortestExactText) {

@@ -81,8 +81,10 @@ void drawTicks(tallytoolkit::Painter &painter, const Rect &track, const Timeline
 // The trough, lighter over the preview range, and the two ranges as bars
 // beneath it: preview above, render below.
 void drawRanges(tallytoolkit::Painter &painter, const Rect &track, const Timeline &timeline) {
-  painter.fill({track.x - knobWidth / 2, track.y, track.width + knobWidth, track.height},
-               look::trough);
+  const Rect trough{track.x - knobWidth / 2, track.y, track.width + knobWidth, track.height};
+  painter.fill(trough, look::trough);
+  // Zoomed, the ranges reach past the track's ends.
+  tallytoolkit::ClipScope clip(painter, {trough.x, trough.y, trough.width, trough.height + 12});
   const int previewLeft = rounded(xOfFrame(track, timeline, timeline.previewFirst));
   const int previewRight = rounded(xOfFrame(track, timeline, timeline.previewLast));
   painter.fill({previewLeft, track.y, previewRight - previewLeft + 1, track.height},
@@ -168,11 +170,11 @@ Timeline Timeline::of(const SceneInfo &scene, const InterfaceInfo &interface) {
 }
 
 int Timeline::first() const {
-  return std::min(previewFirst, renderFirst);
+  return zoomed() ? viewFirst : std::min(previewFirst, renderFirst);
 }
 
 int Timeline::last() const {
-  return std::max(previewLast, renderLast);
+  return zoomed() ? viewLast : std::max(previewLast, renderLast);
 }
 
 double xOfFrame(const Rect &track, const Timeline &timeline, double frame) {

@@ -118,7 +118,7 @@ bool WindowFrontEnd::handle(const SDL_Event &event) {
       if (event.button.button == SDL_BUTTON_LEFT) mouseRelease(event.button.x, event.button.y);
       return true;
     case SDL_MOUSEWHEEL:
-      mouseWheel(event.wheel.y);
+      mouseWheel(event.wheel.y, (SDL_GetModState() & KMOD_CTRL) != 0);
       return true;
     case SDL_KEYDOWN:
       keyDown(event.key.keysym);
@@ -141,8 +141,9 @@ void WindowFrontEnd::sceneSaved() {
   sceneStale_ = true;
 }
 
-Timeline WindowFrontEnd::timeline() const {
+Timeline WindowFrontEnd::timeline() {
   Timeline timeline = Timeline::of(host_.sceneInfo(), host_.interfaceInfo());
+  zoom_.apply(timeline);
   timeline.markers = &scene_.markers();
   if (focus_ == Focus::frameField) timeline.typedFrame = &typedFrame_;
   return timeline;

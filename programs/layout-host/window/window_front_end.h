@@ -19,6 +19,7 @@
 #include "window/log_view.h"
 #include "window/scene_watch.h"
 #include "window/timeline_strip.h"
+#include "window/timeline_zoom.h"
 #include "window/screen_layout.h"
 #include "host.h"
 #include "toolkit.h"
@@ -61,12 +62,12 @@ class WindowFrontEnd {
   void checkUnsaved();
   void updateTitle();
   void resized(int width, int height);
-  Timeline timeline() const;  // the scene's, with the markers
+  Timeline timeline();  // the scene's, with the markers, as the slider shows it
 
   void mousePress(int x, int y);
   bool mouseMove(int x, int y);  // true when what is shown changes
   void mouseRelease(int x, int y);
-  void mouseWheel(int steps);
+  void mouseWheel(int steps, bool ctrl);
   void scrollLog(int lines);
   void keyDown(const SDL_Keysym &key);
   bool keyUp(const SDL_Keysym &key);  // true when a panel took it
@@ -116,6 +117,7 @@ class WindowFrontEnd {
   std::function<void()> resumeAfterSave_;
   LogView logView_;
   SceneWatch scene_;
+  TimelineZoom zoom_;
   bool unsaved_ = false;
   bool unsavedCheckDue_ = false;
   Uint32 unsavedCheckAt_ = 0;  // in SDL ticks, once input has gone quiet

@@ -200,6 +200,8 @@ void WindowFrontEnd::screenKey(const SDL_Keysym &key) {
   const bool shift = (key.mod & KMOD_SHIFT) != 0;
   const bool ctrl = (key.mod & KMOD_CTRL) != 0;
   const bool alt = (key.mod & KMOD_ALT) != 0;
+  // Home shows the whole of both ranges again, whatever else it does.
+  if (key.sym == SDLK_HOME && !shift && !ctrl && !alt) zoom_.reset();
   if (const KeyBinding *binding = keymap_.find(key.sym, shift, ctrl, alt)) {
     runCommandText(binding->command);
     return;

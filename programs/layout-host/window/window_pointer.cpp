@@ -103,7 +103,7 @@ void WindowFrontEnd::mouseRelease(int x, int y) {
   dragged_ = nullptr;
 }
 
-void WindowFrontEnd::mouseWheel(int steps) {
+void WindowFrontEnd::mouseWheel(int steps, bool ctrl) {
   if (dialog_ != nullptr || steps == 0) return;
   if (PanelId menuPanel = toolkit_.panelWithMenu()) {
     const PanelFrame frame = panelFrame(toolkit_, menuPanel, layout_.desktop);
@@ -120,8 +120,13 @@ void WindowFrontEnd::mouseWheel(int steps) {
                           -steps);
     return;
   }
-  if (modalPanel_ == nullptr && layout_.timeline.contains(pointerX_, pointerY_))
-    setFrame(host_.currentFrame() + steps);
+  if (modalPanel_ == nullptr && layout_.timeline.contains(pointerX_, pointerY_)) {
+    // With ctrl the wheel zooms the slider: away from the user zooms in.
+    const Timeline whole = Timeline::of(host_.sceneInfo(), host_.interfaceInfo());
+    if (!ctrl) return setFrame(host_.currentFrame() + steps);
+    if (steps > 0) zoom_.zoomIn(whole);
+    if (steps < 0) zoom_.zoomOut(whole);
+  }
   if (layout_.log.contains(pointerX_, pointerY_)) scrollLog(-3 * steps);
 }
 
