@@ -2,9 +2,10 @@
 
 #include <unistd.h>
 
-#include <cstdio>
+#include <filesystem>
 
 #include "scene_document.h"
+#include "utf8_path.h"
 #include "whole_file.h"
 #include "block_text.h"
 
@@ -19,19 +20,27 @@ std::string withBlock(const tallyhost::SceneDocument &document, bool masterInFil
   std::vector<tallyhost::AddedMaster> added;
   bool placed = false;
   for (std::size_t entry = 0; entry < entries.size() && masterInFile && !placed; ++entry) {
-    if (document.masters()[entry].serverName != masterName) continue;
+    if (document.masters()[entry].serverName != masterServerName) continue;
     entries[entry] = {tallyhost::EntryOutput::Action::Replace, tallyhost::SavedBlock::of(block)};
     placed = true;
   }
-  if (!placed) added.push_back({masterName, tallyhost::SavedBlock::of(block)});
+  if (!placed) added.push_back({masterServerName, tallyhost::SavedBlock::of(block)});
   return document.write(document.settings(), entries, added);
+}
+
+// Why the host refused the command, from its log.
+std::string refusalOf(const std::vector<std::string> &log, const std::string &command) {
+  const std::string refused = "Refused \"" + command + "\": ";
+  for (auto line = log.rbegin(); line != log.rend(); ++line)
+    if (line->starts_with(refused)) return line->substr(refused.size());
+  return command + " was refused";
 }
 
 }  // namespace
 
 int MarkerScene::masterIndex() const {
   for (int index = 0; index < host_.masterCount(); ++index)
-    if (host_.masterServerName(index) == masterName) return index;
+    if (host_.masterServerName(index) == masterServerName) return index;
   return -1;
 }
 
@@ -49,10 +58,14 @@ bool MarkerScene::open(const std::string &modulePath, const std::string &scenePa
   if (!loadInHost(scenePath, error)) return false;
   scenePath_ = scenePath;
   masterInFile_ = masterIndex() >= 0;
-  if (!masterInFile_) host_.runCommand(std::string("ApplyServer MasterHandler ") + masterName);
+  const std::string apply = std::string("ApplyServer MasterHandler ") + masterServerName;
+  if (!masterInFile_ && !host_.runCommand(apply)) {
+    error = scenePath + ": " + refusalOf(host_.log(), apply);
+    return false;
+  }
   const int index = masterIndex();
   if (index < 0) {
-    error = modulePath + ": the module offers no " + masterName + " master";
+    error = modulePath + ": the module offers no " + masterServerName + " master";
     return false;
   }
   std::string reason;
@@ -85,7 +98,8 @@ bool MarkerScene::write(const MarkerSet &set, const std::string &path, std::stri
     return false;
   }
   const bool loaded = loadInHost(staged, error);
-  std::remove(staged.c_str());
+  std::error_code ignored;
+  std::filesystem::remove(tallyhost::pathFromUtf8(staged), ignored);
   if (loaded && refusals_.empty() && masterIndex() >= 0) {
     progress.phase("saving the scene");
     return host_.saveSceneAs(path, error);

@@ -8,11 +8,12 @@
 
 #include "host.h"
 #include "marker_set.h"
+#include "master_server_name.h"
 #include "progress.h"
 
 namespace interchange {
 
-inline constexpr const char *masterName = "RX-D_TallyMarker";
+using tallysaved::masterServerName;
 
 struct SceneTiming {
   double framesPerSecond = 30;
