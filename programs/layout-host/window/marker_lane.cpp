@@ -246,7 +246,8 @@ OutsideMarkers markersOutside(const Timeline &timeline) {
   const auto after = std::upper_bound(
       before, markers.end(), static_cast<double>(timeline.last()),
       [](double frame, const SliderMarker &marker) { return frame < marker.frame; });
-  return {static_cast<size_t>(before - markers.begin()), static_cast<size_t>(markers.end() - after)};
+  return {static_cast<size_t>(before - markers.begin()),
+          static_cast<size_t>(markers.end() - after)};
 }
 
 int markerAt(const Rect &strip, const Timeline &timeline, int x, int y) {

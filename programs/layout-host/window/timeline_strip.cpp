@@ -149,8 +149,8 @@ void drawFrameBox(tallytoolkit::Painter &painter, const Rect &box, const Timelin
   auto &font = tallytoolkit::Font::shared();
   font.draw(painter, "Frame", box.x + 6, box.y + 2, dimText);
   const int top = box.y + 19;
-  const int end = font.draw(painter, typing ? *timeline.typedFrame : frameText(timeline.currentFrame),
-                            box.x + 6, top, look::text);
+  const std::string shown = typing ? *timeline.typedFrame : frameText(timeline.currentFrame);
+  const int end = font.draw(painter, shown, box.x + 6, top, look::text);
   if (typing) painter.line(end + 1, top, end + 1, top + tallytoolkit::lineHeight - 2, look::text);
 }
 
