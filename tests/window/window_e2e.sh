@@ -175,6 +175,20 @@ dump_screen
 grep -q "^group Second$" "$WORK/dump.png.layout" || fail "the slider does not follow the new group"
 [ "$(layout_line keys)" = "the screen (keymap)" ] || fail "the screen's keymap does not own the keys"
 
+# The other group's markers in a thin lane under the slider: a click on one
+# switches to its group and goes to it.
+read -r _ others_y _ others_h < <(layout_line others)
+click_at "$(slider_x 12)" $((others_y + others_h / 2))
+dump_screen
+grep -q "^group Default$" "$WORK/dump.png.layout" ||
+  fail "a click on the other group's marker did not switch to its group"
+[ "$(grep -c "| GoToFrame 12$" "$WORK/window.out")" -eq 3 ] ||
+  fail "a click on the other group's marker did not go to frame 12"
+keys shift+period
+dump_screen
+grep -q "^group Second$" "$WORK/dump.png.layout" || fail "shift+period did not go back to Second"
+command_line "GoToFrame 30"
+
 # Three more list rows by dragging the grip 45 pixels down.
 dump_screen
 read -r panel_x panel_y panel_w panel_h _ < <(layout_line panel)

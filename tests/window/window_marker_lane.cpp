@@ -124,6 +124,29 @@ TEST(WindowMarkerLane, MarkersOnOneFrameShowTheirCount) {
   EXPECT_EQ(labels[1].text, "3 Beat");
 }
 
+// The other groups' markers: ticks in a thin lane under the current group's,
+// where a click finds the nearest.
+TEST(WindowMarkerLane, OtherGroupsMarkersShowInAThinLane) {
+  SliderMarkers markers = markersAt({10}, "");
+  markers.others = {{30, 0}, {60, 2}};
+  const Timeline timeline = timelineOf(markers);
+  const tallytoolkit::Canvas canvas = drawnStrip(timeline);
+  const Rect track = sliderTrack(strip);
+  const Rect thin = otherGroupsLane(strip);
+  EXPECT_GE(thin.y, markerLane(strip).bottom());
+  EXPECT_LE(thin.bottom(), strip.bottom());
+  const auto xOf = [&](double frame) {
+    return static_cast<int>(std::lround(xOfFrame(track, timeline, frame)));
+  };
+  const int y = thin.y + thin.height / 2;
+  EXPECT_NE(canvas.pixels[static_cast<size_t>(y * 1280 + xOf(30))], tallytoolkit::look::face);
+  EXPECT_EQ(canvas.pixels[static_cast<size_t>(y * 1280 + xOf(45))], tallytoolkit::look::face);
+  EXPECT_EQ(otherMarkerAt(strip, timeline, xOf(30) + 2, y), 0);
+  EXPECT_EQ(otherMarkerAt(strip, timeline, xOf(60) - 3, y), 1);
+  EXPECT_EQ(otherMarkerAt(strip, timeline, xOf(45), y), -1);
+  EXPECT_EQ(otherMarkerAt(strip, timeline, xOf(30), markerLane(strip).y + 4), -1);
+}
+
 TEST(WindowMarkerLane, TheHoveredMarkerIsTheNearestTick) {
   const SliderMarkers markers = markersAt({10, 11, 60}, "");
   const Timeline timeline = timelineOf(markers);

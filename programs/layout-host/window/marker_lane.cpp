@@ -25,6 +25,7 @@ constexpr int endMarkWidth = 9;  // the mark for the markers beyond an end
 constexpr Colour enabledTick = tallytoolkit::rgb(20, 60, 130);
 constexpr Colour currentTick = tallytoolkit::rgb(180, 30, 30);
 constexpr Colour currentLabel = tallytoolkit::rgb(232, 200, 90);
+constexpr Colour otherGroupTick = tallytoolkit::rgb(70, 90, 120);
 const std::string ellipsis = "\xE2\x80\xA6";
 
 bool inSpan(const SliderMarker &marker, const Timeline &timeline) {
@@ -250,6 +251,30 @@ OutsideMarkers markersOutside(const Timeline &timeline) {
           static_cast<size_t>(markers.end() - after)};
 }
 
+Rect otherGroupsLane(const Rect &strip) {
+  const Rect lane = markerLane(strip);
+  return {lane.x, lane.bottom(), lane.width, strip.bottom() - lane.bottom()};
+}
+
+int otherMarkerAt(const Rect &strip, const Timeline &timeline, int x, int y) {
+  if (timeline.markers == nullptr || !otherGroupsLane(strip).contains(x, y)) return -1;
+  const auto &others = timeline.markers->others;
+  const Rect track = sliderTrack(strip);
+  int best = -1;
+  int bestDistance = hitDistance + 1;
+  for (size_t index = 0; index < others.size(); ++index) {
+    const double frame = others[index].frame;
+    if (frame < timeline.first() || frame > timeline.last()) continue;
+    const auto tick = static_cast<int>(std::lround(xOfFrame(track, timeline, frame)));
+    const int distance = std::abs(tick - x);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = static_cast<int>(index);
+    }
+  }
+  return best;
+}
+
 int markerAt(const Rect &strip, const Timeline &timeline, int x, int y) {
   if (timeline.markers == nullptr || !markerLane(strip).contains(x, y)) return -1;
   const auto &markers = timeline.markers->markers;
@@ -305,6 +330,12 @@ void drawOutsideMark(tallytoolkit::Painter &painter, const Rect &lane, const Rec
 void drawMarkerLane(tallytoolkit::Painter &painter, const Rect &strip, const Timeline &timeline) {
   const Rect track = sliderTrack(strip);
   const Rect lane = markerLane(strip);
+  const Rect others = otherGroupsLane(strip);
+  for (const OtherMarker &other : timeline.markers->others) {
+    if (other.frame < timeline.first() || other.frame > timeline.last()) continue;
+    const int x = static_cast<int>(std::lround(xOfFrame(track, timeline, other.frame)));
+    painter.line(x, others.y + 1, x, others.bottom() - 2, otherGroupTick);
+  }
   const OutsideMarkers outside = markersOutside(timeline);
   if (outside.before > 0) drawOutsideMark(painter, lane, track, outside.before, false);
   if (outside.after > 0) drawOutsideMark(painter, lane, track, outside.after, true);

@@ -33,6 +33,11 @@ struct OutsideMarkers {
 tallytoolkit::Rect markerLane(const tallytoolkit::Rect &strip);
 std::vector<MarkerLabel> markerLabels(const tallytoolkit::Rect &strip, const Timeline &timeline);
 OutsideMarkers markersOutside(const Timeline &timeline);
+// The other groups' markers: a thin lane of ticks under the current group's.
+tallytoolkit::Rect otherGroupsLane(const tallytoolkit::Rect &strip);
+// The other group's marker whose tick is nearest the point, within a few
+// pixels; -1 if none.
+int otherMarkerAt(const tallytoolkit::Rect &strip, const Timeline &timeline, int x, int y);
 // The marker whose tick is nearest the point, within a few pixels, or on an
 // end's mark the nearest marker beyond that end; -1 if none.
 int markerAt(const tallytoolkit::Rect &strip, const Timeline &timeline, int x, int y);

@@ -76,6 +76,7 @@ std::string layoutText(const ScreenDump &dump) {
   out << "track " << rectText(sliderTrack(dump.layout.timeline)) << ' ' << dump.timeline.first()
       << ' ' << dump.timeline.last() << '\n';
   out << "lane " << rectText(markerLane(dump.layout.timeline)) << '\n';
+  out << "others " << rectText(otherGroupsLane(dump.layout.timeline)) << '\n';
   out << "framebox " << rectText(frameBox(dump.layout.timeline)) << '\n';
   writeMarkers(out, dump);
   if (dump.tipMarker >= 0)

@@ -15,6 +15,14 @@ SliderMarkers readSliderMarkers(const std::vector<std::string> &block, double fr
     return {};
   tallysaved::Group &group = saved.groups[static_cast<size_t>(saved.currentGroup)];
   SliderMarkers result;
+  result.currentGroup = static_cast<size_t>(saved.currentGroup);
+  for (size_t other = 0; other < saved.groups.size(); ++other)
+    if (other != result.currentGroup)
+      for (const tallysaved::Marker &marker : saved.groups[other].markers)
+        if (!std::isnan(marker.time))
+          result.others.push_back({marker.time * framesPerSecond, other});
+  std::stable_sort(result.others.begin(), result.others.end(),
+                   [](const OtherMarker &a, const OtherMarker &b) { return a.frame < b.frame; });
   result.present = true;
   result.groupName = group.name.empty() ? "(unnamed)" : std::move(group.name);
   result.markers.reserve(group.markers.size());

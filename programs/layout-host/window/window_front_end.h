@@ -67,6 +67,7 @@ class WindowFrontEnd {
   void mousePress(int x, int y);
   bool mouseMove(int x, int y);  // true when what is shown changes
   void mouseRelease(int x, int y);
+  void goToOtherGroupsMarker(OtherMarker marker);
   void mouseWheel(int steps, bool ctrl);
   void scrollLog(int lines);
   void keyDown(const SDL_Keysym &key);

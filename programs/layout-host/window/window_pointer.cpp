@@ -55,6 +55,9 @@ void WindowFrontEnd::mousePress(int x, int y) {
     return;
   }
   focus_ = Focus::screen;
+  const int other = otherMarkerAt(layout_.timeline, timeline(), x, y);
+  if (other >= 0)
+    return goToOtherGroupsMarker(scene_.markers().others[static_cast<size_t>(other)]);
   const int marker = markerAt(layout_.timeline, timeline(), x, y);
   if (marker >= 0) {
     runCommandText(goToFrameText(scene_.markers().markers[static_cast<size_t>(marker)].frame));
@@ -91,6 +94,15 @@ bool WindowFrontEnd::mouseMove(int x, int y) {
     }
   }
   return true;
+}
+
+// Switches group by group to the marker's, then goes to its frame.
+void WindowFrontEnd::goToOtherGroupsMarker(OtherMarker marker) {
+  const size_t current = scene_.markers().currentGroup;
+  const bool later = marker.group > current;
+  for (size_t steps = later ? marker.group - current : current - marker.group; steps > 0; --steps)
+    runCommandText(later ? "RX-D_JumpToNextMarkerGroup" : "RX-D_JumpToPreviousMarkerGroup");
+  runCommandText(goToFrameText(marker.frame));
 }
 
 void WindowFrontEnd::mouseRelease(int x, int y) {
