@@ -170,9 +170,10 @@ BlockReading readSavedBlock(const std::vector<std::string> &lines, int firstLine
   if (version.empty()) return BlockReading::versionMissing;
   if (readInteger(version) != 1) return BlockReading::unsupportedVersion;
   Reader reader{markers};
-  for (std::size_t index = 1; index < lines.size() && reader.depth > 0 && !reader.notFinite;
-       ++index)
+  std::size_t index = 1;
+  for (; index < lines.size() && reader.depth > 0 && !reader.notFinite; ++index)
     reader.line(lineText(lines[index]), firstLine + static_cast<int>(index));
+  markers.linesRead = index;
   if (reader.notFinite) {
     markers = {};
     return BlockReading::timeNotFinite;
