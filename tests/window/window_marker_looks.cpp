@@ -52,12 +52,20 @@ int xOf(const Drawn &drawn, const Timeline &timeline, double frame) {
   return static_cast<int>(std::lround(xOfFrame(drawn.track, timeline, frame)));
 }
 
+SliderMarkers groupOf(std::vector<SliderMarker> markers) {
+  SliderMarkers group;
+  group.present = true;
+  group.groupName = "Default";
+  group.markers = std::move(markers);
+  return group;
+}
+
 SliderMarker marker(double frame, int colour, bool enabled = true, double length = 0) {
   return {frame, frame / 24, "", 0, enabled, colour, length, ""};
 }
 
 TEST(WindowMarkerLooks, EveryMarkerColourStandsOutOfTheLane) {
-  const SliderMarkers none{true, "Default", {}};
+  const SliderMarkers none = groupOf({});
   const Timeline timeline = timelineOf(none);
   const Drawn drawn = draw(timeline);
   const Colour lane = drawn.at(xOf(drawn, timeline, 60), drawn.lane.y + 2);
@@ -91,7 +99,7 @@ TEST(WindowMarkerLooks, ATickTakesItsMarkersColour) {
       {"no colour at the current frame", 0, true, true, currentRed, currentRed, yellowRim},
   };
   for (const Case &test : cases) {
-    SliderMarkers markers{true, "Default", {marker(60, test.colour, test.enabled)}};
+    const SliderMarkers markers = groupOf({marker(60, test.colour, test.enabled)});
     Timeline timeline = timelineOf(markers);
     if (test.current) timeline.currentFrame = 60;
     const Drawn drawn = draw(timeline);
@@ -106,8 +114,8 @@ TEST(WindowMarkerLooks, ATickTakesItsMarkersColour) {
 TEST(WindowMarkerLooks, ALengthDrawsABarToItsEndUnderTheTicks) {
   // Frame 20 for one second (24 frames), a tick inside its bar, and a
   // marker at 100 whose three seconds run past the span's end at 120.
-  SliderMarkers markers{
-      true, "Default", {marker(20, 3, true, 1), marker(30, 9), marker(100, 0, false, 3)}};
+  const SliderMarkers markers =
+      groupOf({marker(20, 3, true, 1), marker(30, 9), marker(100, 0, false, 3)});
   const Timeline timeline = timelineOf(markers);
   const Drawn drawn = draw(timeline);
   const int barTop = drawn.lane.y + 8;
