@@ -1,7 +1,5 @@
 // tallymarker import: another program's markers into a group of the scene,
 // handed to the module as the scene's new block and saved by the host.
-#include <unistd.h>
-
 #include <filesystem>
 #include <iostream>
 
@@ -12,6 +10,7 @@
 #include "input_error.h"
 #include "input_text.h"
 #include "shape_names.h"
+#include "whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -71,24 +70,27 @@ void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options
     // The backup takes its name only once the scene is written, so a failed
     // write leaves an older backup as it was.
     const std::string backup = options.scene + ".bak";
-    const std::string stagedBackup = backup + ".staged-" + std::to_string(getpid());
-    fs::copy_file(options.scene, stagedBackup, fs::copy_options::overwrite_existing);
-    if (!scene.write(set, options.scene, error, progress)) {
-      std::error_code ignored;
-      fs::remove(stagedBackup, ignored);
+    tallyhost::ScratchFile stagedBackup;
+    if (!tallyhost::writeNewFileBeside(options.scene, readFile(options.scene, "scene file"),
+                                       stagedBackup, error))
       throw FileError(error);
-    }
-    fs::rename(stagedBackup, backup);
+    fs::permissions(stagedBackup.path(), fs::status(options.scene).permissions());
+    if (!scene.write(set, options.scene, error, progress)) throw FileError(error);
+    fs::rename(stagedBackup.path(), backup);
+    stagedBackup.keep();
   } else if (!options.output.empty()) {
     if (!scene.write(set, options.output, error, progress)) throw FileError(error);
   } else {
-    const std::string staged =
-        (fs::temp_directory_path() / ("tallymarker-" + std::to_string(getpid()) + ".lws")).string();
-    const bool written = scene.write(set, staged, error, progress);
+    // A file of our own to save over: nothing planted at a known name in
+    // the shared temporary folder is written through.
+    tallyhost::ScratchFile staged;
+    if (!tallyhost::writeNewFileBeside((fs::temp_directory_path() / "tallymarker").string(), "",
+                                       staged, error))
+      throw FileError(error);
+    const bool written = scene.write(set, staged.path(), error, progress);
     progress.clear();
-    const std::string bytes = written ? readFile(staged, "scene file") : std::string();
-    fs::remove(staged);
     if (!written) throw FileError(error);
+    const std::string bytes = readFile(staged.path(), "scene file");
     writeOutput("", bytes);
   }
 }

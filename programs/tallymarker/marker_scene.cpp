@@ -1,12 +1,8 @@
 #include "marker_scene.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-
+#include "block_text.h"
 #include "scene_document.h"
 #include "whole_file.h"
-#include "block_text.h"
 
 namespace interchange {
 
@@ -78,14 +74,14 @@ bool MarkerScene::write(const MarkerSet &set, const std::string &path, std::stri
     error = scenePath_ + ": " + error;
     return false;
   }
-  const std::string staged = path + ".staged-" + std::to_string(getpid());
-  if (!tallyhost::writeWholeFile(staged, "scene file",
-                                 withBlock(*document, masterInFile_, writeBlock(set)), error)) {
-    error = path + ": cannot be written";  // the staged file's name means nothing to the user
-    return false;
+  bool loaded;
+  {
+    tallyhost::ScratchFile staged;
+    if (!tallyhost::writeNewFileBeside(path, withBlock(*document, masterInFile_, writeBlock(set)),
+                                       staged, error))
+      return false;
+    loaded = loadInHost(staged.path(), error);
   }
-  const bool loaded = loadInHost(staged, error);
-  std::remove(staged.c_str());
   if (loaded && refusals_.empty() && masterIndex() >= 0) {
     progress.phase("saving the scene");
     return host_.saveSceneAs(path, error);

@@ -1,13 +1,10 @@
 #include "whole_file.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#ifdef _WIN32
-#include <process.h>
-#else
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,20 +13,13 @@
 #endif
 
 #include "echo_text.h"
+#include "file_replacement.h"
 
 namespace tallyhost {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-int processId() {
-#ifdef _WIN32
-  return _getpid();
-#else
-  return ::getpid();
-#endif
-}
 
 std::string refusal(const std::string &path, fs::file_type type, std::string_view what) {
   const char *kind = type == fs::file_type::directory ? "a folder"
@@ -132,24 +122,7 @@ bool writeWholeFile(const std::string &path, std::string_view what, std::string_
                     std::string &error) {
   error = refuseIfNotRegular(path, what);
   if (!error.empty()) return false;
-  const fs::path target = fileBehind(path);
-  fs::path temporary = target;
-  temporary += ".saving-" + std::to_string(processId());
-  std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  // The last bytes reach the file only as it closes.
-  file.close();
-  // std::filesystem::rename replaces an existing file on every system
-  // (std::rename refuses to on Windows).
-  std::error_code renamed;
-  if (file) fs::rename(temporary, target, renamed);
-  if (!file || renamed) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    error = echoed(path) + ": cannot be written";
-    return false;
-  }
-  return true;
+  return replaceFile(fileBehind(path), path, bytes, error);
 }
 
 }  // namespace tallyhost

@@ -4,21 +4,49 @@
 // on, with a message that names the path and what it is.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace tallyhost {
 
-// Errors read "PATH: is a folder, not a WHAT" and "PATH: cannot be read";
+// Errors read "PATH: is a folder, not a WHAT" and "PATH: cannot be read".
 // `what` names the file as the user knows it ("scene file", "script").
 bool readWholeFile(const std::string &path, std::string_view what, std::string &bytes,
                    std::string &error);
 
-// Written beside the file first, so that a failed write leaves the old one;
-// a symbolic link stays a link, and the file it names is written.
+// Written to a new file beside it, flushed to the disk, then renamed over
+// it, so that a failed write leaves the old file whole.
+// A symbolic link stays a link, and the file it names is written.
 // Errors read "PATH: is a folder, not a WHAT" and "PATH: cannot be written".
 bool writeWholeFile(const std::string &path, std::string_view what, std::string_view bytes,
                     std::string &error);
+
+// A file removed when this goes, unless kept: whatever ends the step that
+// made it (a failure, an exception), no scrap is left behind.
+class ScratchFile {
+ public:
+  ScratchFile() = default;
+  ~ScratchFile();
+  ScratchFile(const ScratchFile &) = delete;
+  ScratchFile &operator=(const ScratchFile &) = delete;
+
+  void adopt(std::filesystem::path file);
+  const std::filesystem::path &file() const { return file_; }
+  std::string path() const { return file_.string(); }
+  // The file stays (renamed, say).
+  void keep() { file_.clear(); }
+
+ private:
+  std::filesystem::path file_;
+};
+
+// A new file of the bytes in the folder of `beside`, under a short name that
+// nothing (not even a link) had, readable by its owner alone: for a step
+// that reads it or renames it later.  Errors read "PATH: cannot be written",
+// naming `beside`.
+bool writeNewFileBeside(const std::string &beside, std::string_view bytes, ScratchFile &created,
+                        std::string &error);
 
 // Empty when the path is missing or a regular file; otherwise the refusal,
 // as above.  For paths handed to code that opens them itself.

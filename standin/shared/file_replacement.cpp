@@ -1,0 +1,71 @@
+#include <cerrno>
+#include <cstdio>
+#include <random>
+
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
+
+#include "echo_text.h"
+#include "file_replacement.h"
+
+namespace tallyhost {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+unsigned processId() {
+#ifdef _WIN32
+  return static_cast<unsigned>(_getpid());
+#else
+  return static_cast<unsigned>(::getpid());
+#endif
+}
+
+}  // namespace
+
+fs::path folderOf(const fs::path &target) {
+  return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+int createScratch(const fs::path &folder, int mode, fs::path &created) {
+  static std::mt19937 random{std::random_device{}() ^ processId()};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char name[24];
+    std::snprintf(name, sizeof name, ".saving-%08x", static_cast<unsigned>(random()));
+    created = folder / name;
+    const int file = openNewFile(created, mode);
+    if (file >= 0 || errno != EEXIST) return file;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+std::string cannotBeWritten(const std::string &shown) {
+  return echoed(shown) + ": cannot be written";
+}
+
+bool writeNewFileBeside(const std::string &beside, std::string_view bytes, ScratchFile &created,
+                        std::string &error) {
+  fs::path made;
+  const int file = createScratch(folderOf(beside), 0600, made);
+  if (file >= 0) created.adopt(std::move(made));
+  bool done = file >= 0 && writeAll(file, bytes);
+  if (file >= 0 && !closeFile(file)) done = false;
+  if (!done) error = cannotBeWritten(beside);
+  return done;
+}
+
+ScratchFile::~ScratchFile() {
+  std::error_code ignored;
+  if (!file_.empty()) fs::remove(file_, ignored);
+}
+
+void ScratchFile::adopt(fs::path file) {
+  file_ = std::move(file);
+}
+
+}  // namespace tallyhost

@@ -1,0 +1,75 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "file_replacement.h"
+
+namespace tallyhost {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The written file's bytes on the disk, closed.
+bool finish(int file) {
+  const bool done = ::fsync(file) == 0;
+  return ::close(file) == 0 && done;
+}
+
+// So that the rename itself outlives a power cut.  The file is replaced
+// by then: a folder that cannot be flushed does not undo the save.
+void flushFolder(const fs::path &folder) {
+  const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return;
+  (void)::fsync(handle);
+  ::close(handle);
+}
+
+}  // namespace
+
+int openNewFile(const fs::path &path, int mode) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                static_cast<mode_t>(mode));
+}
+
+bool writeAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t chunk = std::min<std::size_t>(bytes.size(), std::size_t{1} << 30);
+    const ssize_t count = ::write(file, bytes.data(), chunk);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+bool closeFile(int file) {
+  return ::close(file) == 0;
+}
+
+bool replaceFile(const fs::path &target, const std::string &shown, std::string_view bytes,
+                 std::string &error) {
+  const auto failed = [&] {
+    error = cannotBeWritten(shown);
+    return false;
+  };
+  fs::path temporary;
+  const int file = createScratch(folderOf(target), 0666, temporary);
+  if (file < 0) return failed();
+  ScratchFile scratch;
+  scratch.adopt(std::move(temporary));
+  bool done = writeAll(file, bytes);
+  if (!done)
+    ::close(file);
+  else
+    done = finish(file);
+  if (!done || ::rename(scratch.file().c_str(), target.c_str()) != 0) return failed();
+  scratch.keep();
+  flushFolder(folderOf(target));
+  return true;
+}
+
+}  // namespace tallyhost

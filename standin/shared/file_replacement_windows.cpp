@@ -1,0 +1,54 @@
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "file_replacement.h"
+
+namespace tallyhost {
+
+namespace fs = std::filesystem;
+
+int openNewFile(const fs::path &path, int) {
+  return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                _S_IREAD | _S_IWRITE);
+}
+
+bool writeAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(bytes.size(), 1u << 30));
+    const int count = _write(file, bytes.data(), chunk);
+    if (count < 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+bool closeFile(int file) {
+  return _close(file) == 0;
+}
+
+bool replaceFile(const fs::path &target, const std::string &shown, std::string_view bytes,
+                 std::string &error) {
+  const auto failed = [&] {
+    error = cannotBeWritten(shown);
+    return false;
+  };
+  fs::path temporary;
+  const int file = createScratch(folderOf(target), 0, temporary);
+  if (file < 0) return failed();
+  ScratchFile scratch;
+  scratch.adopt(std::move(temporary));
+  const bool done = writeAll(file, bytes) && _commit(file) == 0;
+  const bool closed = closeFile(file);
+  if (!done || !closed) return failed();
+  // std::filesystem::rename replaces an existing file (std::rename does not here).
+  std::error_code renamed;
+  fs::rename(scratch.file(), target, renamed);
+  if (renamed) return failed();
+  scratch.keep();
+  return true;
+}
+
+}  // namespace tallyhost

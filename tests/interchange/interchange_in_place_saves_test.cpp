@@ -1,0 +1,30 @@
+// tallymarker import --in-place saves as the host does: nothing planted
+// beside the scene is written through.
+#include "interchange/program_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using InPlace = TallymarkerProgram;
+
+const std::string importInPlace =
+    "import scene.lws mouth.tsv --from rhubarb --group Mouth --in-place";
+
+// Links at every name the save and the backup were once staged under by
+// the process id (the next ones the system hands out).
+TEST_F(InPlace, LinksPlantedBesideTheSceneAreNotFollowed) {
+  write("victim.txt", "the user's own file\n");
+  std::ifstream pids("/proc/sys/kernel/ns_last_pid");
+  long last = 0;
+  if (!(pids >> last)) GTEST_SKIP() << "the next process ids cannot be told here";
+  for (long pid = last + 1; pid < last + 300; ++pid)
+    for (const char *staged : {"scene.lws.bak.staged-", "scene.lws.saving-"})
+      fs::create_symlink(folder / "victim.txt", folder / (staged + std::to_string(pid)));
+  output(importInPlace);
+  EXPECT_EQ(read("victim.txt"), "the user's own file\n");
+  EXPECT_TRUE(contains(read("scene.lws"), "    Name Mouth\n"));
+  EXPECT_EQ(read("scene.lws.bak"), original("scene.lws"));
+}
+
+}  // namespace
