@@ -13,6 +13,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The old file's owner, group and permission bits; an owner or group the
+// process may not give is left as the system makes it.
+bool takeOver(int file, const struct stat &old) {
+  if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+    if (::fchown(file, old.st_uid, old.st_gid) != 0) (void)::fchown(file, -1, old.st_gid);
+  }
+  return ::fchmod(file, old.st_mode & 07777) == 0;
+}
+
 // The written file's bytes on the disk, closed.
 bool finish(int file) {
   const bool done = ::fsync(file) == 0;
@@ -56,12 +65,15 @@ bool replaceFile(const fs::path &target, const std::string &shown, std::string_v
     error = cannotBeWritten(shown);
     return false;
   };
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (!exists && errno != ENOENT) return failed();
   fs::path temporary;
-  const int file = createScratch(folderOf(target), 0666, temporary);
+  const int file = createScratch(folderOf(target), exists ? 0600 : 0666, temporary);
   if (file < 0) return failed();
   ScratchFile scratch;
   scratch.adopt(std::move(temporary));
-  bool done = writeAll(file, bytes);
+  bool done = (!exists || takeOver(file, old)) && writeAll(file, bytes);
   if (!done)
     ::close(file);
   else

@@ -16,7 +16,8 @@ bool readWholeFile(const std::string &path, std::string_view what, std::string &
                    std::string &error);
 
 // Written to a new file beside it, flushed to the disk, then renamed over
-// it, so that a failed write leaves the old file whole.
+// it, so that a failed write leaves the old file whole.  The file keeps its
+// permission bits, and its owner and group where the process may set them.
 // A symbolic link stays a link, and the file it names is written.
 // Errors read "PATH: is a folder, not a WHAT" and "PATH: cannot be written".
 bool writeWholeFile(const std::string &path, std::string_view what, std::string_view bytes,

@@ -1,5 +1,7 @@
 // Saves by the built layout-host: a new file written beside the scene and
-// renamed over it.
+// renamed over it, and the scene's permissions and owner kept.
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "app/layout_host_program.h"
@@ -8,6 +10,12 @@ namespace {
 
 const std::string scene = "LWSC\n3\n\nFirstFrame 1\nLastFrame 60\nFramesPerSecond 24\n";
 const std::string markAndSave = "@frame 12\nRX-D_MarkFrame\n@save\n";
+
+mode_t modeOf(const fs::path &path) {
+  struct stat status {};
+  ::stat(path.c_str(), &status);
+  return status.st_mode & 07777;
+}
 
 using SceneSaves = Program;
 
@@ -33,6 +41,27 @@ TEST_F(SceneSaves, ALinkPlantedWhereTheSaveWritesIsNotFollowed) {
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(readAll(victim), "the user's own file\n");
   EXPECT_TRUE(contains(readAll(folder / "s.lws"), "      Time 0.5\n"));
+}
+
+TEST_F(SceneSaves, TheSceneKeepsItsPermissionsAndOwner) {
+  for (const mode_t mode : {0600, 0640, 0664}) {
+    const fs::path path = write("s.lws", scene);
+    ::chmod(path.c_str(), mode);
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot) {
+      ASSERT_EQ(::chown(path.c_str(), 1234, 2345), 0);
+    }
+    const Result result = runScript(markAndSave, "--scene s.lws");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(contains(readAll(path), "      Time 0.5\n"));
+    EXPECT_EQ(modeOf(path), mode) << std::oct << mode;
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    if (asRoot) {
+      EXPECT_EQ(status.st_uid, 1234u);
+      EXPECT_EQ(status.st_gid, 2345u);
+    }
+  }
 }
 
 }  // namespace

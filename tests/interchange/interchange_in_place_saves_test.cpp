@@ -1,5 +1,8 @@
 // tallymarker import --in-place saves as the host does: nothing planted
-// beside the scene is written through.
+// beside the scene is written through, and the scene and its backup keep
+// their permissions.
+#include <sys/stat.h>
+
 #include "interchange/program_fixture.h"
 
 namespace fs = std::filesystem;
@@ -10,6 +13,12 @@ using InPlace = TallymarkerProgram;
 
 const std::string importInPlace =
     "import scene.lws mouth.tsv --from rhubarb --group Mouth --in-place";
+
+mode_t modeOf(const fs::path &path) {
+  struct stat status {};
+  ::stat(path.c_str(), &status);
+  return status.st_mode & 07777;
+}
 
 // Links at every name the save and the backup were once staged under by
 // the process id (the next ones the system hands out).
@@ -25,6 +34,13 @@ TEST_F(InPlace, LinksPlantedBesideTheSceneAreNotFollowed) {
   EXPECT_EQ(read("victim.txt"), "the user's own file\n");
   EXPECT_TRUE(contains(read("scene.lws"), "    Name Mouth\n"));
   EXPECT_EQ(read("scene.lws.bak"), original("scene.lws"));
+}
+
+TEST_F(InPlace, TheSceneAndItsBackupKeepTheScenesPermissions) {
+  ::chmod((folder / "scene.lws").c_str(), 0600);
+  output(importInPlace);
+  EXPECT_EQ(modeOf(folder / "scene.lws"), 0600u);
+  EXPECT_EQ(modeOf(folder / "scene.lws.bak"), 0600u);
 }
 
 }  // namespace
