@@ -48,6 +48,10 @@ std::string cannotBeWritten(const std::string &shown) {
   return echoed(shown) + ": cannot be written";
 }
 
+std::string cannotBeWritten(const std::string &shown, const std::string &reason) {
+  return cannotBeWritten(shown) + ": " + reason;
+}
+
 bool writeNewFileBeside(const std::string &beside, std::string_view bytes, ScratchFile &created,
                         std::string &error) {
   fs::path made;

@@ -13,7 +13,7 @@
 namespace tallyhost {
 
 // `shown` is the path as the user gave it, for the messages; they read
-// cannotBeWritten(shown).
+// cannotBeWritten(shown) or, refused, cannotBeWritten(shown, REASON).
 bool replaceFile(const std::filesystem::path &target, const std::string &shown,
                  std::string_view bytes, std::string &error);
 
@@ -29,5 +29,6 @@ bool closeFile(int file);
 int createScratch(const std::filesystem::path &folder, int mode, std::filesystem::path &created);
 std::filesystem::path folderOf(const std::filesystem::path &target);
 std::string cannotBeWritten(const std::string &shown);
+std::string cannotBeWritten(const std::string &shown, const std::string &reason);
 
 }  // namespace tallyhost

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "file_replacement.h"
 
@@ -12,6 +13,30 @@ namespace tallyhost {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string systemReason(int number) {
+  return std::strerror(number);
+}
+
+bool writable(const fs::path &path) {
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Why the file may not be replaced, or empty.  A file or folder without a
+// write bit for anyone is refused even to a process the system would let
+// write (root): the user made it read-only.
+std::string replacementRefusal(const fs::path &target, const struct stat *old) {
+  if (old != nullptr) {
+    if ((old->st_mode & 0222) == 0) return "the file is read-only";
+    if (!writable(target)) return systemReason(errno);
+  }
+  const fs::path folder = folderOf(target);
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) != 0) return systemReason(errno);
+  if ((status.st_mode & 0222) == 0) return "its folder is read-only";
+  if (!writable(folder)) return "its folder: " + systemReason(errno);
+  return {};
+}
 
 // The old file's owner, group and permission bits; an owner or group the
 // process may not give is left as the system makes it.
@@ -61,6 +86,10 @@ bool closeFile(int file) {
 
 bool replaceFile(const fs::path &target, const std::string &shown, std::string_view bytes,
                  std::string &error) {
+  const auto cannot = [&](const std::string &reason) {
+    error = cannotBeWritten(shown, reason);
+    return false;
+  };
   const auto failed = [&] {
     error = cannotBeWritten(shown);
     return false;
@@ -68,6 +97,9 @@ bool replaceFile(const fs::path &target, const std::string &shown, std::string_v
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) return failed();
+  if (const std::string refusal = replacementRefusal(target, exists ? &old : nullptr);
+      !refusal.empty())
+    return cannot(refusal);
   fs::path temporary;
   const int file = createScratch(folderOf(target), exists ? 0600 : 0666, temporary);
   if (file < 0) return failed();

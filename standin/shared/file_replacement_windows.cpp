@@ -8,7 +8,21 @@
 
 namespace tallyhost {
 
+namespace {
+
 namespace fs = std::filesystem;
+
+// Why the file may not be replaced, or empty.
+std::string replacementRefusal(const fs::path &target) {
+  std::error_code failure;
+  const fs::file_status status = fs::status(target, failure);
+  if (failure || !fs::exists(status)) return {};
+  if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
+    return "the file is read-only";
+  return {};
+}
+
+}  // namespace
 
 int openNewFile(const fs::path &path, int) {
   return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
@@ -31,10 +45,16 @@ bool closeFile(int file) {
 
 bool replaceFile(const fs::path &target, const std::string &shown, std::string_view bytes,
                  std::string &error) {
+  const auto cannot = [&](const std::string &reason) {
+    error = cannotBeWritten(shown, reason);
+    return false;
+  };
   const auto failed = [&] {
     error = cannotBeWritten(shown);
     return false;
   };
+  if (const std::string refusal = replacementRefusal(target); !refusal.empty())
+    return cannot(refusal);
   fs::path temporary;
   const int file = createScratch(folderOf(target), 0, temporary);
   if (file < 0) return failed();

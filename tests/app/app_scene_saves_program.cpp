@@ -1,5 +1,7 @@
 // Saves by the built layout-host: a new file written beside the scene and
-// renamed over it, and the scene's permissions and owner kept.
+// renamed over it, the scene's permissions and owner kept, a scene that may
+// not be written refused with the reason, and the old scene whole after
+// every failure.
 #include <sys/stat.h>
 
 #include <fstream>
@@ -15,6 +17,18 @@ mode_t modeOf(const fs::path &path) {
   struct stat status {};
   ::stat(path.c_str(), &status);
   return status.st_mode & 07777;
+}
+
+// What a save left beside the scene: nothing but the files the test made.
+std::vector<std::string> leftovers(const fs::path &folder) {
+  std::vector<std::string> names;
+  for (const auto &entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "stdout.txt" && name != "stderr.txt" && name != "t.tlh" &&
+        !name.starts_with("s.lws") && !name.starts_with("other"))
+      names.push_back(name);
+  }
+  return names;
 }
 
 using SceneSaves = Program;
@@ -61,6 +75,32 @@ TEST_F(SceneSaves, TheSceneKeepsItsPermissionsAndOwner) {
       EXPECT_EQ(status.st_uid, 1234u);
       EXPECT_EQ(status.st_gid, 2345u);
     }
+  }
+}
+
+// Refused for every user, root too: the write bits say no.
+TEST_F(SceneSaves, ASceneOrFolderWithoutWritePermissionIsRefusedAndKept) {
+  struct Case {
+    const char *what;
+    const fs::path changed;
+    mode_t mode;
+    const char *reason;
+  };
+  const Case cases[] = {
+      {"a read-only scene", folder / "s.lws", 0444,
+       "s.lws: cannot be written: the file is read-only"},
+      {"a read-only folder", folder, 0555, "s.lws: cannot be written: its folder is read-only"},
+  };
+  for (const Case &test : cases) {
+    write("s.lws", scene);
+    write("t.tlh", markAndSave);
+    ::chmod(test.changed.c_str(), test.mode);
+    const Result result = run("run t.tlh --module '" + moduleUnderTest() + "' --scene s.lws");
+    ::chmod(test.changed.c_str(), test.changed == folder ? 0755 : 0644);
+    EXPECT_EQ(result.status, 1) << test.what;
+    EXPECT_TRUE(contains(result.err, test.reason)) << test.what << ": " << result.err;
+    EXPECT_EQ(readAll(folder / "s.lws"), scene) << test.what;
+    EXPECT_EQ(leftovers(folder), std::vector<std::string>{}) << test.what;
   }
 }
 

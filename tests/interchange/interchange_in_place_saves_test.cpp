@@ -1,7 +1,9 @@
 // tallymarker import --in-place saves as the host does: nothing planted
-// beside the scene is written through, and the scene and its backup keep
-// their permissions.
+// beside the scene is written through, the scene and its backup keep their
+// permissions, and a scene that may not be written is refused.
 #include <sys/stat.h>
+
+#include <functional>
 
 #include "interchange/program_fixture.h"
 
@@ -41,6 +43,27 @@ TEST_F(InPlace, TheSceneAndItsBackupKeepTheScenesPermissions) {
   output(importInPlace);
   EXPECT_EQ(modeOf(folder / "scene.lws"), 0600u);
   EXPECT_EQ(modeOf(folder / "scene.lws.bak"), 0600u);
+}
+
+TEST_F(InPlace, ASceneThatMayNotBeReplacedIsRefusedWithItsReason) {
+  struct Case {
+    const char *what;
+    std::function<void()> arrange;
+    const char *reason;
+  };
+  const Case cases[] = {
+      {"read-only", [&] { ::chmod((folder / "scene.lws").c_str(), 0444); },
+       "scene.lws: cannot be written: the file is read-only"},
+  };
+  for (const Case &test : cases) {
+    test.arrange();
+    const ProgramResult result = run(importInPlace);
+    EXPECT_EQ(result.status, 1) << test.what;
+    EXPECT_TRUE(contains(result.err, test.reason)) << test.what << ": " << result.err;
+    EXPECT_EQ(read("scene.lws"), original("scene.lws")) << test.what;
+    EXPECT_FALSE(fs::exists(folder / "scene.lws.bak")) << test.what;
+    ::chmod((folder / "scene.lws").c_str(), 0644);
+  }
 }
 
 }  // namespace
