@@ -27,6 +27,10 @@ unsigned processId() {
 
 }  // namespace
 
+const char *const partsHardLinks =
+    "the file has other hard links, which a save would part from it (save it under another "
+    "name, or remove the other links first)";
+
 fs::path folderOf(const fs::path &target) {
   return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }

@@ -30,5 +30,6 @@ int createScratch(const std::filesystem::path &folder, int mode, std::filesystem
 std::filesystem::path folderOf(const std::filesystem::path &target);
 std::string cannotBeWritten(const std::string &shown);
 std::string cannotBeWritten(const std::string &shown, const std::string &reason);
+extern const char *const partsHardLinks;
 
 }  // namespace tallyhost

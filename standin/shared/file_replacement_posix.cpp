@@ -29,6 +29,7 @@ std::string replacementRefusal(const fs::path &target, const struct stat *old) {
   if (old != nullptr) {
     if ((old->st_mode & 0222) == 0) return "the file is read-only";
     if (!writable(target)) return systemReason(errno);
+    if (old->st_nlink > 1) return partsHardLinks;
   }
   const fs::path folder = folderOf(target);
   struct stat status {};

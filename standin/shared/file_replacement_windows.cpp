@@ -19,6 +19,7 @@ std::string replacementRefusal(const fs::path &target) {
   if (failure || !fs::exists(status)) return {};
   if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
     return "the file is read-only";
+  if (fs::hard_link_count(target, failure) > 1 && !failure) return partsHardLinks;
   return {};
 }
 

@@ -19,7 +19,8 @@ bool readWholeFile(const std::string &path, std::string_view what, std::string &
 // it, so that a failed write leaves the old file whole.  The file keeps its
 // permission bits, and its owner and group where the process may set them.
 // A symbolic link stays a link, and the file it names is written.  A file
-// without write permission, or in a folder without it, is refused.
+// without write permission, in a folder without it, or with other hard
+// links (a new file would part them) is refused.
 // Errors read "PATH: is a folder, not a WHAT", "PATH: cannot be written",
 // and "PATH: cannot be written: REASON" for a refused file.
 bool writeWholeFile(const std::string &path, std::string_view what, std::string_view bytes,

@@ -104,4 +104,16 @@ TEST_F(SceneSaves, ASceneOrFolderWithoutWritePermissionIsRefusedAndKept) {
   }
 }
 
+// A new file renamed over one of the names would part it from the others.
+TEST_F(SceneSaves, ASceneWithOtherHardLinksIsRefusedAndBothNamesKeepIt) {
+  write("s.lws", scene);
+  fs::create_hard_link(folder / "s.lws", folder / "other.lws");
+  const Result result = runScript(markAndSave, "--scene s.lws");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(contains(result.err, "s.lws: cannot be written: the file has other hard links"))
+      << result.err;
+  EXPECT_EQ(readAll(folder / "s.lws"), scene);
+  EXPECT_TRUE(fs::equivalent(folder / "s.lws", folder / "other.lws"));
+}
+
 }  // namespace

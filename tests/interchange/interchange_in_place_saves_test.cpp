@@ -54,6 +54,8 @@ TEST_F(InPlace, ASceneThatMayNotBeReplacedIsRefusedWithItsReason) {
   const Case cases[] = {
       {"read-only", [&] { ::chmod((folder / "scene.lws").c_str(), 0444); },
        "scene.lws: cannot be written: the file is read-only"},
+      {"hard-linked", [&] { fs::create_hard_link(folder / "scene.lws", folder / "linked.lws"); },
+       "scene.lws: cannot be written: the file has other hard links"},
   };
   for (const Case &test : cases) {
     test.arrange();
@@ -63,6 +65,7 @@ TEST_F(InPlace, ASceneThatMayNotBeReplacedIsRefusedWithItsReason) {
     EXPECT_EQ(read("scene.lws"), original("scene.lws")) << test.what;
     EXPECT_FALSE(fs::exists(folder / "scene.lws.bak")) << test.what;
     ::chmod((folder / "scene.lws").c_str(), 0644);
+    fs::remove(folder / "linked.lws");
   }
 }
 
