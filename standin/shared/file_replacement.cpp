@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 #ifdef _WIN32
@@ -48,12 +49,8 @@ int createScratch(const fs::path &folder, int mode, fs::path &created) {
   return -1;
 }
 
-std::string cannotBeWritten(const std::string &shown) {
-  return echoed(shown) + ": cannot be written";
-}
-
 std::string cannotBeWritten(const std::string &shown, const std::string &reason) {
-  return cannotBeWritten(shown) + ": " + reason;
+  return echoed(shown) + ": cannot be written: " + reason;
 }
 
 bool writeNewFileBeside(const std::string &beside, std::string_view bytes, ScratchFile &created,
@@ -62,8 +59,12 @@ bool writeNewFileBeside(const std::string &beside, std::string_view bytes, Scrat
   const int file = createScratch(folderOf(beside), 0600, made);
   if (file >= 0) created.adopt(std::move(made));
   bool done = file >= 0 && writeAll(file, bytes);
-  if (file >= 0 && !closeFile(file)) done = false;
-  if (!done) error = cannotBeWritten(beside);
+  int number = errno;
+  if (file >= 0 && !closeFile(file) && done) {
+    done = false;
+    number = errno;
+  }
+  if (!done) error = cannotBeWritten(beside, std::strerror(number));
   return done;
 }
 

@@ -13,7 +13,7 @@
 namespace tallyhost {
 
 // `shown` is the path as the user gave it, for the messages; they read
-// cannotBeWritten(shown) or, refused, cannotBeWritten(shown, REASON).
+// cannotBeWritten(shown, REASON).
 bool replaceFile(const std::filesystem::path &target, const std::string &shown,
                  std::string_view bytes, std::string &error);
 
@@ -28,7 +28,6 @@ bool closeFile(int file);
 // name as long as the folder takes still has room beside it.
 int createScratch(const std::filesystem::path &folder, int mode, std::filesystem::path &created);
 std::filesystem::path folderOf(const std::filesystem::path &target);
-std::string cannotBeWritten(const std::string &shown);
 std::string cannotBeWritten(const std::string &shown, const std::string &reason);
 extern const char *const partsHardLinks;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "file_replacement.h"
@@ -13,6 +14,18 @@ namespace tallyhost {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Over a file size limit (ulimit -f) a write then fails with EFBIG, which
+// is reported, instead of the signal ending the program mid-save.
+void ignoreFileSizeSignal() {
+  static const bool ignored = [] {
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+      std::signal(SIGXFSZ, SIG_IGN);
+    return true;
+  }();
+  (void)ignored;
+}
 
 std::string systemReason(int number) {
   return std::strerror(number);
@@ -51,7 +64,10 @@ bool takeOver(int file, const struct stat &old) {
 // The written file's bytes on the disk, closed.
 bool finish(int file) {
   const bool done = ::fsync(file) == 0;
-  return ::close(file) == 0 && done;
+  const int number = errno;
+  if (::close(file) != 0 && done) return false;
+  errno = number;
+  return done;
 }
 
 // So that the rename itself outlives a power cut.  The file is replaced
@@ -66,6 +82,7 @@ void flushFolder(const fs::path &folder) {
 }  // namespace
 
 int openNewFile(const fs::path &path, int mode) {
+  ignoreFileSizeSignal();
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                 static_cast<mode_t>(mode));
 }
@@ -91,27 +108,27 @@ bool replaceFile(const fs::path &target, const std::string &shown, std::string_v
     error = cannotBeWritten(shown, reason);
     return false;
   };
-  const auto failed = [&] {
-    error = cannotBeWritten(shown);
-    return false;
-  };
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (!exists && errno != ENOENT) return failed();
+  if (!exists && errno != ENOENT) return cannot(systemReason(errno));
   if (const std::string refusal = replacementRefusal(target, exists ? &old : nullptr);
       !refusal.empty())
     return cannot(refusal);
   fs::path temporary;
   const int file = createScratch(folderOf(target), exists ? 0600 : 0666, temporary);
-  if (file < 0) return failed();
+  if (file < 0) return cannot(systemReason(errno));
   ScratchFile scratch;
   scratch.adopt(std::move(temporary));
   bool done = (!exists || takeOver(file, old)) && writeAll(file, bytes);
-  if (!done)
+  if (!done) {
+    const int number = errno;
     ::close(file);
-  else
+    errno = number;
+  } else {
     done = finish(file);
-  if (!done || ::rename(scratch.file().c_str(), target.c_str()) != 0) return failed();
+  }
+  if (!done) return cannot(systemReason(errno));
+  if (::rename(scratch.file().c_str(), target.c_str()) != 0) return cannot(systemReason(errno));
   scratch.keep();
   flushFolder(folderOf(target));
   return true;

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "file_replacement.h"
 
@@ -50,24 +52,21 @@ bool replaceFile(const fs::path &target, const std::string &shown, std::string_v
     error = cannotBeWritten(shown, reason);
     return false;
   };
-  const auto failed = [&] {
-    error = cannotBeWritten(shown);
-    return false;
-  };
   if (const std::string refusal = replacementRefusal(target); !refusal.empty())
     return cannot(refusal);
   fs::path temporary;
   const int file = createScratch(folderOf(target), 0, temporary);
-  if (file < 0) return failed();
+  if (file < 0) return cannot(std::strerror(errno));
   ScratchFile scratch;
   scratch.adopt(std::move(temporary));
   const bool done = writeAll(file, bytes) && _commit(file) == 0;
+  const int number = errno;
   const bool closed = closeFile(file);
-  if (!done || !closed) return failed();
+  if (!done || !closed) return cannot(std::strerror(done ? errno : number));
   // std::filesystem::rename replaces an existing file (std::rename does not here).
   std::error_code renamed;
   fs::rename(scratch.file(), target, renamed);
-  if (renamed) return failed();
+  if (renamed) return cannot(renamed.message());
   scratch.keep();
   return true;
 }

@@ -21,8 +21,9 @@ bool readWholeFile(const std::string &path, std::string_view what, std::string &
 // A symbolic link stays a link, and the file it names is written.  A file
 // without write permission, in a folder without it, or with other hard
 // links (a new file would part them) is refused.
-// Errors read "PATH: is a folder, not a WHAT", "PATH: cannot be written",
-// and "PATH: cannot be written: REASON" for a refused file.
+// Errors read "PATH: is a folder, not a WHAT" and "PATH: cannot be written:
+// REASON" (the system's reason, as "No space left on device", or why it is
+// refused).
 bool writeWholeFile(const std::string &path, std::string_view what, std::string_view bytes,
                     std::string &error);
 
@@ -47,8 +48,8 @@ class ScratchFile {
 
 // A new file of the bytes in the folder of `beside`, under a short name that
 // nothing (not even a link) had, readable by its owner alone: for a step
-// that reads it or renames it later.  Errors read "PATH: cannot be written",
-// naming `beside`.
+// that reads it or renames it later.  Errors read "PATH: cannot be written:
+// REASON", naming `beside`.
 bool writeNewFileBeside(const std::string &beside, std::string_view bytes, ScratchFile &created,
                         std::string &error);
 

@@ -1,7 +1,7 @@
 // Saves by the built layout-host: a new file written beside the scene and
 // renamed over it, the scene's permissions and owner kept, a scene that may
-// not be written refused with the reason, and the old scene whole after
-// every failure.
+// not be written refused with the system's reason, and the old scene whole
+// after every failure.
 #include <sys/stat.h>
 
 #include <fstream>
@@ -114,6 +114,29 @@ TEST_F(SceneSaves, ASceneWithOtherHardLinksIsRefusedAndBothNamesKeepIt) {
       << result.err;
   EXPECT_EQ(readAll(folder / "s.lws"), scene);
   EXPECT_TRUE(fs::equivalent(folder / "s.lws", folder / "other.lws"));
+}
+
+// A file size limit ends the write with EFBIG, not the program with SIGXFSZ.
+TEST_F(SceneSaves, AFailedWriteNamesTheSystemsReasonAndLeavesNothingBehind) {
+  const std::string big = scene + "Comment " + std::string(8000, 'x') + "\n";
+  struct Case {
+    std::string save;
+    std::string before;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"@save", "ulimit -f 4", "s.lws: cannot be written: File too large"},
+      {"@save " + std::string(300, 'n') + ".lws", "true", "cannot be written: File name too long"},
+  };
+  for (const Case &test : cases) {
+    write("s.lws", big);
+    const Result result =
+        runScript("@frame 12\nRX-D_MarkFrame\n" + test.save + "\n", "--scene s.lws", test.before);
+    EXPECT_EQ(result.status, 1) << test.save << ": " << result.err;
+    EXPECT_TRUE(contains(result.err, test.reason)) << test.save << ": " << result.err;
+    EXPECT_EQ(readAll(folder / "s.lws"), big) << test.save;
+    EXPECT_EQ(leftovers(folder), std::vector<std::string>{}) << test.save;
+  }
 }
 
 }  // namespace
