@@ -110,15 +110,15 @@ int run(int (*command)(const Options &), const Options &options) {
   } catch (const UsageError &error) {
     std::cerr << "tallymarker: " << error.what() << '\n';
     return 2;
+  } catch (const std::bad_alloc &) {
+    throw;  // main's one line
   } catch (const std::exception &error) {
     std::cerr << "tallymarker: " << error.what() << '\n';
     return 1;
   }
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
+int runCommandLine(int argc, char **argv) {
   CLI::App app("tallymarker: lists, checks, exports and imports the markers of a scene file",
                "tallymarker");
   Options options;
@@ -157,4 +157,17 @@ int main(int argc, char **argv) {
   for (const auto &[command, job] : commands)
     if (command->parsed()) return run(job, options);
   return 2;
+}
+
+}  // namespace
+
+// Out of memory ends the program with one line; a save it interrupts has
+// left the old scene whole.
+int main(int argc, char **argv) {
+  try {
+    return runCommandLine(argc, argv);
+  } catch (const std::bad_alloc &) {
+    std::cerr << "tallymarker: out of memory\n";
+    return 1;
+  }
 }

@@ -1,11 +1,14 @@
 // tallymarker import --in-place saves as the host does: nothing planted
 // beside the scene is written through, the scene and its backup keep their
-// permissions, and a scene that may not be written is refused.
+// permissions, a scene that may not be written is refused, and running out
+// of memory ends the run with one line, the scene whole.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "interchange/program_fixture.h"
+#include "support/program_shim.h"
 
 namespace fs = std::filesystem;
 
@@ -67,6 +70,39 @@ TEST_F(InPlace, ASceneThatMayNotBeReplacedIsRefusedWithItsReason) {
     ::chmod((folder / "scene.lws").c_str(), 0644);
     fs::remove(folder / "linked.lws");
   }
+}
+
+TEST_F(InPlace, EverySingleAllocationFailureEndsCleanlyAndKeepsTheSceneWhole) {
+  if (!TALLYMARKER_SHIM_USABLE) GTEST_SKIP() << "the sanitizers own the allocator";
+  constexpr int workers = 4;
+  const auto runIn = [&](int worker, const std::string &settings) {
+    const fs::path place = folder / ("worker" + std::to_string(worker));
+    fs::remove_all(place);
+    fs::create_directories(place);
+    fs::copy(folder / "scene.lws", place);
+    fs::copy(folder / "mouth.tsv", place);
+    const std::string command = "cd '" + place.string() + "' && " + withShim(settings) +
+                                "'" TALLYMARKER_PROGRAM_PATH "' --module '" + moduleUnderTest() +
+                                "' " + importInPlace + " >out.txt 2>err.txt";
+    return std::system(command.c_str());
+  };
+  const long count = allocationsOf([&](const std::string &settings) { return runIn(0, settings); },
+                                   (folder / "count.txt").string());
+  ASSERT_GT(count, 100);
+  const std::string imported = read("worker0/scene.lws");
+  ASSERT_TRUE(contains(imported, "    Name Mouth\n")) << imported;
+  forEveryAllocation(count, workers, [&](long k, int worker) {
+    const int raw = runIn(worker, "TALLYMARKER_SHIM_FAIL_NEW=" + std::to_string(k));
+    const std::string place = "worker" + std::to_string(worker) + "/";
+    const std::string err = read(place + "err.txt");
+    ASSERT_TRUE(WIFEXITED(raw)) << "allocation " << k << ": " << err;
+    for (const auto &entry : fs::directory_iterator(folder / place))
+      EXPECT_FALSE(entry.path().filename().string().starts_with(".saving-")) << "allocation " << k;
+    if (WEXITSTATUS(raw) == 0) return;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "allocation " << k << ": " << err;
+    const std::string now = read(place + "scene.lws");
+    EXPECT_TRUE(now == original("scene.lws") || now == imported) << "allocation " << k;
+  });
 }
 
 }  // namespace
