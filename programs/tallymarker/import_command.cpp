@@ -75,11 +75,11 @@ void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options
                                        stagedBackup, error))
       throw FileError(error);
     fs::permissions(stagedBackup.path(), fs::status(options.scene).permissions());
-    if (!scene.write(set, options.scene, error, progress)) throw FileError(error);
+    if (!scene.write(set, options.scene, true, error, progress)) throw FileError(error);
     fs::rename(stagedBackup.path(), backup);
     stagedBackup.keep();
   } else if (!options.output.empty()) {
-    if (!scene.write(set, options.output, error, progress)) throw FileError(error);
+    if (!scene.write(set, options.output, false, error, progress)) throw FileError(error);
   } else {
     // A file of our own to save over: nothing planted at a known name in
     // the shared temporary folder is written through.
@@ -87,7 +87,7 @@ void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options
     if (!tallyhost::writeNewFileBeside((fs::temp_directory_path() / "tallymarker").string(), "",
                                        staged, error))
       throw FileError(error);
-    const bool written = scene.write(set, staged.path(), error, progress);
+    const bool written = scene.write(set, staged.path(), false, error, progress);
     progress.clear();
     if (!written) throw FileError(error);
     const std::string bytes = readFile(staged.path(), "scene file");

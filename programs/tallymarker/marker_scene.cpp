@@ -44,6 +44,7 @@ bool MarkerScene::open(const std::string &modulePath, const std::string &scenePa
   if (!host_.loadModule(modulePath, error)) return false;
   if (!loadInHost(scenePath, error)) return false;
   scenePath_ = scenePath;
+  sceneStamp_ = host_.sceneFileStamp().value_or(tallyhost::FileStamp{});
   masterInFile_ = masterIndex() >= 0;
   if (!masterInFile_) host_.runCommand(std::string("ApplyServer MasterHandler ") + masterName);
   const int index = masterIndex();
@@ -64,11 +65,16 @@ SceneTiming MarkerScene::timing() {
   return {scene.framesPerSecond, scene.renderFirstFrame, scene.renderLastFrame};
 }
 
-bool MarkerScene::write(const MarkerSet &set, const std::string &path, std::string &error,
-                        Progress &progress) {
+bool MarkerScene::write(const MarkerSet &set, const std::string &path, bool overScene,
+                        std::string &error, Progress &progress) {
   progress.phase("handing the markers to the module");
   std::string bytes;
-  if (!tallyhost::readWholeFile(scenePath_, "scene file", bytes, error)) return false;
+  tallyhost::FileStamp stamp;
+  if (!tallyhost::readWholeFile(scenePath_, "scene file", bytes, error, &stamp)) return false;
+  if (stamp != sceneStamp_) {
+    error = tallyhost::changedByAnotherProgram(scenePath_);
+    return false;
+  }
   auto document = tallyhost::SceneDocument::parse(bytes, error);
   if (!document) {
     error = scenePath_ + ": " + error;
@@ -84,7 +90,8 @@ bool MarkerScene::write(const MarkerSet &set, const std::string &path, std::stri
   }
   if (loaded && refusals_.empty() && masterIndex() >= 0) {
     progress.phase("saving the scene");
-    return host_.saveSceneAs(path, error);
+    return overScene ? host_.saveSceneOver(path, sceneStamp_, error)
+                     : host_.saveSceneAs(path, error);
   }
   if (error.empty()) error = refusals_.empty() ? "the master is missing" : refusals_.front();
   error = "the module refused the new markers: " + error;

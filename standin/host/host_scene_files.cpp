@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "echo_text.h"
 #include "host_state.h"
@@ -9,6 +10,11 @@ namespace tallyhost {
 namespace {
 
 constexpr std::string_view sceneFile = "scene file";
+
+bool sameFile(const std::string &path, const std::string &other) {
+  std::error_code failure;
+  return path == other || std::filesystem::equivalent(path, other, failure);
+}
 
 }  // namespace
 
@@ -55,7 +61,8 @@ std::string Host::State::sceneBytes() {
 
 bool Host::loadScene(const std::string &path, std::string &error) {
   std::string bytes;
-  if (!readWholeFile(path, sceneFile, bytes, error)) {
+  FileStamp stamp;
+  if (!readWholeFile(path, sceneFile, bytes, error, &stamp)) {
     showError(error);
     return false;
   }
@@ -69,6 +76,7 @@ bool Host::loadScene(const std::string &path, std::string &error) {
   clearScene();
   state_->document = std::move(*document);
   state_->scenePath = path;
+  state_->sceneStamp = stamp;
   state_->applySettings(state_->document.settings());
   for (const std::string &problem : state_->document.problems())
     showError(echoed(path) + ": " + problem);
@@ -115,8 +123,25 @@ bool Host::saveScene(std::string &error) {
 }
 
 bool Host::saveSceneAs(const std::string &path, std::string &error) {
-  if (!writeWholeFile(path, sceneFile, state_->sceneBytes(), error)) return false;
-  state_->scenePath = path;
+  const std::optional<FileStamp> &loaded = state_->sceneStamp;
+  if (!loaded || !sameFile(path, state_->scenePath)) return state_->saveTo(path, nullptr, error);
+  const auto now = stampOf(path);
+  if (now && *now != *loaded && overwriteChangedHandler && overwriteChangedHandler(path))
+    return state_->saveTo(path, nullptr, error);
+  return state_->saveTo(path, &*loaded, error);
+}
+
+bool Host::saveSceneOver(const std::string &path, const FileStamp &unchangedSince,
+                         std::string &error) {
+  return state_->saveTo(path, &unchangedSince, error);
+}
+
+bool Host::State::saveTo(const std::string &path, const FileStamp *unchangedSince,
+                         std::string &error) {
+  FileStamp written;
+  if (!writeWholeFile(path, sceneFile, sceneBytes(), error, unchangedSince, &written)) return false;
+  scenePath = path;
+  sceneStamp = written;
   return true;
 }
 
@@ -126,11 +151,16 @@ void Host::clearScene() {
   state_->document = SceneDocument::newScene();
   state_->appliedEntries.clear();
   state_->scenePath.clear();
+  state_->sceneStamp.reset();
   state_->applySettings(state_->document.settings());
 }
 
 const std::string &Host::scenePath() const {
   return state_->scenePath;
+}
+
+const std::optional<FileStamp> &Host::sceneFileStamp() const {
+  return state_->sceneStamp;
 }
 
 }  // namespace tallyhost

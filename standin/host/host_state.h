@@ -69,6 +69,7 @@ struct Host::State {
   SceneSettings settingsNow() const;
   void applySettings(const SceneSettings &settings);
   std::string sceneBytes();
+  bool saveTo(const std::string &path, const FileStamp *unchangedSince, std::string &error);
 
   Host &owner;
   std::vector<std::unique_ptr<LoadedModule>> modules;
@@ -87,6 +88,9 @@ struct Host::State {
   SceneDocument document = SceneDocument::newScene();
   std::vector<bool> appliedEntries;  // per document entry: applied at load
   std::string scenePath;
+  // The scene file as last loaded or saved: a save over it checks that no
+  // other program has written it since.
+  std::optional<FileStamp> sceneStamp;
   std::vector<std::string> log;
 };
 

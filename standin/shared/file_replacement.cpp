@@ -49,6 +49,12 @@ int createScratch(const fs::path &folder, int mode, fs::path &created) {
   return -1;
 }
 
+bool unchanged(const fs::path &target, const FileStamp *unchangedSince) {
+  if (unchangedSince == nullptr) return true;
+  const auto now = stampOf(target.string());
+  return !now || *now == *unchangedSince;
+}
+
 std::string cannotBeWritten(const std::string &shown, const std::string &reason) {
   return echoed(shown) + ": cannot be written: " + reason;
 }
@@ -75,6 +81,12 @@ ScratchFile::~ScratchFile() {
 
 void ScratchFile::adopt(fs::path file) {
   file_ = std::move(file);
+}
+
+std::string changedByAnotherProgram(const std::string &path) {
+  return echoed(path) +
+         ": was changed by another program since this one read or wrote it; it is not "
+         "replaced (save under another name, or load it again)";
 }
 
 }  // namespace tallyhost

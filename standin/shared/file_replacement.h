@@ -5,17 +5,23 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "whole_file.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace tallyhost {
 
 // `shown` is the path as the user gave it, for the messages; they read
-// cannotBeWritten(shown, REASON).
+// cannotBeWritten(shown, REASON) or changedByAnotherProgram(shown).
 bool replaceFile(const std::filesystem::path &target, const std::string &shown,
-                 std::string_view bytes, std::string &error);
+                 std::string_view bytes, const FileStamp *unchangedSince, FileStamp *written,
+                 std::string &error);
 
 // The platform's: a file made at the path only if nothing (not even a link)
 // has the name, open for writing, with the permission bits given (before
@@ -28,7 +34,13 @@ bool closeFile(int file);
 // name as long as the folder takes still has room beside it.
 int createScratch(const std::filesystem::path &folder, int mode, std::filesystem::path &created);
 std::filesystem::path folderOf(const std::filesystem::path &target);
+// True when there is nothing to compare, no file, or the stamped one.
+bool unchanged(const std::filesystem::path &target, const FileStamp *unchangedSince);
 std::string cannotBeWritten(const std::string &shown, const std::string &reason);
 extern const char *const partsHardLinks;
+
+#ifndef _WIN32
+FileStamp stampFrom(const struct stat &status);
+#endif
 
 }  // namespace tallyhost

@@ -61,13 +61,18 @@ bool takeOver(int file, const struct stat &old) {
   return ::fchmod(file, old.st_mode & 07777) == 0;
 }
 
-// The written file's bytes on the disk, closed.
-bool finish(int file) {
-  const bool done = ::fsync(file) == 0;
+// The written file's bytes on the disk, its stamp taken, closed.
+bool finish(int file, FileStamp *written) {
+  struct stat status {};
+  const bool done = ::fsync(file) == 0 && ::fstat(file, &status) == 0;
   const int number = errno;
   if (::close(file) != 0 && done) return false;
-  errno = number;
-  return done;
+  if (!done) {
+    errno = number;
+    return false;
+  }
+  if (written != nullptr) *written = stampFrom(status);
+  return true;
 }
 
 // So that the rename itself outlives a power cut.  The file is replaced
@@ -102,8 +107,19 @@ bool closeFile(int file) {
   return ::close(file) == 0;
 }
 
+FileStamp stampFrom(const struct stat &status) {
+  return {static_cast<std::uint64_t>(status.st_size), status.st_mtim.tv_sec, status.st_mtim.tv_nsec,
+          static_cast<std::uint64_t>(status.st_ino), static_cast<std::uint64_t>(status.st_dev)};
+}
+
+std::optional<FileStamp> stampOf(const std::string &path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return stampFrom(status);
+}
+
 bool replaceFile(const fs::path &target, const std::string &shown, std::string_view bytes,
-                 std::string &error) {
+                 const FileStamp *unchangedSince, FileStamp *written, std::string &error) {
   const auto cannot = [&](const std::string &reason) {
     error = cannotBeWritten(shown, reason);
     return false;
@@ -114,6 +130,10 @@ bool replaceFile(const fs::path &target, const std::string &shown, std::string_v
   if (const std::string refusal = replacementRefusal(target, exists ? &old : nullptr);
       !refusal.empty())
     return cannot(refusal);
+  if (!unchanged(target, unchangedSince)) {
+    error = changedByAnotherProgram(shown);
+    return false;
+  }
   fs::path temporary;
   const int file = createScratch(folderOf(target), exists ? 0600 : 0666, temporary);
   if (file < 0) return cannot(systemReason(errno));
@@ -125,9 +145,13 @@ bool replaceFile(const fs::path &target, const std::string &shown, std::string_v
     ::close(file);
     errno = number;
   } else {
-    done = finish(file);
+    done = finish(file, written);
   }
   if (!done) return cannot(systemReason(errno));
+  if (!unchanged(target, unchangedSince)) {
+    error = changedByAnotherProgram(shown);
+    return false;
+  }
   if (::rename(scratch.file().c_str(), target.c_str()) != 0) return cannot(systemReason(errno));
   scratch.keep();
   flushFolder(folderOf(target));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "file_replacement.h"
@@ -46,8 +47,19 @@ bool closeFile(int file) {
   return _close(file) == 0;
 }
 
+std::optional<FileStamp> stampOf(const std::string &path) {
+  std::error_code failure;
+  const auto size = fs::file_size(path, failure);
+  if (failure) return std::nullopt;
+  const auto modified = fs::last_write_time(path, failure).time_since_epoch();
+  if (failure) return std::nullopt;
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(modified);
+  const auto rest = std::chrono::duration_cast<std::chrono::nanoseconds>(modified - seconds);
+  return FileStamp{size, seconds.count(), rest.count(), 0, 0};
+}
+
 bool replaceFile(const fs::path &target, const std::string &shown, std::string_view bytes,
-                 std::string &error) {
+                 const FileStamp *unchangedSince, FileStamp *written, std::string &error) {
   const auto cannot = [&](const std::string &reason) {
     error = cannotBeWritten(shown, reason);
     return false;
@@ -63,11 +75,16 @@ bool replaceFile(const fs::path &target, const std::string &shown, std::string_v
   const int number = errno;
   const bool closed = closeFile(file);
   if (!done || !closed) return cannot(std::strerror(done ? errno : number));
+  if (!unchanged(target, unchangedSince)) {
+    error = changedByAnotherProgram(shown);
+    return false;
+  }
   // std::filesystem::rename replaces an existing file (std::rename does not here).
   std::error_code renamed;
   fs::rename(scratch.file(), target, renamed);
   if (renamed) return cannot(renamed.message());
   scratch.keep();
+  if (written != nullptr) *written = stampOf(target.string()).value_or(FileStamp{});
   return true;
 }
 

@@ -62,7 +62,7 @@ bool readToEnd(int file, std::size_t expected, std::string &bytes) {
 // Opened without waiting (a named pipe would wait for a writer) and checked
 // on the open file, so that what is read is what was checked.
 bool readRegular(const std::string &path, std::string_view what, std::string &bytes,
-                 std::string &error) {
+                 std::string &error, FileStamp *stamp) {
   const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   struct stat status {};
   if (file < 0 || ::fstat(file, &status) != 0) {
@@ -76,15 +76,17 @@ bool readRegular(const std::string &path, std::string_view what, std::string &by
     return false;
   }
   const bool read = readToEnd(file, static_cast<std::size_t>(status.st_size), bytes);
+  if (stamp != nullptr) *stamp = stampFrom(status);
   ::close(file);
   if (!read) error = echoed(path) + ": cannot be read";
   return read;
 }
 #else
 bool readRegular(const std::string &path, std::string_view what, std::string &bytes,
-                 std::string &error) {
+                 std::string &error, FileStamp *stamp) {
   error = refuseIfNotRegular(path, what);
   if (!error.empty()) return false;
+  if (stamp != nullptr) *stamp = stampOf(path).value_or(FileStamp{});
   std::ifstream file(path, std::ios::binary);
   if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   if (file && !file.bad()) return true;
@@ -111,18 +113,18 @@ std::string refuseIfNotRegular(const std::string &path, std::string_view what) {
 }
 
 bool readWholeFile(const std::string &path, std::string_view what, std::string &bytes,
-                   std::string &error) {
+                   std::string &error, FileStamp *stamp) {
   std::string read;
-  if (!readRegular(path, what, read, error)) return false;
+  if (!readRegular(path, what, read, error, stamp)) return false;
   bytes = std::move(read);
   return true;
 }
 
 bool writeWholeFile(const std::string &path, std::string_view what, std::string_view bytes,
-                    std::string &error) {
+                    std::string &error, const FileStamp *unchangedSince, FileStamp *written) {
   error = refuseIfNotRegular(path, what);
   if (!error.empty()) return false;
-  return replaceFile(fileBehind(path), path, bytes, error);
+  return replaceFile(fileBehind(path), path, bytes, unchangedSince, written, error);
 }
 
 }  // namespace tallyhost

@@ -4,6 +4,7 @@
 // after every failure.
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "app/layout_host_program.h"
@@ -137,6 +138,36 @@ TEST_F(SceneSaves, AFailedWriteNamesTheSystemsReasonAndLeavesNothingBehind) {
     EXPECT_EQ(readAll(folder / "s.lws"), big) << test.save;
     EXPECT_EQ(leftovers(folder), std::vector<std::string>{}) << test.save;
   }
+}
+
+// Another program saves the scene while layout-host has it open: the run
+// is held at its printed log (the pipe is not read) until then.
+TEST_F(SceneSaves, ASaveOverASceneAnotherProgramChangedIsRefused) {
+  write("s.lws", scene);
+  std::string text = "@frame 12\nRX-D_MarkFrame\n";
+  for (int line = 0; line < 40000; ++line) text += "GoToFrame 12\n";
+  write("t.tlh", text + "@save\n");
+  const std::string command = "cd '" + folder.string() +
+                              "' && '" LAYOUT_HOST_PATH "' run t.tlh --scene s.lws --module '" +
+                              moduleUnderTest() + "' 2>stderr.txt";
+  FILE *output = ::popen(command.c_str(), "r");
+  ASSERT_NE(output, nullptr);
+  char line[256];
+  while (std::fgets(line, sizeof line, output) != nullptr && !contains(line, "| GoToFrame 12")) {
+  }
+  const std::string theirs = scene + "CurrentFrame 30\n";
+  write("other-saved.lws", theirs);
+  fs::rename(folder / "other-saved.lws", folder / "s.lws");
+  while (std::fgets(line, sizeof line, output) != nullptr) {
+  }
+  const int raw = ::pclose(output);
+  EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+  const std::string err = readAll(folder / "stderr.txt");
+  EXPECT_TRUE(contains(err,
+                       "s.lws: was changed by another program since this one read or "
+                       "wrote it; it is not replaced"))
+      << err;
+  EXPECT_EQ(readAll(folder / "s.lws"), theirs);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // tallymarker import --in-place saves as the host does: nothing planted
 // beside the scene is written through, the scene and its backup keep their
-// permissions, a scene that may not be written is refused, and running out
-// of memory ends the run with one line, the scene whole.
+// permissions, a scene that may not be written is refused, a scene another
+// program saved meanwhile is not replaced, and running out of memory ends
+// the run with one line, the scene whole.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -70,6 +71,24 @@ TEST_F(InPlace, ASceneThatMayNotBeReplacedIsRefusedWithItsReason) {
     ::chmod((folder / "scene.lws").c_str(), 0644);
     fs::remove(folder / "linked.lws");
   }
+}
+
+// The shim plays the other program: it saves the scene as tallymarker
+// writes its first file, after tallymarker has read the scene.
+TEST_F(InPlace, ASceneAnotherProgramSavedAfterItWasReadIsNotReplaced) {
+  if (!TALLYMARKER_SHIM_USABLE) GTEST_SKIP() << "the sanitizers own the allocator";
+  const std::string command = "cd '" + folder.string() + "' && " +
+                              withShim("TALLYMARKER_SHIM_CHANGE=scene.lws") +
+                              "'" TALLYMARKER_PROGRAM_PATH "' --module '" + moduleUnderTest() +
+                              "' " + importInPlace + " 2>stderr.txt";
+  const int raw = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+  EXPECT_TRUE(contains(read("stderr.txt"),
+                       "scene.lws: was changed by another program since "
+                       "this one read or wrote it; it is not replaced"))
+      << read("stderr.txt");
+  EXPECT_EQ(read("scene.lws"), original("scene.lws") + "Comment saved by another program\n");
+  EXPECT_FALSE(fs::exists(folder / "scene.lws.bak"));
 }
 
 TEST_F(InPlace, EverySingleAllocationFailureEndsCleanlyAndKeepsTheSceneWhole) {

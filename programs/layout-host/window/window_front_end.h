@@ -76,8 +76,15 @@ class WindowFrontEnd {
   // is saved once the user types its path; `resume` then takes the step.
   bool unsavedChangesSettled(const std::string &step, std::function<void()> resume);
   bool saveForUser(std::function<void()> resume);
-  // A save with no file yet: the command line asks for a path.
-  void askForSavePath();
+  // A save with no file yet, or to be saved elsewhere: the command line
+  // asks for a path.
+  static constexpr const char *noFileHint = "the scene has no file yet: type its path, then Return";
+  static constexpr const char *elsewhereHint = "save elsewhere: type the path, then Return";
+  void askForSavePath(const char *hint = noFileHint);
+  // Asked by the host before it saves over a file another program has
+  // written: Overwrite, Save Elsewhere (the path is asked for after the
+  // refused save) or Cancel.
+  bool overwriteChangedFile(const std::string &path);
   void setFrame(double frame);
   void focusPanel(PanelId panel);
   void focusOpenedPanels();
@@ -86,6 +93,9 @@ class WindowFrontEnd {
 
   void askToClose();
   int ask(DialogBox box);
+  // The answer goes to the host's log as `Question "TITLE": TEXT -> BUTTON`.
+  int askAndLog(const std::string &title, const std::string &text,
+                std::vector<std::string> buttons);
   void runModalPanel(PanelId panel);
   void dumpScreen(const std::function<bool()> &done);
 
@@ -101,6 +111,7 @@ class WindowFrontEnd {
   // The step that waits for the path of a first save; the next command
   // other than that save, or Esc on the command line, drops it.
   std::function<void()> resumeAfterSave_;
+  bool saveElsewhereChosen_ = false;
   LogView logView_;
   SceneSnapshot saved_;  // as last loaded or saved
   SliderMarkers markers_;

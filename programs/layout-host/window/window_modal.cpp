@@ -15,15 +15,33 @@ void WindowFrontEnd::askToClose() {
 bool WindowFrontEnd::unsavedChangesSettled(const std::string &step,
                                            std::function<void()> resume) {
   if (SceneSnapshot::of(host_) == saved_) return true;
-  const std::string title = "Unsaved changes";
-  const std::string text =
-      "The scene has changes that are not saved. Save them before " + step + "?";
   enum Answer { save, dontSave, cancel };
-  const int answer = ask({title, text, {"Save", "Don't Save", "Cancel"}, cancel, cancel});
-  const char *const names[] = {"Save", "Don't Save", "Cancel"};
-  host_.logLine("Question \"" + title + "\": " + text + " -> " + names[answer]);
+  const int answer = askAndLog(
+      "Unsaved changes", "The scene has changes that are not saved. Save them before " + step + "?",
+      {"Save", "Don't Save", "Cancel"});
   if (answer == dontSave) return true;
   return answer == save && saveForUser(std::move(resume));
+}
+
+bool WindowFrontEnd::overwriteChangedFile(const std::string &path) {
+  enum Answer { overwrite, saveElsewhere, cancel };
+  const int answer = askAndLog("Scene changed on disk",
+                               path +
+                                   " was changed by another program since this scene was loaded "
+                                   "or saved. Overwrite it with this scene?",
+                               {"Overwrite", "Save Elsewhere", "Cancel"});
+  saveElsewhereChosen_ = answer == saveElsewhere;
+  return answer == overwrite;
+}
+
+// The last button cancels, and is the default too: nothing is lost by Return.
+int WindowFrontEnd::askAndLog(const std::string &title, const std::string &text,
+                              std::vector<std::string> buttons) {
+  const size_t cancel = buttons.size() - 1;
+  const int answer = ask({title, text, buttons, cancel, cancel});
+  host_.logLine("Question \"" + title + "\": " + text + " -> " +
+                buttons[static_cast<size_t>(answer)]);
+  return answer;
 }
 
 // Saves through the command the user would type, so that the log shows it.
@@ -33,14 +51,20 @@ bool WindowFrontEnd::saveForUser(std::function<void()> resume) {
     resumeAfterSave_ = std::move(resume);
     return false;
   }
-  if (!host_.runCommand("SaveScene")) return false;
+  if (!host_.runCommand("SaveScene")) {
+    if (std::exchange(saveElsewhereChosen_, false)) {
+      askForSavePath(elsewhereHint);
+      resumeAfterSave_ = std::move(resume);
+    }
+    return false;
+  }
   sceneSaved();
   return true;
 }
 
-void WindowFrontEnd::askForSavePath() {
+void WindowFrontEnd::askForSavePath(const char *hint) {
   prompt_.setText("SaveSceneAs ");
-  prompt_.setHint("the scene has no file yet: type its path, then Return");
+  prompt_.setHint(hint);
   focus_ = Focus::prompt;
 }
 
