@@ -1,34 +1,43 @@
 // tallymarker's import and export of a group of markers, beside the host's
-// own load and save of the scene that holds them: the goal is within twice
-// the host's time at 1,000,000 markers.
+// own load and save of the scene that holds them, at frame times of a 29.97
+// frames per second timeline (17 significant digits, as users' times are):
+// the goal is import within 1.2 and export within 1.0 times the host's time
+// at 1,000,000 markers.
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "bench_scene.h"
 #include "commands.h"
+#include "number_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// The scenes' shape: state.range(0) markers at i / 29.97 seconds.
+bench::SceneShape realisticShape(const benchmark::State &state) {
+  return {state.range(0), 29.97};
+}
+
 std::string temporary(const std::string &name) {
   return (fs::temp_directory_path() / ("tallymarker_bench_" + name)).string();
 }
 
-// The markers of bench::sceneWithMarkers as a csv file.
-std::string csvWithMarkers(long count) {
-  const std::string path = temporary(std::to_string(count) + ".csv");
+// The markers of bench::sceneWithMarkers(realisticShape) as a csv file.
+std::string csvWithMarkers(const bench::SceneShape &shape) {
+  const std::string path = temporary(std::to_string(shape.count) + "_2997.csv");
   std::ofstream file(path);
   file << "time,key\n";
-  for (long second = 1; second <= count; ++second)
-    file << second << (second == count ? ",1\n" : ",\n");
+  for (long index = 1; index <= shape.count; ++index)
+    file << tallyhost::formatNumber(bench::markerTime(shape, index))
+         << (index == shape.count ? ",1\n" : ",\n");
   return path;
 }
 
 std::string emptyScene() {
   const std::string path = temporary("empty.lws");
-  std::ofstream(path) << "LWSC\n3\n\nFramesPerSecond " << bench::framesPerSecond << "\n";
+  std::ofstream(path) << "LWSC\n3\n\nFramesPerSecond 29.97\n";
   return path;
 }
 
@@ -40,7 +49,7 @@ interchange::Options options(const std::string &scene) {
 }
 
 void hostLoadAndSave(benchmark::State &state) {
-  const std::string scene = bench::sceneWithMarkers(bench::shapeOf(state));
+  const std::string scene = bench::sceneWithMarkers(realisticShape(state));
   const std::string saved = temporary("host_saved.lws");
   for (auto _ : state) {
     auto host = bench::loadedHost(state);
@@ -53,7 +62,7 @@ BENCHMARK(hostLoadAndSave)->Apply(bench::groupSizes);
 
 void importCsv(benchmark::State &state) {
   interchange::Options import = options(emptyScene());
-  import.input = csvWithMarkers(state.range(0));
+  import.input = csvWithMarkers(realisticShape(state));
   import.format = "csv";
   import.group = "Default";
   import.output = temporary("imported.lws");
@@ -64,7 +73,7 @@ void importCsv(benchmark::State &state) {
 BENCHMARK(importCsv)->Apply(bench::groupSizes);
 
 void exportCsv(benchmark::State &state) {
-  interchange::Options exported = options(bench::sceneWithMarkers(bench::shapeOf(state)));
+  interchange::Options exported = options(bench::sceneWithMarkers(realisticShape(state)));
   exported.format = "csv";
   exported.output = temporary("exported.csv");
   for (auto _ : state)

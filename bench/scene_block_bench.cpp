@@ -1,9 +1,10 @@
 // Saving and loading a scene whose master holds a group of markers: through
 // the host's scene files, by the module alone over plain file streams, and
-// the raw baseline of the same text.  Every save and load reports its time
-// as a ratio to the raw baseline measured in the same run (counter xRaw).
-// rawDurableSave is the raw baseline saved as the host saves, flushed to the
-// disk before and after its rename: its xRaw is the cost of those two fsyncs.
+// the raw baseline and the floor of the same text.  Every save and load
+// reports its time as a ratio to the raw baseline (counter xRaw) and to the
+// floor (counter xFloor), both measured in the same run.  rawDurableSave is
+// the raw baseline saved as the host saves, flushed to the disk before and
+// after its rename: its xRaw is the cost of those two fsyncs.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "bench_scene.h"
+#include "floor_baseline.h"
 #include "loaded_module.h"
 #include "master_handler.h"
 
@@ -19,20 +21,28 @@ namespace {
 
 const std::string savedPath = bench::temporaryPath("tallymarker_bench_saved.lws");
 
-double rawSaveSeconds(const bench::SceneShape &shape) {
-  return bench::medianSecondsOf([&] { bench::writeRawScene(savedPath, shape); });
+// The raw baseline's and the floor's seconds for one save or load.
+struct Baselines {
+  double raw;
+  double floor;
+};
+
+Baselines saveBaselines(const bench::SceneShape &shape) {
+  return {bench::medianSecondsOf([&] { bench::writeRawScene(savedPath, shape); }),
+          bench::medianSecondsOf([&] { bench::writeFloorScene(savedPath, shape); })};
 }
 
-double rawLoadSeconds(const std::string &path) {
-  return bench::medianSecondsOf([&] { benchmark::DoNotOptimize(bench::readRawScene(path)); });
+Baselines loadBaselines(const std::string &path) {
+  return {bench::medianSecondsOf([&] { benchmark::DoNotOptimize(bench::readRawScene(path)); }),
+          bench::medianSecondsOf([&] { benchmark::DoNotOptimize(bench::readFloorScene(path)); })};
 }
 
-// Times each iteration by hand, so that the reported time and the ratio to
-// the raw baseline come from the same measurements; `prepare` runs untimed
+// Times each iteration by hand, so that the reported time and the ratios to
+// the baselines come from the same measurements; `prepare` runs untimed
 // before each iteration.
 template <typename Work, typename Prepare = void (*)()>
-void timeAgainstRaw(benchmark::State &state, double rawSeconds, Work &&work,
-                    Prepare prepare = [] {}) {
+void timeAgainstBaselines(
+    benchmark::State &state, Baselines baselines, Work &&work, Prepare prepare = [] {}) {
   double total = 0;
   for (auto _ : state) {
     prepare();
@@ -40,7 +50,9 @@ void timeAgainstRaw(benchmark::State &state, double rawSeconds, Work &&work,
     state.SetIterationTime(seconds);
     total += seconds;
   }
-  state.counters["xRaw"] = total / static_cast<double>(state.iterations()) / rawSeconds;
+  const double mean = total / static_cast<double>(state.iterations());
+  state.counters["xRaw"] = mean / baselines.raw;
+  state.counters["xFloor"] = mean / baselines.floor;
   state.SetItemsProcessed(state.range(0) * state.iterations());
   state.SetComplexityN(state.range(0));
 }
@@ -52,7 +64,8 @@ void sizes(benchmark::internal::Benchmark *benchmark) {
 
 void rawSave(benchmark::State &state) {
   const bench::SceneShape shape = bench::shapeAtRate(state);
-  timeAgainstRaw(state, rawSaveSeconds(shape), [&] { bench::writeRawScene(savedPath, shape); });
+  timeAgainstBaselines(state, saveBaselines(shape),
+                       [&] { bench::writeRawScene(savedPath, shape); });
 }
 BENCHMARK(rawSave)->Apply(sizes);
 
@@ -74,7 +87,7 @@ bool writeDurableRawScene(const std::string &path, const bench::SceneShape &shap
 
 void rawDurableSave(benchmark::State &state) {
   const bench::SceneShape shape = bench::shapeAtRate(state);
-  timeAgainstRaw(state, rawSaveSeconds(shape), [&] {
+  timeAgainstBaselines(state, saveBaselines(shape), [&] {
     if (!writeDurableRawScene(savedPath, shape)) state.SkipWithError("the save failed");
   });
 }
@@ -82,17 +95,32 @@ BENCHMARK(rawDurableSave)->Apply(sizes);
 
 void rawLoad(benchmark::State &state) {
   const std::string path = bench::sceneWithMarkers(bench::shapeAtRate(state));
-  timeAgainstRaw(state, rawLoadSeconds(path), [&] {
+  timeAgainstBaselines(state, loadBaselines(path), [&] {
     if (bench::readRawScene(path).times != state.range(0)) state.SkipWithError("times missing");
   });
 }
 BENCHMARK(rawLoad)->Apply(sizes);
 
+void floorSave(benchmark::State &state) {
+  const bench::SceneShape shape = bench::shapeAtRate(state);
+  timeAgainstBaselines(state, saveBaselines(shape),
+                       [&] { bench::writeFloorScene(savedPath, shape); });
+}
+BENCHMARK(floorSave)->Apply(sizes);
+
+void floorLoad(benchmark::State &state) {
+  const std::string path = bench::sceneWithMarkers(bench::shapeAtRate(state));
+  timeAgainstBaselines(state, loadBaselines(path), [&] {
+    if (bench::readFloorScene(path).times != state.range(0)) state.SkipWithError("times missing");
+  });
+}
+BENCHMARK(floorLoad)->Apply(sizes);
+
 void saveScene(benchmark::State &state) {
   auto host = bench::hostWithGroup(state, bench::shapeAtRate(state));
   if (!host) return;
   std::string error;
-  timeAgainstRaw(state, rawSaveSeconds(bench::shapeAtRate(state)), [&] {
+  timeAgainstBaselines(state, saveBaselines(bench::shapeAtRate(state)), [&] {
     if (!host->saveSceneAs(savedPath, error)) state.SkipWithError(error.c_str());
   });
 }
@@ -102,7 +130,7 @@ BENCHMARK(saveScene)->Apply(sizes);
 void loadScene(benchmark::State &state) {
   auto host = bench::loadedHost(state);
   const std::string path = bench::sceneWithMarkers(bench::shapeAtRate(state));
-  timeAgainstRaw(state, rawLoadSeconds(path), [&] { bench::loadScene(*host, path, state); });
+  timeAgainstBaselines(state, loadBaselines(path), [&] { bench::loadScene(*host, path, state); });
 }
 BENCHMARK(loadScene)->Apply(sizes);
 
@@ -116,9 +144,8 @@ class ModuleAlone {
                         : nullptr;
     local_.instance = &funcs_;
     local_.item = &items_;
-    if (server == nullptr ||
-        server->activation(MASTER_HANDLER_VERSION, host_->globalLookup(), &local_, nullptr) !=
-            ACTIVATION_OK) {
+    if (server == nullptr || server->activation(MASTER_HANDLER_VERSION, host_->globalLookup(),
+                                                &local_, nullptr) != ACTIVATION_OK) {
       state.SkipWithError("the master handler did not activate");
       return;
     }
@@ -194,7 +221,7 @@ void moduleSave(benchmark::State &state) {
     state.SkipWithError("the module did not load the scene");
     return;
   }
-  timeAgainstRaw(state, rawSaveSeconds(shape), [&] {
+  timeAgainstBaselines(state, saveBaselines(shape), [&] {
     if (!module.save(savedPath)) state.SkipWithError("the save failed");
   });
 }
@@ -205,8 +232,8 @@ void moduleLoad(benchmark::State &state) {
   ModuleAlone module(state);
   if (!module.ready()) return;
   const std::string path = bench::sceneWithMarkers(bench::shapeAtRate(state));
-  timeAgainstRaw(
-      state, rawLoadSeconds(path),
+  timeAgainstBaselines(
+      state, loadBaselines(path),
       [&] {
         if (!module.load(path)) state.SkipWithError("the load failed");
       },

@@ -27,8 +27,8 @@ import os
 import re
 import sys
 
-ROOTS = ("interface", "module", "standin/shared", "standin/host", "standin/toolkit",
-         "standin/layout", "programs/layout-host", "programs/tallymarker",
+ROOTS = ("interface", "module", "standin/shared", "standin/saved_block", "standin/host",
+         "standin/toolkit", "standin/layout", "programs/layout-host", "programs/tallymarker",
          "programs/toolkit-gallery", "tests", "bench", "fuzz")
 LAYERS = {
     "interface": 0,
@@ -47,6 +47,7 @@ SIDEWAYS = {
 # What each part of the stand-in Layout may include besides itself.
 STAND_IN = {
     "standin/shared": {"interface"},
+    "standin/saved_block": {"interface", "standin/shared"},
     "standin/host": {"interface", "standin/shared"},
     "standin/toolkit": {"interface", "standin/shared"},
     "standin/layout": {"interface", "standin/shared", "standin/host", "standin/toolkit"},

@@ -9,10 +9,9 @@
 
 namespace interchange {
 
-// Reads the lines as the module's reader does: keywords by their leading
-// letters in any case, nesting counted by "}" lines only.  firstLine is the
-// number of the block's first line in its file, for each record's `line`.
-// A block without the "TallyMarker 1" header gives none, with the reason.
+// Reads the lines by the module's rules (saved_block_reader.h).  firstLine
+// is the number of the block's first line in its file, for each record's
+// `line`.  A block the module refuses gives none, with the reason.
 bool readBlock(const std::vector<std::string> &lines, int firstLine, MarkerSet &set,
                std::string &reason);
 

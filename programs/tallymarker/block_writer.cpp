@@ -1,5 +1,6 @@
-#include "number_text.h"
 #include "block_text.h"
+#include "number_text.h"
+#include "saved_colours.h"
 
 namespace interchange {
 
@@ -11,6 +12,10 @@ void writeMarker(const Marker &marker, std::vector<std::string> &lines) {
   if (marker.key != 0) lines.push_back("      Key " + std::to_string(marker.key));
   lines.push_back("      Time " + tallyhost::formatNumber(marker.time));
   if (marker.enabled) lines.emplace_back("      Enabled");
+  if (marker.colour != 0)
+    lines.push_back("      Colour " + std::string(tallysaved::colourName(marker.colour)));
+  if (marker.length != 0) lines.push_back("      Length " + tallyhost::formatNumber(marker.length));
+  if (!marker.note.empty()) lines.push_back("      Note " + marker.note);
   lines.emplace_back("    }");
 }
 

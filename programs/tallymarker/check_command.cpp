@@ -19,7 +19,7 @@ bool blockInFile(const std::string &path, std::vector<std::string> &lines, int &
   const auto document = tallyhost::SceneDocument::parse(bytes, error);
   if (!document) throw FileError(path + ": " + error);
   for (const tallyhost::MasterEntry &entry : document->masters()) {
-    if (entry.serverName != masterName) continue;
+    if (entry.serverName != masterServerName) continue;
     tallyhost::SceneLine line;
     for (std::size_t at = 0; entry.body.next(at, line);) lines.emplace_back(line.text);
     firstLine = entry.lineNumber + 1;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "module_path.h"
+#include "utf8_path.h"
 #include "whole_file.h"
 #include "command_errors.h"
 
@@ -20,15 +21,20 @@ std::unique_ptr<MarkerScene> openScene(const Options &options, Progress &progres
   const std::string module =
       options.modulePath.empty() ? tallyhost::defaultModulePath() : options.modulePath;
   std::string error;
-  if (!scene->open(module, options.scene, error)) throw FileError(error);
-  if (!refusedOk && !scene->refusals().empty())
+  // A missing module fails the opening first; the hint is given only then.
+  if (!scene->open(module, options.scene, error))
+    throw FileError(tallyhost::moduleLoadError(module, error));
+  if (!refusedOk && scene->refused())
     throw FileError(scene->refusals().front() +
                     " (the module refused the scene's markers; see tallymarker check)");
+  if (!refusedOk)
+    for (const std::string &notice : scene->refusals())
+      std::cerr << "tallymarker: warning: " << notice << '\n';
   return scene;
 }
 
 std::string shownName(const std::string &path) {
-  return std::filesystem::path(path).filename().string();
+  return tallyhost::utf8FromPath(tallyhost::pathFromUtf8(path).filename());
 }
 
 const Group &namedGroup(const MarkerSet &set, const std::string &name) {
@@ -62,7 +68,8 @@ std::string readFile(const std::string &path, const char *what) {
 bool outputIsScene(const Options &options) {
   std::error_code error;
   return !options.output.empty() &&
-         std::filesystem::equivalent(options.output, options.scene, error);
+         std::filesystem::equivalent(tallyhost::pathFromUtf8(options.output),
+                                     tallyhost::pathFromUtf8(options.scene), error);
 }
 
 void writeOutput(const std::string &path, const std::string &text) {

@@ -10,9 +10,12 @@
 #include "input_error.h"
 #include "input_text.h"
 #include "shape_names.h"
+#include "utf8_path.h"
 #include "whole_file.h"
 
 namespace fs = std::filesystem;
+using tallyhost::pathFromUtf8;
+using tallyhost::utf8FromPath;
 
 namespace interchange {
 
@@ -74,9 +77,9 @@ void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options
     if (!tallyhost::writeNewFileBeside(options.scene, readFile(options.scene, "scene file"),
                                        stagedBackup, error))
       throw FileError(error);
-    fs::permissions(stagedBackup.path(), fs::status(options.scene).permissions());
+    fs::permissions(stagedBackup.file(), fs::status(pathFromUtf8(options.scene)).permissions());
     if (!scene.write(set, options.scene, true, error, progress)) throw FileError(error);
-    fs::rename(stagedBackup.path(), backup);
+    fs::rename(stagedBackup.file(), pathFromUtf8(backup));
     stagedBackup.keep();
   } else if (!options.output.empty()) {
     if (!scene.write(set, options.output, false, error, progress)) throw FileError(error);
@@ -84,7 +87,7 @@ void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options
     // A file of our own to save over: nothing planted at a known name in
     // the shared temporary folder is written through.
     tallyhost::ScratchFile staged;
-    if (!tallyhost::writeNewFileBeside((fs::temp_directory_path() / "tallymarker").string(), "",
+    if (!tallyhost::writeNewFileBeside(utf8FromPath(fs::temp_directory_path() / "tallymarker"), "",
                                        staged, error))
       throw FileError(error);
     const bool written = scene.write(set, staged.path(), false, error, progress);

@@ -40,6 +40,14 @@ void keepState(const Marker &from, Marker &to) {
   to.enabled = from.enabled;
 }
 
+// The colour, length and note that the marker taking another's place does
+// not give itself.
+void keepDetails(const Marker &from, Marker &to) {
+  if (to.colour == 0) to.colour = from.colour;
+  if (to.length == 0) to.length = from.length;
+  if (to.note.empty()) to.note = from.note;
+}
+
 // A marker at the moment of the one before it from the import takes its
 // place; the file's later marker wins.  When the file gives no keys and
 // enabled states (keepsStates), the marker keeps those it had.
@@ -48,11 +56,13 @@ void take(std::vector<Placed> &out, Marker marker, bool imported, bool keepsStat
     Placed &before = out.back();
     if (imported) {
       if (keepsStates) keepState(before.marker, marker);
+      if (!before.imported) keepDetails(before.marker, marker);
       before = {std::move(marker), true};
       return;
     }
     if (before.imported) {
       if (keepsStates) keepState(marker, before.marker);
+      keepDetails(marker, before.marker);
       return;
     }
   }
@@ -123,7 +133,11 @@ void placeImport(MarkerSet &set, const ImportedMarkers &imported, const Placemen
   takeStartGroup(set, targetGroups(imported, placement));
   std::map<std::string, std::vector<Marker>> incoming;
   for (const ImportedMarker &marker : imported.markers) {
-    Marker made{marker.name, secondsOf(marker, placement), marker.key, marker.enabled, 0};
+    Marker made;
+    made.name = marker.name;
+    made.time = secondsOf(marker, placement);
+    made.key = marker.key;
+    made.enabled = marker.enabled;
     incoming[groupOf(marker, placement)].push_back(std::move(made));
   }
   for (const std::string &name : targetGroups(imported, placement)) {

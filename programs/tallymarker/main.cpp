@@ -10,6 +10,10 @@
 #include "frame_time.h"
 #include "progress.h"
 
+#ifdef _WIN32
+#include "windows_console.h"
+#endif
+
 using namespace interchange;
 
 namespace {
@@ -118,12 +122,13 @@ int run(int (*command)(const Options &), const Options &options) {
   }
 }
 
-int runCommandLine(int argc, char **argv) {
+int runProgram(int argc, char **argv) {
   CLI::App app("tallymarker: lists, checks, exports and imports the markers of a scene file",
                "tallymarker");
   Options options;
   app.add_option("--module", options.modulePath,
-                 "the TallyMarker.p to load (default: the one of this build)");
+                 "the TallyMarker.p to load (default: the one of this build, or the installed "
+                 "one)");
   app.require_subcommand(1);
   const std::pair<CLI::App *, int (*)(const Options &)> commands[] = {
       {listCommand(app, options), runList},
@@ -159,15 +164,31 @@ int runCommandLine(int argc, char **argv) {
   return 2;
 }
 
-}  // namespace
-
 // Out of memory ends the program with one line; a save it interrupts has
 // left the old scene whole.
-int main(int argc, char **argv) {
+int outOfMemory() {
+  std::cerr << "tallymarker: out of memory\n";
+  return 1;
+}
+
+}  // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t **argv) {
   try {
-    return runCommandLine(argc, argv);
+    prepareWindowsConsole();
+    Utf8Arguments arguments(argc, argv);
+    return runProgram(arguments.count(), arguments.values());
   } catch (const std::bad_alloc &) {
-    std::cerr << "tallymarker: out of memory\n";
-    return 1;
+    return outOfMemory();
   }
 }
+#else
+int main(int argc, char **argv) {
+  try {
+    return runProgram(argc, argv);
+  } catch (const std::bad_alloc &) {
+    return outOfMemory();
+  }
+}
+#endif

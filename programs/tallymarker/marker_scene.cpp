@@ -1,7 +1,9 @@
 #include "marker_scene.h"
 
 #include "block_text.h"
+#include "saved_block_reader.h"
 #include "scene_document.h"
+#include "utf8_path.h"
 #include "whole_file.h"
 
 namespace interchange {
@@ -9,25 +11,48 @@ namespace interchange {
 namespace {
 
 // The scene's bytes with the master's entry holding the block.
+// The new block, then the lines of the entry after those the module reads
+// of its old block, which stay where they stand.
+tallyhost::SavedBlock replacing(const tallyhost::MasterEntry &entry,
+                                std::vector<std::string> block) {
+  std::vector<std::string> old;
+  tallyhost::SceneLine line;
+  for (std::size_t at = 0; entry.body.next(at, line);) old.emplace_back(line.text);
+  tallysaved::SavedMarkers read;
+  tallysaved::readSavedBlock(old, 1, read);
+  for (std::size_t index = read.linesRead; index < old.size(); ++index)
+    block.push_back(std::move(old[index]));
+  return tallyhost::SavedBlock::of(block);
+}
+
 std::string withBlock(const tallyhost::SceneDocument &document, bool masterInFile,
                       const std::vector<std::string> &block) {
   std::vector<tallyhost::EntryOutput> entries(document.masters().size());
   std::vector<tallyhost::AddedMaster> added;
   bool placed = false;
   for (std::size_t entry = 0; entry < entries.size() && masterInFile && !placed; ++entry) {
-    if (document.masters()[entry].serverName != masterName) continue;
-    entries[entry] = {tallyhost::EntryOutput::Action::Replace, tallyhost::SavedBlock::of(block)};
+    if (document.masters()[entry].serverName != masterServerName) continue;
+    entries[entry] = {tallyhost::EntryOutput::Action::Replace,
+                      replacing(document.masters()[entry], block)};
     placed = true;
   }
-  if (!placed) added.push_back({masterName, tallyhost::SavedBlock::of(block)});
+  if (!placed) added.push_back({masterServerName, tallyhost::SavedBlock::of(block)});
   return document.write(document.settings(), entries, added);
+}
+
+// Why the host refused the command, from its log.
+std::string refusalOf(const std::vector<std::string> &log, const std::string &command) {
+  const std::string refused = "Refused \"" + command + "\": ";
+  for (auto line = log.rbegin(); line != log.rend(); ++line)
+    if (line->starts_with(refused)) return line->substr(refused.size());
+  return command + " was refused";
 }
 
 }  // namespace
 
 int MarkerScene::masterIndex() const {
   for (int index = 0; index < host_.masterCount(); ++index)
-    if (host_.masterServerName(index) == masterName) return index;
+    if (host_.masterServerName(index) == masterServerName) return index;
   return -1;
 }
 
@@ -46,10 +71,14 @@ bool MarkerScene::open(const std::string &modulePath, const std::string &scenePa
   scenePath_ = scenePath;
   sceneStamp_ = host_.sceneFileStamp().value_or(tallyhost::FileStamp{});
   masterInFile_ = masterIndex() >= 0;
-  if (!masterInFile_) host_.runCommand(std::string("ApplyServer MasterHandler ") + masterName);
+  const std::string apply = std::string("ApplyServer MasterHandler ") + masterServerName;
+  if (!masterInFile_ && !host_.runCommand(apply)) {
+    error = scenePath + ": " + refusalOf(host_.log(), apply);
+    return false;
+  }
   const int index = masterIndex();
   if (index < 0) {
-    error = modulePath + ": the module offers no " + masterName + " master";
+    error = modulePath + ": the module offers no " + masterServerName + " master";
     return false;
   }
   std::string reason;
@@ -88,7 +117,10 @@ bool MarkerScene::write(const MarkerSet &set, const std::string &path, bool over
       return false;
     loaded = loadInHost(staged.path(), error);
   }
-  if (loaded && refusals_.empty() && masterIndex() >= 0) {
+  // The staged scene is the scene with a new block: the module keeps its
+  // master unless it refuses that block (notices of the scene's own lines
+  // that it does not read come again and are no refusal).
+  if (loaded && masterIndex() >= 0) {
     progress.phase("saving the scene");
     return overScene ? host_.saveSceneOver(path, sceneStamp_, error)
                      : host_.saveSceneAs(path, error);

@@ -8,11 +8,12 @@
 
 #include "host.h"
 #include "marker_set.h"
+#include "master_server_name.h"
 #include "progress.h"
 
 namespace interchange {
 
-inline constexpr const char *masterName = "RX-D_TallyMarker";
+using tallysaved::masterServerName;
 
 struct SceneTiming {
   double framesPerSecond = 30;
@@ -28,8 +29,12 @@ class MarkerScene {
 
   const MarkerSet &markers() const { return markers_; }
   SceneTiming timing();
-  // What the module refused while the scene loaded (its load error texts).
+  // What the host and the module said while the scene loaded: the module's
+  // load error texts when it refused the scene's block, else notices (lines
+  // it did not read, a second entry) about a block it read.
   const std::vector<std::string> &refusals() const { return refusals_; }
+  // Whether the module refused the block of the scene's master.
+  bool refused() const { return !masterInFile_ && !refusals_.empty(); }
 
   // Gives the set to the module as the scene's block and writes the scene
   // the host then saves to path (atomically, by the host's save); the two

@@ -3,28 +3,15 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "saved_markers.h"
 
 namespace interchange {
 
-struct Marker {
-  std::string name;
-  double time = 0;
-  int key = 0;  // 0: no hot key
-  bool enabled = true;
-  int line = 0;  // of its "Marker {" line in the block read, from 1; 0 when made here
-};
+using tallysaved::Group;
+using tallysaved::Marker;
 
-struct Group {
-  std::string name;
-  std::vector<Marker> markers;
-  int line = 0;
-};
-
-struct MarkerSet {
-  std::vector<Group> groups;
-  int currentGroup = 0;
-
+struct MarkerSet : tallysaved::SavedMarkers {
   // The first group of that name, or null.
   Group *find(const std::string &name);
   const Group *find(const std::string &name) const;

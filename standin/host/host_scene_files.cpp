@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <filesystem>
+#include <new>
 
 #include "echo_text.h"
 #include "host_state.h"
+#include "trimmed.h"
+#include "utf8_path.h"
 #include "whole_file.h"
 
 namespace tallyhost {
@@ -13,7 +16,8 @@ constexpr std::string_view sceneFile = "scene file";
 
 bool sameFile(const std::string &path, const std::string &other) {
   std::error_code failure;
-  return path == other || std::filesystem::equivalent(path, other, failure);
+  return path == other ||
+         std::filesystem::equivalent(pathFromUtf8(path), pathFromUtf8(other), failure);
 }
 
 }  // namespace
@@ -104,7 +108,11 @@ bool Host::State::applyEntry(std::size_t entry, const std::string &path) {
     return false;
   }
   master->entry = static_cast<int>(entry);
-  if (loadBlock(master, read.body, refusal)) return true;
+  std::size_t readTo = 0;
+  if (loadBlock(master, read.body, refusal, readTo)) {
+    keepUnreadLines(entry, readTo, where);
+    return true;
+  }
   // A block its master refuses (from a newer version, say) is not lost: the
   // entry stays in the file as it was read, and its master leaves the scene.
   owner.showError(where + refusal +
@@ -112,6 +120,33 @@ bool Host::State::applyEntry(std::size_t entry, const std::string &path) {
   removeMaster(static_cast<std::size_t>(std::find(masters.begin(), masters.end(), master) -
                                         masters.begin()));
   return false;
+}
+
+// Lines after those the master read (past its block's end) are no one's to
+// drop: they stay where they stand, and the user is told once.
+void Host::State::keepUnreadLines(std::size_t entry, std::size_t readTo,
+                                  const std::string &where) {
+  const MasterEntry &read = document.masters()[entry];
+  const std::string_view body = read.body.text();
+  if (readTo >= body.size()) return;
+  document.keepUnread(entry, readTo);
+  const LineRun unread = document.masters()[entry].unread;
+  int count = 0;
+  bool blanksOnly = true;
+  SceneLine line;
+  for (std::size_t at = 0; unread.next(at, line); ++count)
+    blanksOnly = blanksOnly && trimmed(line.text).empty();
+  // Blank lines say nothing a reader could miss: kept, without a word.
+  if (blanksOnly) return;
+  int first = read.lineNumber + 1;
+  for (std::size_t at = 0; at < readTo && read.body.next(at, line);) ++first;
+  const int last = first + count - 1;
+  const std::string lines = count == 1 ? "line " + std::to_string(first)
+                                       : "lines " + std::to_string(first) + " to " +
+                                             std::to_string(last);
+  owner.showError(where + read.serverName + " did not read " + lines + " of its entry / " +
+                  (count == 1 ? "It is" : "They are") +
+                  " kept in the scene file where they stand.");
 }
 
 bool Host::saveScene(std::string &error) {
@@ -138,8 +173,16 @@ bool Host::saveSceneOver(const std::string &path, const FileStamp &unchangedSinc
 
 bool Host::State::saveTo(const std::string &path, const FileStamp *unchangedSince,
                          std::string &error) {
+  std::string bytes;
+  try {
+    bytes = sceneBytes();
+  } catch (const std::bad_alloc &) {
+    error = "out of memory while the scene was put together; " + echoed(path) +
+            " is left as it was";
+    return false;
+  }
   FileStamp written;
-  if (!writeWholeFile(path, sceneFile, sceneBytes(), error, unchangedSince, &written)) return false;
+  if (!writeWholeFile(path, sceneFile, bytes, error, unchangedSince, &written)) return false;
   scenePath = path;
   sceneStamp = written;
   return true;

@@ -11,6 +11,7 @@
 
 #include "echo_text.h"
 #include "file_replacement.h"
+#include "utf8_path.h"
 
 namespace tallyhost {
 
@@ -51,7 +52,7 @@ int createScratch(const fs::path &folder, int mode, fs::path &created) {
 
 bool unchanged(const fs::path &target, const FileStamp *unchangedSince) {
   if (unchangedSince == nullptr) return true;
-  const auto now = stampOf(target.string());
+  const auto now = stampOfFile(target);
   return !now || *now == *unchangedSince;
 }
 
@@ -62,7 +63,7 @@ std::string cannotBeWritten(const std::string &shown, const std::string &reason)
 bool writeNewFileBeside(const std::string &beside, std::string_view bytes, ScratchFile &created,
                         std::string &error) {
   fs::path made;
-  const int file = createScratch(folderOf(beside), 0600, made);
+  const int file = createScratch(folderOf(pathFromUtf8(beside)), 0600, made);
   if (file >= 0) created.adopt(std::move(made));
   bool done = file >= 0 && writeAll(file, bytes);
   int number = errno;
@@ -81,6 +82,14 @@ ScratchFile::~ScratchFile() {
 
 void ScratchFile::adopt(fs::path file) {
   file_ = std::move(file);
+}
+
+std::string ScratchFile::path() const {
+  return utf8FromPath(file_);
+}
+
+std::optional<FileStamp> stampOf(const std::string &path) {
+  return stampOfFile(pathFromUtf8(path));
 }
 
 std::string changedByAnotherProgram(const std::string &path) {

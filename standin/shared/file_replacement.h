@@ -29,6 +29,7 @@ bool replaceFile(const std::filesystem::path &target, const std::string &shown,
 int openNewFile(const std::filesystem::path &path, int mode);
 bool writeAll(int file, std::string_view bytes);
 bool closeFile(int file);
+std::optional<FileStamp> stampOfFile(const std::filesystem::path &file);
 
 // Shared: a new file under a short random name in the folder, so that a
 // name as long as the folder takes still has room beside it.

@@ -112,9 +112,9 @@ FileStamp stampFrom(const struct stat &status) {
           static_cast<std::uint64_t>(status.st_ino), static_cast<std::uint64_t>(status.st_dev)};
 }
 
-std::optional<FileStamp> stampOf(const std::string &path) {
+std::optional<FileStamp> stampOfFile(const fs::path &file) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  if (::stat(file.c_str(), &status) != 0) return std::nullopt;
   return stampFrom(status);
 }
 
@@ -134,8 +134,10 @@ bool replaceFile(const fs::path &target, const std::string &shown, std::string_v
     error = changedByAnotherProgram(shown);
     return false;
   }
+  // Taken now: once the file is renamed, nothing may fail for want of memory.
+  const fs::path folder = folderOf(target);
   fs::path temporary;
-  const int file = createScratch(folderOf(target), exists ? 0600 : 0666, temporary);
+  const int file = createScratch(folder, exists ? 0600 : 0666, temporary);
   if (file < 0) return cannot(systemReason(errno));
   ScratchFile scratch;
   scratch.adopt(std::move(temporary));
@@ -154,7 +156,7 @@ bool replaceFile(const fs::path &target, const std::string &shown, std::string_v
   }
   if (::rename(scratch.file().c_str(), target.c_str()) != 0) return cannot(systemReason(errno));
   scratch.keep();
-  flushFolder(folderOf(target));
+  flushFolder(folder);
   return true;
 }
 

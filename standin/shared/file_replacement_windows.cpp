@@ -47,11 +47,11 @@ bool closeFile(int file) {
   return _close(file) == 0;
 }
 
-std::optional<FileStamp> stampOf(const std::string &path) {
+std::optional<FileStamp> stampOfFile(const fs::path &file) {
   std::error_code failure;
-  const auto size = fs::file_size(path, failure);
+  const auto size = fs::file_size(file, failure);
   if (failure) return std::nullopt;
-  const auto modified = fs::last_write_time(path, failure).time_since_epoch();
+  const auto modified = fs::last_write_time(file, failure).time_since_epoch();
   if (failure) return std::nullopt;
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(modified);
   const auto rest = std::chrono::duration_cast<std::chrono::nanoseconds>(modified - seconds);
@@ -84,7 +84,7 @@ bool replaceFile(const fs::path &target, const std::string &shown, std::string_v
   fs::rename(scratch.file(), target, renamed);
   if (renamed) return cannot(renamed.message());
   scratch.keep();
-  if (written != nullptr) *written = stampOf(target.string()).value_or(FileStamp{});
+  if (written != nullptr) *written = stampOfFile(target).value_or(FileStamp{});
   return true;
 }
 

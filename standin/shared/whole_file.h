@@ -61,7 +61,7 @@ class ScratchFile {
 
   void adopt(std::filesystem::path file);
   const std::filesystem::path &file() const { return file_; }
-  std::string path() const { return file_.string(); }
+  std::string path() const;  // UTF-8
   // The file stays (renamed, say).
   void keep() { file_.clear(); }
 

@@ -1,7 +1,7 @@
 // Every single allocation failure in a run of the built layout-host that
-// opens a scene, marks a frame and saves: the run ends with one line and a
-// status, never a crash, and the scene on disk is the old one or the saved
-// one, with nothing left beside it.
+// opens a scene, marks a frame and saves: the run ends with one line (or the
+// script's report of its failed line) and a status, never a crash, and the
+// scene on disk is the old one or the saved one, with nothing left beside it.
 #include "app/layout_host_program.h"
 #include "support/program_shim.h"
 
@@ -40,7 +40,10 @@ TEST_F(OutOfMemory, EverySingleAllocationFailureEndsCleanlyAndKeepsTheSceneWhole
     for (const auto &entry : fs::directory_iterator(place))
       EXPECT_FALSE(entry.path().filename().string().starts_with(".saving-")) << "allocation " << k;
     if (WEXITSTATUS(raw) == 0) return;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "allocation " << k << ": " << err;
+    // One line, or the script's report of the line that failed.
+    const auto lines = std::count(err.begin(), err.end(), '\n');
+    const bool reported = err.starts_with("t.tlh line ") && contains(err, "\n  error:    ");
+    EXPECT_TRUE(lines == 1 || (lines == 2 && reported)) << "allocation " << k << ": " << err;
     const std::string now = readAll(place / "s.lws");
     EXPECT_TRUE(now == scene || now == saved) << "allocation " << k << ":\n" << now;
   });

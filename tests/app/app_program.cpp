@@ -1,5 +1,7 @@
 // The built layout-host program on the built module: its jobs, its exit
 // statuses and what it prints.
+#include <utility>
+
 #include "app/layout_host_program.h"
 
 namespace {
@@ -15,7 +17,7 @@ TEST_F(Program, HelpAndUsage) {
 TEST_F(Program, ListsTheServersOfTheModuleBuiltBesideIt) {
   Result result = run("servers");  // no --module: found from the program's own place
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_TRUE(contains(result.out, ": 43 servers")) << result.out;
+  EXPECT_TRUE(contains(result.out, ": 44 servers")) << result.out;
   EXPECT_TRUE(contains(result.out, "RX-D_JumpToRenderFirstFrame")) << result.out;
   EXPECT_TRUE(contains(result.out, "RX-D  Tally Marker Panel")) << result.out;
 }
@@ -24,6 +26,26 @@ TEST_F(Program, AModuleThatCannotBeLoadedIsNamed) {
   Result result = run("servers --module '" + (folder / "none.p").string() + "'");
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(contains(result.err, "none.p")) << result.err;
+}
+
+// A module that is not there, named or beside the program (a copy of it
+// outside any build), is reported with the option that names one.
+TEST_F(Program, AMissingModuleIsReportedWithTheOptionThatNamesIt) {
+  fs::create_directory(folder / "bin");
+  fs::copy_file(LAYOUT_HOST_PATH, folder / "bin" / "layout-host");
+  write("t.tlh", "GoToFrame 2\n");
+  const std::pair<std::string, std::string> runs[] = {
+      {LAYOUT_HOST_PATH, "servers --module none.p"},
+      {LAYOUT_HOST_PATH, "run t.tlh --module none.p"},
+      {(folder / "bin" / "layout-host").string(), "servers"},
+      {(folder / "bin" / "layout-host").string(), "demo --out demo-out"},
+  };
+  for (const auto &[program, arguments] : runs) {
+    const Result result = run(arguments, program);
+    EXPECT_EQ(result.status, 1) << arguments;
+    EXPECT_TRUE(contains(result.err, "no module file is there: name the module with --module PATH"))
+        << result.err;
+  }
 }
 
 TEST_F(Program, APassingScriptExitsZero) {
@@ -112,7 +134,7 @@ TEST_F(Program, AFolderForAFileIsRefusedByNameAndNothingCrashes) {
 TEST_F(Program, TheDemoRunsFromAnyFolderAndLeavesItsScene) {
   Result result = run("demo --out demo-out --strict --module '" + moduleUnderTest() + "'");
   ASSERT_EQ(result.status, 0) << result.out << result.err;
-  EXPECT_TRUE(contains(result.out, ": 43 servers")) << result.out;
+  EXPECT_TRUE(contains(result.out, ": 44 servers")) << result.out;
   EXPECT_TRUE(contains(result.out, "demo.tlh: passed")) << result.out;
   std::string scene = readAll(folder / "demo-out" / "demo.lws");
   EXPECT_TRUE(scene.starts_with("LWSC\n")) << scene;

@@ -46,11 +46,12 @@ struct Program : ::testing::Test {
     return folder / name;
   }
 
-  // Runs layout-host with the arguments in the test's folder, after the
-  // shell's `before` (a limit, say).
-  Result run(const std::string &arguments, const std::string &before = "true") {
-    std::string command = "cd '" + folder.string() + "' && " + before +
-                          " && '" LAYOUT_HOST_PATH "' " + arguments + " >stdout.txt 2>stderr.txt";
+  // Runs layout-host (or a copy of it) with the arguments in the test's
+  // folder, after the shell's `before` (a limit, say).
+  Result run(const std::string &arguments, const std::string &program = LAYOUT_HOST_PATH,
+             const std::string &before = "true") {
+    std::string command = "cd '" + folder.string() + "' && " + before + " && '" + program + "' " +
+                          arguments + " >stdout.txt 2>stderr.txt";
     int raw = std::system(command.c_str());
     Result result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -62,7 +63,8 @@ struct Program : ::testing::Test {
   Result runScript(const std::string &text, const std::string &options = "",
                    const std::string &before = "true") {
     write("t.tlh", text);
-    return run("run t.tlh --module '" + moduleUnderTest() + "' " + options, before);
+    return run("run t.tlh --module '" + moduleUnderTest() + "' " + options, LAYOUT_HOST_PATH,
+               before);
   }
 };
 

@@ -1,6 +1,7 @@
 // The command line: help on every command, exit status 2 with one line for
 // arguments that do not fit, 1 with the file and line for a bad file.
 #include <algorithm>
+#include <utility>
 
 #include "interchange/program_fixture.h"
 
@@ -106,6 +107,27 @@ TEST_F(Cli, AMissingSceneIsAFileError) {
   EXPECT_TRUE(contains(result.err, "missing.lws: cannot be read")) << result.err;
 }
 
+// A module that is not there, named or beside the program (a copy of it
+// outside any build), is reported with the option that names one.
+TEST_F(Cli, AMissingModuleIsReportedWithTheOptionThatNamesIt) {
+  const std::filesystem::path built = TALLYMARKER_PROGRAM_PATH;
+  const std::filesystem::path copy = folder / "bin" / built.filename();
+  std::filesystem::create_directory(folder / "bin");
+  std::filesystem::copy_file(built, copy);
+  const std::pair<std::string, std::string> runs[] = {
+      {built.string(), "--module none.p list scene.lws"},
+      {copy.string(), "list scene.lws"},
+  };
+  for (const auto &[program, arguments] : runs) {
+    const int status =
+        shell(quoted(systemPath(program)) + " " + arguments + " >stdout.txt 2>stderr.txt");
+    EXPECT_EQ(status, 1) << arguments;
+    const std::string err = read("stderr.txt");
+    EXPECT_TRUE(contains(err, "no module file is there: name the module with --module PATH"))
+        << err;
+  }
+}
+
 TEST_F(Cli, AnOutputInAMissingFolderIsNamedAsGiven) {
   const ProgramResult result = run("import scene.lws mouth.tsv --from rhubarb --group M -o no/o");
   EXPECT_EQ(result.status, 1);
@@ -122,10 +144,22 @@ TEST_F(Cli, AFolderIsRefusedAsAFileAtOnce) {
 }
 
 TEST_F(Cli, StandardOutputThatCannotBeWrittenIsAFileError) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no full device (/dev/full) to write to";
+#endif
   for (const char *arguments :
        {"import scene.lws mouth.tsv --from rhubarb --group Mouth", "list scene.lws"}) {
     const ProgramResult result = run(arguments, "/dev/full");
     EXPECT_EQ(result.status, 1) << arguments;
     EXPECT_TRUE(contains(result.err, "standard output: cannot be written")) << result.err;
   }
+}
+
+// Without --module the program loads the module of its own build.
+TEST_F(Cli, WithoutModuleTheBuildsOwnIsLoaded) {
+  const int status = shell(quoted(systemPath(TALLYMARKER_PROGRAM_PATH)) +
+                           " list scene.lws >stdout.txt 2>stderr.txt");
+  EXPECT_EQ(status, 0) << read("stderr.txt");
+  const std::string listed = read("stdout.txt");
+  EXPECT_TRUE(contains(listed, "Group \"Blocking\": 2 markers\n")) << listed;
 }

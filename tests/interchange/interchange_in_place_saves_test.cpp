@@ -2,13 +2,16 @@
 // beside the scene is written through, the scene and its backup keep their
 // permissions, a scene that may not be written is refused, a scene another
 // program saved meanwhile is not replaced, and running out of memory ends
-// the run with one line, the scene whole.
+// the run with one line, the scene whole.  The cases are POSIX ones (links,
+// permission bits, a preloaded shim), run where the programs are built for it.
+#include "interchange/program_fixture.h"
+
+#ifndef _WIN32
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <functional>
 
-#include "interchange/program_fixture.h"
 #include "support/program_shim.h"
 
 namespace fs = std::filesystem;
@@ -125,3 +128,4 @@ TEST_F(InPlace, EverySingleAllocationFailureEndsCleanlyAndKeepsTheSceneWhole) {
 }
 
 }  // namespace
+#endif

@@ -59,11 +59,41 @@ TEST(WindowSliderMarkers, ACurrentGroupPastTheGroupsOrNoGroupsAtAll) {
   ASSERT_EQ(first.markers.size(), 1u);
   EXPECT_DOUBLE_EQ(first.markers[0].frame, 48);
   EXPECT_FALSE(readSliderMarkers({"Other 3 {", "  Speed 2", "}"}, 24).present);
-  const SliderMarkers unnamed = readSliderMarkers({"T {", "  Group {", "  }", "}"}, 24);
+  const SliderMarkers unnamed =
+      readSliderMarkers({"TallyMarker 1 {", "  Group {", "  }", "}"}, 24);
   EXPECT_EQ(unnamed.groupName, "(unnamed)");
   // The first block with groups counts.
   const SliderMarkers scene = sceneMarkers({{"Other {", "}"}, block}, 24);
   EXPECT_EQ(scene.groupName, "Blocking pass");
+}
+
+// A block the module would refuse shows nothing, whatever it holds.
+TEST(WindowSliderMarkers, ABlockTheModuleRefusesShowsNoMarkers) {
+  for (const char *header : {"T {", "TallyMarker {", "TallyMarker 2 {"}) {
+    std::vector<std::string> refused = block;
+    refused[0] = header;
+    EXPECT_FALSE(readSliderMarkers(refused, 24).present) << header;
+  }
+}
+
+// Names ending in a brace are names: only a line beginning with "}" closes
+// a marker or a group.
+TEST(WindowSliderMarkers, NamesEndingInABraceAreOnlyNames) {
+  const std::vector<std::string> braces{
+      "TallyMarker 1 {", "  Group {",     "    Name Takes {", "    Marker {", "      Name Intro {",
+      "      Time 1",    "      Enabled", "    }",            "    Marker {", "      Name Verse }",
+      "      Time 2",    "    }",         "    Marker {",     "      Time 3", "    }",
+      "  }",             "  CurrentGroup 0", "}",
+  };
+  const SliderMarkers markers = readSliderMarkers(braces, 24);
+  EXPECT_EQ(markers.groupName, "Takes {");
+  ASSERT_EQ(markers.markers.size(), 3u);
+  EXPECT_EQ(markers.markers[0].name, "Intro {");
+  EXPECT_TRUE(markers.markers[0].enabled);
+  EXPECT_EQ(markers.markers[1].name, "Verse }");
+  EXPECT_FALSE(markers.markers[1].enabled);
+  for (std::size_t index = 0; index < 3; ++index)
+    EXPECT_DOUBLE_EQ(markers.markers[index].frame, 24.0 * static_cast<double>(index + 1));
 }
 
 TEST(WindowSliderMarkers, GoToFrameTextsReadBackExactly) {

@@ -1,7 +1,6 @@
 // The current group's markers as the window learns them: from the lines a
-// master saves (its block), never from module code.  A block holds groups
-// ("Group {" ... "}") of markers ("Marker {" with Name, Key, Time in seconds
-// and Enabled lines) and "CurrentGroup N", counted from 0.
+// master saves (its block), read as the module reads them
+// (saved_block_reader.h), never from module code.
 #pragma once
 
 #include <string>
@@ -18,13 +17,13 @@ struct SliderMarker {
 };
 
 struct SliderMarkers {
-  bool present = false;  // a master's block holds groups
+  bool present = false;  // a block the module would load, holding groups
   std::string groupName;
   std::vector<SliderMarker> markers;  // in time order
 };
 
 SliderMarkers readSliderMarkers(const std::vector<std::string> &block, double framesPerSecond);
-// The markers of the first block that holds groups.
+// The markers of the first block the module would load that holds groups.
 SliderMarkers sceneMarkers(const std::vector<std::vector<std::string>> &blocks,
                            double framesPerSecond);
 
