@@ -1,8 +1,11 @@
-// What runs modally inside the window: the question before closing, the
-// host's dialogs and the panels the toolkit handles modally.
+// What runs modally inside the window: the questions before closing,
+// replacing a file or saving over one another program changed, the host's
+// dialogs and the panels the toolkit handles modally.
 #include "window/window_front_end.h"
 
 #include <utility>
+
+#include "window/scene_commands.h"
 
 namespace layouthost {
 
@@ -14,33 +17,56 @@ void WindowFrontEnd::askToClose() {
 
 bool WindowFrontEnd::unsavedChangesSettled(const std::string &step,
                                            std::function<void()> resume) {
-  if (SceneSnapshot::of(host_) == saved_) return true;
+  scene_.read(host_);
+  if (!scene_.unsaved()) return true;
+  const std::string title = "Unsaved changes";
+  const std::string text =
+      "The scene has changes that are not saved. Save them before " + step + "?";
   enum Answer { save, dontSave, cancel };
-  const int answer = askAndLog(
-      "Unsaved changes", "The scene has changes that are not saved. Save them before " + step + "?",
-      {"Save", "Don't Save", "Cancel"});
+  const int answer = askAndLog({title, text, {"Save", "Don't Save", "Cancel"}, cancel, cancel});
   if (answer == dontSave) return true;
   return answer == save && saveForUser(std::move(resume));
 }
 
+bool WindowFrontEnd::replacingSettled(const std::string &text) {
+  const std::string path = fileReplacedBy(text, host_.scenePath());
+  if (path.empty()) return true;
+  enum Answer { replace, cancel };
+  const std::string question = "The file " + path + " already exists. Replace it?";
+  if (askAndLog({"Replace file", question, {"Replace", "Cancel"}, cancel, cancel}) == replace)
+    return true;
+  prompt_.setText(text);
+  focus_ = Focus::prompt;
+  return false;
+}
+
 bool WindowFrontEnd::overwriteChangedFile(const std::string &path) {
   enum Answer { overwrite, saveElsewhere, cancel };
-  const int answer = askAndLog("Scene changed on disk",
-                               path +
-                                   " was changed by another program since this scene was loaded "
-                                   "or saved. Overwrite it with this scene?",
-                               {"Overwrite", "Save Elsewhere", "Cancel"});
-  saveElsewhereChosen_ = answer == saveElsewhere;
+  const std::string question = path +
+                               " was changed by another program since this scene was loaded or "
+                               "saved. Overwrite it with this scene?";
+  const int answer = askAndLog({"Scene changed on disk", question,
+                                {"Overwrite", "Save Elsewhere", "Cancel"}, cancel, cancel});
+  declined_ = answer == overwrite       ? Declined::no
+              : answer == saveElsewhere ? Declined::elsewhere
+                                        : Declined::cancelled;
   return answer == overwrite;
 }
 
-// The last button cancels, and is the default too: nothing is lost by Return.
-int WindowFrontEnd::askAndLog(const std::string &title, const std::string &text,
-                              std::vector<std::string> buttons) {
-  const size_t cancel = buttons.size() - 1;
-  const int answer = ask({title, text, buttons, cancel, cancel});
-  host_.logLine("Question \"" + title + "\": " + text + " -> " +
-                buttons[static_cast<size_t>(answer)]);
+bool WindowFrontEnd::afterRefusedSave(std::function<void()> &resume) {
+  const Declined declined = std::exchange(declined_, Declined::no);
+  if (declined == Declined::no) reportFailedSave();
+  if (declined != Declined::elsewhere) return false;
+  resumeAfterSave_ = std::move(resume);
+  askForSavePath(elsewhereHint);
+  return true;
+}
+
+int WindowFrontEnd::askAndLog(DialogBox box) {
+  const std::string question = "Question \"" + box.title + "\": " + box.text + " -> ";
+  const std::vector<std::string> buttons = box.buttons;
+  const int answer = ask(std::move(box));
+  host_.logLine(question + buttons[static_cast<size_t>(answer)]);
   return answer;
 }
 
@@ -52,10 +78,7 @@ bool WindowFrontEnd::saveForUser(std::function<void()> resume) {
     return false;
   }
   if (!host_.runCommand("SaveScene")) {
-    if (std::exchange(saveElsewhereChosen_, false)) {
-      askForSavePath(elsewhereHint);
-      resumeAfterSave_ = std::move(resume);
-    }
+    afterRefusedSave(resume);
     return false;
   }
   sceneSaved();
