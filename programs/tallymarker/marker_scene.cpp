@@ -89,6 +89,19 @@ bool MarkerScene::open(const std::string &modulePath, const std::string &scenePa
   return true;
 }
 
+bool MarkerScene::holdsAll(const MarkerSet &set, std::string &error) {
+  MarkerSet saved;
+  std::string reason;
+  if (!readBlock(host_.masterBlock(masterIndex()), 1, saved, reason)) {
+    error = "the module's block cannot be read back: " + reason;
+    return false;
+  }
+  if (markerCount(saved) == markerCount(set)) return true;
+  error = "the module kept " + std::to_string(markerCount(saved)) + " of the " +
+          std::to_string(markerCount(set)) + " markers given";
+  return false;
+}
+
 SceneTiming MarkerScene::timing() {
   const SceneInfo &scene = host_.sceneInfo();
   return {scene.framesPerSecond, scene.renderFirstFrame, scene.renderLastFrame};
@@ -121,6 +134,7 @@ bool MarkerScene::write(const MarkerSet &set, const std::string &path, bool over
   // master unless it refuses that block (notices of the scene's own lines
   // that it does not read come again and are no refusal).
   if (loaded && masterIndex() >= 0) {
+    if (!holdsAll(set, error)) return false;
     progress.phase("saving the scene");
     return overScene ? host_.saveSceneOver(path, sceneStamp_, error)
                      : host_.saveSceneAs(path, error);
