@@ -142,9 +142,11 @@ TEST_F(Import, AnInPlaceWriteThatFailsLeavesTheSceneAndAnOlderBackup) {
   EXPECT_EQ(shell(command), 1);
   EXPECT_EQ(read("scene.lws"), before);
   EXPECT_EQ(read("scene.lws.bak"), "an older backup\n");
-  for (const auto &entry : std::filesystem::directory_iterator(folder))
-    EXPECT_EQ(entry.path().filename().string().find(".staged-"), std::string::npos)
-        << entry.path();
+  for (const auto &entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_EQ(name.find(".staged-"), std::string::npos) << entry.path();
+    EXPECT_EQ(name.find(".saving-"), std::string::npos) << entry.path();
+  }
 }
 
 TEST_F(Import, ASceneWithoutTheMasterGetsIt) {
