@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "detail_fields.h"
 #include "formats.h"
 #include "input_error.h"
 #include "input_text.h"
@@ -74,12 +75,14 @@ class RowReader {
 
 struct Columns {
   int group = -1, name = -1, time = -1, frame = -1, key = -1, enabled = -1;
+  int colour = -1, length = -1, note = -1;
 
   static Columns of(const Row &header, int line) {
     Columns columns;
     const std::pair<const char *, int Columns::*> known[] = {
-        {"group", &Columns::group}, {"name", &Columns::name},   {"time", &Columns::time},
-        {"frame", &Columns::frame}, {"key", &Columns::key},     {"enabled", &Columns::enabled}};
+        {"group", &Columns::group},   {"name", &Columns::name},     {"time", &Columns::time},
+        {"frame", &Columns::frame},   {"key", &Columns::key},       {"enabled", &Columns::enabled},
+        {"colour", &Columns::colour}, {"length", &Columns::length}, {"note", &Columns::note}};
     for (std::size_t index = 0; index < header.size(); ++index)
       for (const auto &[title, column] : known)
         if (strcasecmp(std::string(trimBlanks(header[index])).c_str(), title) == 0)
@@ -92,6 +95,25 @@ struct Columns {
 
 std::string cell(const Row &row, int column) {
   return column < 0 ? std::string() : std::string(trimBlanks(row[column]));
+}
+
+// Empty cells give none.
+void readDetails(const Row &row, const Columns &columns, ImportedMarker &marker) {
+  const std::string colour = cell(row, columns.colour), length = cell(row, columns.length);
+  const auto colourNumber = colourOfText(colour);
+  if (!colourNumber)
+    throw InputError(marker.line, "the colour \"" + colour + "\" is not " + colourChoices() +
+                                      " (or empty for none)");
+  marker.details.colour = *colourNumber;
+  if (!length.empty()) {
+    const auto seconds = readDecimal(length);
+    if (!seconds || !lengthOf(*seconds))
+      throw InputError(marker.line, "the length \"" + length +
+                                        "\" is not a number of seconds "
+                                        "from 0 up (or empty for none)");
+    marker.details.length = *seconds;
+  }
+  marker.details.note = blockName(columns.note < 0 ? std::string() : row[columns.note]);
 }
 
 ImportedMarker markerOf(const Row &row, const Columns &columns, int line) {
@@ -111,6 +133,7 @@ ImportedMarker markerOf(const Row &row, const Columns &columns, int line) {
   }
   marker.key = readKey(cell(row, columns.key), line);
   marker.enabled = readEnabled(cell(row, columns.enabled), line);
+  readDetails(row, columns, marker);
   return marker;
 }
 

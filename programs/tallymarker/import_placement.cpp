@@ -138,6 +138,9 @@ void placeImport(MarkerSet &set, const ImportedMarkers &imported, const Placemen
     made.time = secondsOf(marker, placement);
     made.key = marker.key;
     made.enabled = marker.enabled;
+    made.colour = marker.details.colour;
+    made.length = marker.details.length;
+    made.note = marker.details.note;
     incoming[groupOf(marker, placement)].push_back(std::move(made));
   }
   for (const std::string &name : targetGroups(imported, placement)) {

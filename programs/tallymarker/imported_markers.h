@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame_time.h"
+#include "marker_details.h"
 
 namespace interchange {
 
@@ -19,6 +20,8 @@ struct ImportedMarker {
   int key = 0;
   bool enabled = true;
   int line = 0;
+  // None (0, 0 and empty): a marker the import updates keeps its own.
+  MarkerDetails details{};
 };
 
 struct ImportedMarkers {
@@ -39,8 +42,8 @@ struct ReaderOptions {
   long startFrame = 0;                            // edl: the timecode of time 0
 };
 
-// A name as the block can hold it: line breaks and tabs become blanks and
-// leading blanks go, as the module would drop them.
+// A name or note as the block can hold it: line breaks and tabs become
+// blanks and leading blanks go, as the module would drop them.
 std::string blockName(std::string name);
 // A hot-key text: empty or 0 for none, else 1 to 12.
 int readKey(const std::string &text, int line);

@@ -1,10 +1,11 @@
 // JSON: {"fps", "currentGroup", "groups": [{"name", "markers": [{"name",
-// "time", "frame", "key", "enabled"}]}]}; a marker needs a time or a frame.
-#include <nlohmann/json.hpp>
-
+// "time", "frame", "key", "enabled", "colour", "length", "note"}]}]}; a
+// marker needs a time or a frame.
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
+#include "detail_fields.h"
 #include "formats.h"
 #include "input_error.h"
 
@@ -39,6 +40,19 @@ std::optional<double> number(const Json &object, const char *name, const std::st
   return value->get<double>();
 }
 
+// Missing, null, "", 0 and "" give none.
+void readDetails(const Json &json, const std::string &where, ImportedMarker &marker) {
+  const auto colour = colourOfText(text(json, "colour", where));
+  if (!colour)
+    throw InputError(0, where + ".colour is not " + colourChoices() + " (or \"\" for none)");
+  marker.details.colour = *colour;
+  if (const auto length = number(json, "length", where)) {
+    if (!lengthOf(*length)) throw InputError(0, where + ".length is not a number from 0 up");
+    marker.details.length = *length;
+  }
+  marker.details.note = blockName(text(json, "note", where));
+}
+
 ImportedMarker markerOf(const Json &json, const std::string &group, const std::string &where) {
   ImportedMarker marker;
   marker.group = group;
@@ -55,6 +69,7 @@ ImportedMarker markerOf(const Json &json, const std::string &group, const std::s
     if (!enabled->is_boolean()) throw InputError(0, where + ".enabled is not true or false");
     marker.enabled = enabled->get<bool>();
   }
+  readDetails(json, where, marker);
   return marker;
 }
 

@@ -1,9 +1,12 @@
 // tallymarker list: every group (the current one marked) and its markers.
+// The colour and length columns are shown when a listed marker has either.
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <optional>
 
 #include "command_support.h"
+#include "saved_colours.h"
 
 namespace interchange {
 
@@ -18,19 +21,22 @@ struct Table {
   Options::Times times;
   double framesPerSecond;
   std::optional<TimecodeRate> rate;
+  bool details = false;
 
   bool shows(Options::Times column) const {
     return times == Options::Times::All || times == column;
   }
 
   std::string row(const std::string &frame, const std::string &seconds, const std::string &timecode,
-                  const std::string &key, const std::string &enabled,
-                  const std::string &name) const {
+                  const std::string &key, const std::string &enabled, const std::string &colour,
+                  const std::string &length, const std::string &name) const {
     std::string text = "    ";
     if (shows(Options::Times::Frames)) text += padded(frame, 10);
     if (shows(Options::Times::Seconds)) text += padded(seconds, 12);
     if (shows(Options::Times::Timecode)) text += padded(timecode, 13);
-    return text + padded(key, 5) + padded(enabled, 9) + name;
+    text += padded(key, 5) + padded(enabled, 9);
+    if (details) text += padded(colour, 10) + padded(length, 12);
+    return text + name;
   }
 
   std::string timecodeOf(double seconds) const {
@@ -43,16 +49,28 @@ struct Table {
     std::cout << "Group \"" << group.name << "\"" << (current ? " (current)" : "") << ": "
               << group.markers.size() << (group.markers.size() == 1 ? " marker\n" : " markers\n");
     if (group.markers.empty()) return;
-    std::cout << row("Frame", "Seconds", "Timecode", "Key", "Enabled", "Name") << '\n';
+    std::cout << row("Frame", "Seconds", "Timecode", "Key", "Enabled", "Colour", "Length", "Name")
+              << '\n';
     for (const Marker &marker : group.markers) {
+      const std::string_view colour = tallysaved::colourName(marker.colour);
       std::cout << row(shortestText(frameOf(marker.time, framesPerSecond)),
                        shortestText(marker.time), timecodeOf(marker.time),
                        marker.key ? std::to_string(marker.key) : "-", marker.enabled ? "yes" : "no",
-                       marker.name)
+                       colour.empty() ? "-" : std::string(colour),
+                       marker.length != 0 ? shortestText(marker.length) : "-", marker.name)
                 << '\n';
     }
   }
 };
+
+bool listsDetails(const MarkerSet &set, const std::string &onlyGroup) {
+  return std::any_of(set.groups.begin(), set.groups.end(), [&](const Group &group) {
+    return (onlyGroup.empty() || group.name == onlyGroup) &&
+           std::any_of(group.markers.begin(), group.markers.end(), [](const Marker &marker) {
+             return marker.colour != 0 || marker.length != 0;
+           });
+  });
+}
 
 }  // namespace
 
@@ -61,7 +79,7 @@ int runList(const Options &options) {
   const auto scene = openScene(options, progress);
   const MarkerSet &set = scene->markers();
   const double fps = scene->timing().framesPerSecond;
-  const Table table{options.times, fps, timecodeRate(fps, false)};
+  const Table table{options.times, fps, timecodeRate(fps, false), listsDetails(set, options.group)};
   if (!options.group.empty()) namedGroup(set, options.group);
   progress.clear();
   std::cout << "Scene " << options.scene << " at " << shortestText(fps)
