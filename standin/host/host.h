@@ -67,6 +67,8 @@ class Host {
   std::vector<std::string> masterBlock(int index);  // the lines its save writes now
   // Every master's block as a save collects them: in order, in one pass.
   std::vector<std::vector<std::string>> masterBlocks();
+  // The same pass with each block as the one text it writes, its lines ended by '\n'.
+  std::vector<std::string> masterBlockTexts();
   bool openMasterOptions(int index);  // its interface's options entry
 
   // Scene files.

@@ -127,6 +127,12 @@ std::vector<std::vector<std::string>> Host::masterBlocks() {
   return blocks;
 }
 
+std::vector<std::string> Host::masterBlockTexts() {
+  std::vector<std::string> texts;
+  for (auto &[master, block] : state_->saveAllBlocks()) texts.push_back(std::move(block.text));
+  return texts;
+}
+
 bool Host::openMasterOptions(int index) {
   if (index < 0 || index >= masterCount()) return false;
   const MasterPtr master = state_->masters[static_cast<std::size_t>(index)];

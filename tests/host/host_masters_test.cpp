@@ -158,4 +158,10 @@ TEST_F(Masters, TheBlockIsWhatTheMasterSavesNow) {
   EXPECT_TRUE(host.masterBlock(1).empty());
 }
 
+TEST_F(Masters, EachBlocksTextIsItsLinesEachEndedByALineBreak) {
+  loadMasters({"first line\nsecond line", "only line"});
+  EXPECT_EQ(host.masterBlockTexts(),
+            (std::vector<std::string>{"first line\nsecond line\n", "only line\n"}));
+}
+
 }  // namespace
