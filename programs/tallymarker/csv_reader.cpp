@@ -107,10 +107,10 @@ void readDetails(const Row &row, const Columns &columns, ImportedMarker &marker)
   marker.details.colour = *colourNumber;
   if (!length.empty()) {
     const auto seconds = readDecimal(length);
-    if (!seconds || !lengthOf(*seconds))
-      throw InputError(marker.line, "the length \"" + length +
-                                        "\" is not a number of seconds "
-                                        "from 0 up (or empty for none)");
+    if (!seconds || !isLength(*seconds))
+      throw InputError(
+          marker.line,
+          "the length \"" + length + "\" is not a number of seconds from 0 up (or empty for none)");
     marker.details.length = *seconds;
   }
   marker.details.note = blockName(columns.note < 0 ? std::string() : row[columns.note]);

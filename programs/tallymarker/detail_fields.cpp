@@ -27,18 +27,15 @@ std::string colourText(int colour) {
 }
 
 std::string colourChoices() {
-  std::string text;
-  for (const std::string_view name : tallysaved::colourNames)
-    text += (text.empty()                             ? ""
-             : name == tallysaved::colourNames.back() ? " or "
-                                                      : ", ") +
-            std::string(name);
-  return text;
+  const auto &names = tallysaved::colourNames;
+  std::string text(names.front());
+  for (std::size_t index = 1; index + 1 < names.size(); ++index)
+    text += ", " + std::string(names[index]);
+  return text + " or " + std::string(names.back());
 }
 
-std::optional<double> lengthOf(double seconds) {
-  if (!std::isfinite(seconds) || seconds < 0) return {};
-  return seconds;
+bool isLength(double seconds) {
+  return std::isfinite(seconds) && seconds >= 0;
 }
 
 }  // namespace interchange

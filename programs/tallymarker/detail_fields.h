@@ -23,7 +23,7 @@ std::string colourText(int colour);
 // The colour names as an error message lists them.
 std::string colourChoices();
 
-// A length given in seconds: none unless finite and not below 0.
-std::optional<double> lengthOf(double seconds);
+// Whether seconds can be a marker's length: finite and not below 0.
+bool isLength(double seconds);
 
 }  // namespace interchange

@@ -1,9 +1,10 @@
 // JSON: {"fps", "currentGroup", "groups": [{"name", "markers": [{"name",
 // "time", "frame", "key", "enabled", "colour", "length", "note"}]}]}; a
 // marker needs a time or a frame.
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "detail_fields.h"
 #include "formats.h"
@@ -40,14 +41,14 @@ std::optional<double> number(const Json &object, const char *name, const std::st
   return value->get<double>();
 }
 
-// Missing, null, "", 0 and "" give none.
+// A field that is missing or null, a colour or note "" and a length 0 give none.
 void readDetails(const Json &json, const std::string &where, ImportedMarker &marker) {
   const auto colour = colourOfText(text(json, "colour", where));
   if (!colour)
     throw InputError(0, where + ".colour is not " + colourChoices() + " (or \"\" for none)");
   marker.details.colour = *colour;
   if (const auto length = number(json, "length", where)) {
-    if (!lengthOf(*length)) throw InputError(0, where + ".length is not a number from 0 up");
+    if (!isLength(*length)) throw InputError(0, where + ".length is not a number from 0 up");
     marker.details.length = *length;
   }
   marker.details.note = blockName(text(json, "note", where));

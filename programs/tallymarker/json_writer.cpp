@@ -1,9 +1,10 @@
 // JSON: the frame rate, the current group's name and every group with its
 // markers; times are written as the shortest numbers that read back exactly.
 // Every marker has a colour, length and note when any marker has one.
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "detail_fields.h"
