@@ -1,6 +1,7 @@
 // Comma-separated values (RFC 4180): group,name,time,frame,key,enabled, then
 // colour,length,note when a marker has any of them, with CRLF line ends; a
 // field holding a comma, quote, line break or blank at either end is quoted.
+#include "csv_rows.h"
 #include "detail_fields.h"
 #include "formats.h"
 
@@ -8,22 +9,10 @@ namespace interchange {
 
 namespace {
 
-std::string field(const std::string &text) {
-  const bool plain = text.find_first_of(",\"\r\n") == std::string::npos &&
-                     (text.empty() || (text.front() != ' ' && text.back() != ' '));
-  if (plain) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
-}
-
 std::string detailFields(const Marker &marker) {
   return "," + colourText(marker.colour) + "," +
          (marker.length != 0 ? shortestText(marker.length) : std::string()) + "," +
-         field(marker.note);
+         csvField(marker.note);
 }
 
 }  // namespace
@@ -33,11 +22,11 @@ std::string writeCsv(const ExportRequest &request, Warnings &) {
   std::string text = "group,name,time,frame,key,enabled";
   text += details ? ",colour,length,note\r\n" : "\r\n";
   for (const Group *group : request.groups) {
-    const std::string groupField = field(group->name);
+    const std::string groupField = csvField(group->name);
     for (const Marker &marker : group->markers) {
       text += groupField;
       text += ',';
-      text += field(marker.name);
+      text += csvField(marker.name);
       text += ',';
       text += shortestText(marker.time);
       text += ',';

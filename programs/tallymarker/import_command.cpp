@@ -10,7 +10,6 @@
 #include "formats.h"
 #include "import_placement.h"
 #include "input_error.h"
-#include "input_text.h"
 #include "shape_names.h"
 #include "utf8_path.h"
 
@@ -25,21 +24,21 @@ namespace {
 const Format &readableFormat(const Options &options) {
   const Format *format = findFormat(options.format);
   if (format == nullptr)
-    throw UsageError("--from " + options.format +
-                     ": tallymarker reads csv, json, audacity, rhubarb, moho and edl");
+    throw UsageError("--from " + options.format + ": tallymarker reads " + formatList(false));
   if (!format->manyGroups && options.group.empty())
     throw UsageError(std::string("--group is needed: a ") + format->name +
                      " file does not name its group");
   return *format;
 }
 
-ReaderOptions readerOptions(const Options &options, double framesPerSecond) {
+ReaderOptions readerOptions(const Options &options, const Format &format, double framesPerSecond) {
   ReaderOptions reader;
   reader.regionEnds = options.regions == "both";
+  reader.words = options.words;
   if (!options.shapeNames.empty()) reader.shapeNames = readShapeNames(options.shapeNames);
-  if (options.format == "edl") {
+  if (format.startTimecode != nullptr) {
     reader.timecode = timecodeFor(framesPerSecond, options.dropFrame);
-    reader.startFrame = startFrameOf(options, reader.timecode);
+    reader.startFrame = startFrameOf(options, reader.timecode, format.startTimecode);
   }
   return reader;
 }
@@ -49,7 +48,7 @@ ImportedMarkers readInput(const Options &options, const Format &format,
   progress.phase("reading " + shownName(options.input));
   const std::string bytes = readFile(options.input, "marker file");
   try {
-    return format.read(utf8Text(bytes), reader);
+    return readMarkers(format, bytes, reader);
   } catch (const InputError &error) {
     throw FileError(options.input, error.line, error.what());
   }
@@ -106,8 +105,13 @@ int runImport(const Options &options) {
   Progress progress(bytesOf({options.scene, options.input}), 4);
   const auto scene = openScene(options, progress);
   const double sceneRate = scene->timing().framesPerSecond;
-  const ReaderOptions reader = readerOptions(options, options.framesPerSecond.value_or(sceneRate));
+  const ReaderOptions reader =
+      readerOptions(options, format, options.framesPerSecond.value_or(sceneRate));
   const ImportedMarkers imported = readInput(options, format, reader, progress);
+  if (imported.markers.empty() && options.replace)
+    throw FileError(options.input, 0,
+                    "no markers found, so --replace leaves the groups as they are (nothing "
+                    "written)");
   Placement placement;
   placement.group = options.group;
   placement.replace = options.replace;
@@ -124,6 +128,8 @@ int runImport(const Options &options) {
   }
   writeScene(*scene, set, options, progress);
   progress.clear();
+  for (const std::string &warning : imported.warnings)
+    std::cerr << "tallymarker: warning: " << options.input << ": " << warning << '\n';
   const size_t count = imported.markers.size();
   std::cerr << "tallymarker: " << count << (count == 1 ? " marker" : " markers")
             << " imported from " << options.input << '\n';

@@ -35,6 +35,14 @@ double secondsOf(const ImportedMarker &marker, const Placement &placement) {
   return seconds;
 }
 
+// The details with the length in seconds.
+MarkerDetails detailsOf(const ImportedMarker &marker, bool lengthsInSeconds,
+                        const Placement &placement) {
+  MarkerDetails details = marker.details;
+  if (!marker.time && !lengthsInSeconds) details.length /= placement.framesPerSecond;
+  return details;
+}
+
 void keepState(const Marker &from, Marker &to) {
   to.key = from.key;
   to.enabled = from.enabled;
@@ -46,27 +54,6 @@ void keepDetails(const Marker &from, Marker &to) {
   if (to.colour == 0) to.colour = from.colour;
   if (to.length == 0) to.length = from.length;
   if (to.note.empty()) to.note = from.note;
-}
-
-// A marker at the moment of the one before it from the import takes its
-// place; the file's later marker wins.  When the file gives no keys and
-// enabled states (keepsStates), the marker keeps those it had.
-void take(std::vector<Placed> &out, Marker marker, bool imported, bool keepsStates) {
-  if (!out.empty() && sameMoment(out.back().marker.time, marker.time)) {
-    Placed &before = out.back();
-    if (imported) {
-      if (keepsStates) keepState(before.marker, marker);
-      if (!before.imported) keepDetails(before.marker, marker);
-      before = {std::move(marker), true};
-      return;
-    }
-    if (before.imported) {
-      if (keepsStates) keepState(marker, before.marker);
-      keepDetails(marker, before.marker);
-      return;
-    }
-  }
-  out.push_back({std::move(marker), imported});
 }
 
 // A hot key an imported marker holds is taken from every other marker.
@@ -81,22 +68,35 @@ void settleKeys(std::vector<Placed> &placed) {
   }
 }
 
+// Every imported marker lands.  Each may update one marker the group held
+// at the same moment (the first unmatched one there), so markers of one
+// file at one moment all stay, and merging the same file again changes
+// nothing.  An updated marker keeps the colour, length and note the file
+// does not give, and when the file gives no keys and enabled states
+// (keepsStates) those it had.
 void mergeInto(Group &group, std::vector<Marker> incoming, bool keepsStates) {
-  std::stable_sort(group.markers.begin(), group.markers.end(), earlier);
+  std::vector<Marker> &existing = group.markers;
+  std::stable_sort(existing.begin(), existing.end(), earlier);
   std::stable_sort(incoming.begin(), incoming.end(), earlier);
   std::vector<Placed> placed;
-  placed.reserve(group.markers.size() + incoming.size());
-  auto existing = group.markers.begin();
+  placed.reserve(existing.size() + incoming.size());
+  std::size_t next = 0;
   for (Marker &marker : incoming) {
-    for (; existing != group.markers.end() && !earlier(marker, *existing); ++existing)
-      take(placed, std::move(*existing), false, keepsStates);
-    take(placed, std::move(marker), true, keepsStates);
+    for (; next < existing.size() && earlier(existing[next], marker) &&
+           !sameMoment(existing[next].time, marker.time);
+         ++next)
+      placed.push_back({std::move(existing[next]), false});
+    if (next < existing.size() && sameMoment(existing[next].time, marker.time)) {
+      if (keepsStates) keepState(existing[next], marker);
+      keepDetails(existing[next], marker);
+      ++next;
+    }
+    placed.push_back({std::move(marker), true});
   }
-  for (; existing != group.markers.end(); ++existing)
-    take(placed, std::move(*existing), false, keepsStates);
+  for (; next < existing.size(); ++next) placed.push_back({std::move(existing[next]), false});
   settleKeys(placed);
-  group.markers.clear();
-  for (Placed &one : placed) group.markers.push_back(std::move(one.marker));
+  existing.clear();
+  for (Placed &one : placed) existing.push_back(std::move(one.marker));
 }
 
 // The group a marker goes into, named as the block can hold it.
@@ -138,9 +138,10 @@ void placeImport(MarkerSet &set, const ImportedMarkers &imported, const Placemen
     made.time = secondsOf(marker, placement);
     made.key = marker.key;
     made.enabled = marker.enabled;
-    made.colour = marker.details.colour;
-    made.length = marker.details.length;
-    made.note = marker.details.note;
+    const MarkerDetails details = detailsOf(marker, imported.lengthsInSeconds, placement);
+    made.colour = details.colour;
+    made.length = details.length;
+    made.note = details.note;
     incoming[groupOf(marker, placement)].push_back(std::move(made));
   }
   for (const std::string &name : targetGroups(imported, placement)) {

@@ -20,9 +20,14 @@ struct ImportedMarker {
   int key = 0;
   bool enabled = true;
   int line = 0;
-  // None (0, 0 and empty): a marker the import updates keeps its own.
-  MarkerDetails details{};
+  // None (0, 0 and empty): a marker the import updates keeps its own.  The
+  // length is in frames when the marker is at a frame, unless lengthsInSeconds.
+  MarkerDetails details;
 };
+
+// A marker of no group at a time in seconds, or at a frame of the import's rate.
+ImportedMarker markerAt(double seconds, std::string name, int line);
+ImportedMarker markerAtFrame(double frame, std::string name, int line);
 
 struct ImportedMarkers {
   std::vector<ImportedMarker> markers;
@@ -32,11 +37,14 @@ struct ImportedMarkers {
   // Whether each marker's key and enabled state come from the file; when
   // not, a marker the import updates keeps its own.
   bool givesStates = false;
+  bool lengthsInSeconds = false;  // csv, json: at a frame or a time
+  std::vector<std::string> warnings;  // lines passed over, for the user
 };
 
 // What some readers take beside the file's text.
 struct ReaderOptions {
   bool regionEnds = false;                       // audacity: a region's end is a marker too
+  bool words = false;                            // papagayo: each word is a marker too
   std::map<std::string, std::string> shapeNames;  // rhubarb: mouth shape to marker name
   TimecodeRate timecode;                          // edl
   long startFrame = 0;                            // edl: the timecode of time 0

@@ -1,7 +1,9 @@
 // tallymarker list: every group (the current one marked) and its markers.
 // The colour and length columns are shown when a listed marker has either.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 
@@ -12,9 +14,22 @@ namespace interchange {
 
 namespace {
 
-std::string padded(std::string text, std::size_t width) {
-  text.resize(std::max(width, text.size() + 2), ' ');
-  return text;
+// Frame, seconds, timecode, key, enabled, colour, length, name.
+using Row = std::array<std::string, 8>;
+constexpr std::array<std::size_t, 7> leastWidths = {10, 12, 13, 5, 9, 10, 12};
+constexpr std::size_t colourColumn = 5, lengthColumn = 6;
+
+// The frame in the shortest text that reads back to the same moment: at
+// most as many digits as a double always holds, more only where needed.
+std::string frameText(double seconds, double framesPerSecond) {
+  const double frame = frameOf(seconds, framesPerSecond);
+  for (int digits = 15; digits < 17; ++digits) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*g", digits, frame);
+    const auto back = readDecimal(text);
+    if (back && sameMoment(*back / framesPerSecond, seconds)) return text;
+  }
+  return shortestText(frame);
 }
 
 struct Table {
@@ -23,20 +38,11 @@ struct Table {
   std::optional<TimecodeRate> rate;
   bool details = false;
 
-  bool shows(Options::Times column) const {
-    return times == Options::Times::All || times == column;
-  }
-
-  std::string row(const std::string &frame, const std::string &seconds, const std::string &timecode,
-                  const std::string &key, const std::string &enabled, const std::string &colour,
-                  const std::string &length, const std::string &name) const {
-    std::string text = "    ";
-    if (shows(Options::Times::Frames)) text += padded(frame, 10);
-    if (shows(Options::Times::Seconds)) text += padded(seconds, 12);
-    if (shows(Options::Times::Timecode)) text += padded(timecode, 13);
-    text += padded(key, 5) + padded(enabled, 9);
-    if (details) text += padded(colour, 10) + padded(length, 12);
-    return text + name;
+  bool shows(std::size_t column) const {
+    const Options::Times timeColumns[] = {Options::Times::Frames, Options::Times::Seconds,
+                                          Options::Times::Timecode};
+    if (column == colourColumn || column == lengthColumn) return details;
+    return column >= 3 || times == Options::Times::All || times == timeColumns[column];
   }
 
   std::string timecodeOf(double seconds) const {
@@ -45,21 +51,46 @@ struct Table {
     return formatTimecode(static_cast<long>(frame), *rate);
   }
 
+  Row rowOf(const Marker &marker) const {
+    return {frameText(marker.time, framesPerSecond),
+            shortestText(marker.time),
+            timecodeOf(marker.time),
+            marker.key ? std::to_string(marker.key) : "-",
+            marker.enabled ? "yes" : "no",
+            marker.colour != 0 ? std::string(tallysaved::colourName(marker.colour)) : "-",
+            marker.length != 0 ? shortestText(marker.length) : "-",
+            marker.name};
+  }
+
+  // Each column as wide as its longest text and two blanks, at least its own width.
+  static std::array<std::size_t, 7> widthsOf(const std::vector<Row> &rows) {
+    std::array<std::size_t, 7> widths = leastWidths;
+    for (const Row &row : rows)
+      for (std::size_t column = 0; column < widths.size(); ++column)
+        widths[column] = std::max(widths[column], row[column].size() + 2);
+    return widths;
+  }
+
+  std::string line(const Row &row, const std::array<std::size_t, 7> &widths) const {
+    std::string text = "    ";
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+      if (!shows(column)) continue;
+      std::string cell = row[column];
+      cell.resize(widths[column], ' ');
+      text += cell;
+    }
+    return text + row[7];
+  }
+
   void print(const Group &group, bool current) const {
     std::cout << "Group \"" << group.name << "\"" << (current ? " (current)" : "") << ": "
               << group.markers.size() << (group.markers.size() == 1 ? " marker\n" : " markers\n");
     if (group.markers.empty()) return;
-    std::cout << row("Frame", "Seconds", "Timecode", "Key", "Enabled", "Colour", "Length", "Name")
-              << '\n';
-    for (const Marker &marker : group.markers) {
-      const std::string_view colour = tallysaved::colourName(marker.colour);
-      std::cout << row(shortestText(frameOf(marker.time, framesPerSecond)),
-                       shortestText(marker.time), timecodeOf(marker.time),
-                       marker.key ? std::to_string(marker.key) : "-", marker.enabled ? "yes" : "no",
-                       colour.empty() ? "-" : std::string(colour),
-                       marker.length != 0 ? shortestText(marker.length) : "-", marker.name)
-                << '\n';
-    }
+    std::vector<Row> rows = {
+        {"Frame", "Seconds", "Timecode", "Key", "Enabled", "Colour", "Length", "Name"}};
+    for (const Marker &marker : group.markers) rows.push_back(rowOf(marker));
+    const auto widths = widthsOf(rows);
+    for (const Row &row : rows) std::cout << line(row, widths) << '\n';
   }
 };
 
@@ -79,7 +110,8 @@ int runList(const Options &options) {
   const auto scene = openScene(options, progress);
   const MarkerSet &set = scene->markers();
   const double fps = scene->timing().framesPerSecond;
-  const Table table{options.times, fps, timecodeRate(fps, false), listsDetails(set, options.group)};
+  const Table table{options.times, fps, timecodeRate(fps, false),
+                    listsDetails(set, options.group)};
   if (!options.group.empty()) namedGroup(set, options.group);
   progress.clear();
   std::cout << "Scene " << options.scene << " at " << shortestText(fps)

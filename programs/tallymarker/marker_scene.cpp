@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
+#include "block_text.h"
 #include "saved_block_reader.h"
 #include "scene_document.h"
 #include "utf8_path.h"
 #include "whole_file.h"
-#include "block_text.h"
 
 namespace interchange {
 
@@ -92,6 +92,19 @@ bool MarkerScene::open(const std::string &modulePath, const std::string &scenePa
   return true;
 }
 
+bool MarkerScene::holdsAll(const MarkerSet &set, std::string &error) {
+  MarkerSet saved;
+  std::string reason;
+  if (!readBlock(host_.masterBlock(masterIndex()), 1, saved, reason)) {
+    error = "the module's block cannot be read back: " + reason;
+    return false;
+  }
+  if (markerCount(saved) == markerCount(set)) return true;
+  error = "the module kept " + std::to_string(markerCount(saved)) + " of the " +
+          std::to_string(markerCount(set)) + " markers given";
+  return false;
+}
+
 SceneTiming MarkerScene::timing() {
   const SceneInfo &scene = host_.sceneInfo();
   return {scene.framesPerSecond, scene.renderFirstFrame, scene.renderLastFrame};
@@ -120,6 +133,7 @@ bool MarkerScene::write(const MarkerSet &set, const std::string &path, std::stri
   // master unless it refuses that block (notices of the scene's own lines
   // that it does not read come again and are no refusal).
   if (loaded && masterIndex() >= 0) {
+    if (!holdsAll(set, error)) return false;
     progress.phase("saving the scene");
     return host_.saveSceneAs(path, error);
   }

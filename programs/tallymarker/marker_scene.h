@@ -45,6 +45,8 @@ class MarkerScene {
  private:
   bool loadInHost(const std::string &path, std::string &error);
   int masterIndex() const;
+  // Whether the module's block now holds every marker of the set.
+  bool holdsAll(const MarkerSet &set, std::string &error);
 
   tallyhost::Host host_;
   std::string scenePath_;

@@ -111,6 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
         Update{"time,name,note\n0.5,Coloured,\"Two\nlines\"\n", "csv",
                "Cues,Coloured,0.5,12,,1,Red,,Two lines\r\n"},
         Update{"time,name,length\n0.25,Plain,0.75\n", "csv", "Cues,Plain,0.25,6,,1,,0.75,\r\n"},
+        // A length is in seconds when the marker is given by its frame too.
+        Update{"frame,name,length\n6,Plain,0.75\n", "csv", "Cues,Plain,0.25,6,,1,,0.75,\r\n"},
+        Update{R"({"groups": [{"name": "Cues", "markers": [{"name": "Plain", "frame": 6,
+               "length": 0.75}]}]})",
+               "json", "Cues,Plain,0.25,6,,1,,0.75,\r\n"},
         Update{R"({"groups": [{"name": "Cues", "markers": [{"name": "Long", "time": 0.75,
                "colour": "Mint", "note": "Longer"}]}]})",
                "json", "Cues,Long,0.75,18,,1,Mint,0.5,Longer\r\n"},
