@@ -36,9 +36,10 @@ double secondsOf(const ImportedMarker &marker, const Placement &placement) {
 }
 
 // The details with the length in seconds.
-MarkerDetails detailsOf(const ImportedMarker &marker, const Placement &placement) {
+MarkerDetails detailsOf(const ImportedMarker &marker, bool lengthsInSeconds,
+                        const Placement &placement) {
   MarkerDetails details = marker.details;
-  if (!marker.time) details.length /= placement.framesPerSecond;
+  if (!marker.time && !lengthsInSeconds) details.length /= placement.framesPerSecond;
   return details;
 }
 
@@ -137,7 +138,7 @@ void placeImport(MarkerSet &set, const ImportedMarkers &imported, const Placemen
     made.time = secondsOf(marker, placement);
     made.key = marker.key;
     made.enabled = marker.enabled;
-    const MarkerDetails details = detailsOf(marker, placement);
+    const MarkerDetails details = detailsOf(marker, imported.lengthsInSeconds, placement);
     made.colour = details.colour;
     made.length = details.length;
     made.note = details.note;

@@ -38,8 +38,9 @@ class MarkerScene {
 
   // Gives the set to the module as the scene's block and writes the scene
   // the host then saves to path (atomically, by the host's save); the two
-  // are phases of the progress.
-  bool write(const MarkerSet &set, const std::string &path, std::string &error,
+  // are phases of the progress.  The scene file must still be the one
+  // opened, and with `overScene` the path is that file, replaced only so.
+  bool write(const MarkerSet &set, const std::string &path, bool overScene, std::string &error,
              Progress &progress);
 
  private:
@@ -50,6 +51,7 @@ class MarkerScene {
 
   tallyhost::Host host_;
   std::string scenePath_;
+  tallyhost::FileStamp sceneStamp_;
   bool masterInFile_ = false;
   MarkerSet markers_;
   std::vector<std::string> refusals_;
