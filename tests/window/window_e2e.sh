@@ -53,6 +53,11 @@ need_tools Xvfb xdotool import compare
 trap stop_all EXIT
 trap 'exit 1' TERM INT
 
+# The window's title; the unsaved check runs once input has been quiet a
+# moment, so its " *" is waited for.
+title_is() { [ "$(xdotool getwindowname "$WINDOW_ID")" = "$1" ]; }
+title_shows_unsaved() { [[ "$(xdotool getwindowname "$WINDOW_ID")" == *" *" ]]; }
+
 fail() {
   echo "FAIL: $*"
   echo "--- window output"
@@ -252,7 +257,7 @@ type_text " $WORK/saved.lws"
 keys Return Escape
 wait_for_file "$WORK/saved.lws" || fail "SaveSceneAs wrote no scene"
 
-[ "$(xdotool getwindowname "$WINDOW_ID")" = "layout-host - saved.lws" ] ||
+wait_until title_is "layout-host - saved.lws" ||
   fail "after saving the title is \"$(xdotool getwindowname "$WINDOW_ID")\""
 
 block() { sed -n '/^TallyMarker 1 {$/,/^}$/p' "$1"; }
@@ -318,10 +323,7 @@ block "$WORK/reloaded.lws" | diff -u "$WORK/expected.block" - || fail "the reloa
 
 # Clearing with unsaved changes asks: Esc cancels and keeps the markers.
 keys u
-case "$(xdotool getwindowname "$WINDOW_ID")" in
-  *" *") ;;
-  *) fail "the title does not show the unsaved change" ;;
-esac
+wait_until title_shows_unsaved || fail "the title does not show the unsaved change"
 question_from_command_line "ClearScene"
 compare_with_screenshot clear-question
 keys Escape Escape
@@ -337,10 +339,7 @@ dump_screen
 keys Escape
 wait_for_log "LoadScene $WORK/saved.lws" || fail "Don't Save did not load the scene"
 command_line "GoToFrame 40"
-case "$(xdotool getwindowname "$WINDOW_ID")" in
-  *" *") ;;
-  *) fail "a new current frame is not an unsaved change" ;;
-esac
+wait_until title_shows_unsaved || fail "a new current frame is not an unsaved change"
 
 # A scene with no file: ctrl+s asks for a path on the command line.
 question_from_command_line "ClearScene"
