@@ -5,29 +5,41 @@ namespace interchange {
 
 namespace {
 
-void writeMarker(const Marker &marker, std::vector<std::string> &lines) {
-  lines.emplace_back("    Marker {");
-  if (!marker.name.empty()) lines.push_back("      Name " + marker.name);
-  if (marker.key != 0) lines.push_back("      Key " + std::to_string(marker.key));
-  lines.push_back("      Time " + tallyhost::formatNumber(marker.time));
-  if (marker.enabled) lines.emplace_back("      Enabled");
-  lines.emplace_back("    }");
+void writeMarker(const Marker &marker, std::string &text) {
+  text += "    Marker {\n";
+  if (!marker.name.empty()) text.append("      Name ").append(marker.name) += '\n';
+  if (marker.key != 0) text.append("      Key ").append(std::to_string(marker.key)) += '\n';
+  text.append("      Time ").append(tallyhost::formatNumber(marker.time)) += '\n';
+  if (marker.enabled) text += "      Enabled\n";
+  text += "    }\n";
+}
+
+// No more than the block's bytes, reserved at once so that the text never
+// grows by copying itself; the pages of what goes unused are never touched.
+std::size_t mostBytes(const MarkerSet &set) {
+  constexpr std::size_t markerLines = 94;  // all but the name: a Key and a 24-byte time
+  std::size_t size = 64;
+  for (const Group &group : set.groups) {
+    size += 32 + group.name.size();
+    for (const Marker &marker : group.markers) size += markerLines + marker.name.size();
+  }
+  return size;
 }
 
 }  // namespace
 
-std::vector<std::string> writeBlock(const MarkerSet &set) {
-  std::vector<std::string> lines;
-  lines.emplace_back("TallyMarker 1 {");
+std::string writeBlock(const MarkerSet &set) {
+  std::string text;
+  text.reserve(mostBytes(set));
+  text += "TallyMarker 1 {\n";
   for (const Group &group : set.groups) {
-    lines.emplace_back("  Group {");
-    if (!group.name.empty()) lines.push_back("    Name " + group.name);
-    for (const Marker &marker : group.markers) writeMarker(marker, lines);
-    lines.emplace_back("  }");
+    text += "  Group {\n";
+    if (!group.name.empty()) text.append("    Name ").append(group.name) += '\n';
+    for (const Marker &marker : group.markers) writeMarker(marker, text);
+    text += "  }\n";
   }
-  lines.push_back("  CurrentGroup " + std::to_string(set.currentGroup));
-  lines.emplace_back("}");
-  return lines;
+  text.append("  CurrentGroup ").append(std::to_string(set.currentGroup)) += "\n}\n";
+  return text;
 }
 
 }  // namespace interchange

@@ -64,8 +64,7 @@ void checkMode(const MarkerSet &set, const std::vector<std::string> &groups,
                        " markers: add --merge to keep them or --replace to drop them");
 }
 
-void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options,
-                Progress &progress) {
+void writeScene(MarkerScene &scene, MarkerSet set, const Options &options, Progress &progress) {
   std::string error;
   if (options.inPlace) {
     // The backup takes its name only once the scene is written, so a failed
@@ -73,24 +72,49 @@ void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options
     const std::string backup = options.scene + ".bak";
     const std::string stagedBackup = backup + ".staged-" + std::to_string(getpid());
     fs::copy_file(options.scene, stagedBackup, fs::copy_options::overwrite_existing);
-    if (!scene.write(set, options.scene, error, progress)) {
+    if (!scene.write(std::move(set), options.scene, error, progress)) {
       std::error_code ignored;
       fs::remove(stagedBackup, ignored);
       throw FileError(error);
     }
     fs::rename(stagedBackup, backup);
   } else if (!options.output.empty()) {
-    if (!scene.write(set, options.output, error, progress)) throw FileError(error);
+    if (!scene.write(std::move(set), options.output, error, progress)) throw FileError(error);
   } else {
     const std::string staged =
         (fs::temp_directory_path() / ("tallymarker-" + std::to_string(getpid()) + ".lws")).string();
-    const bool written = scene.write(set, staged, error, progress);
+    const bool written = scene.write(std::move(set), staged, error, progress);
     progress.clear();
     const std::string bytes = written ? readFile(staged, "scene file") : std::string();
     fs::remove(staged);
     if (!written) throw FileError(error);
     writeOutput("", bytes);
   }
+}
+
+// The scene's markers with the file's placed among them.  The file's
+// markers go once placed, before the scene is written.
+MarkerSet placedMarkers(MarkerScene &scene, const Format &format, const Options &options,
+                        Progress &progress, std::size_t &count) {
+  const double sceneRate = scene.timing().framesPerSecond;
+  const ReaderOptions reader = readerOptions(options, options.framesPerSecond.value_or(sceneRate));
+  ImportedMarkers imported = readInput(options, format, reader, progress);
+  Placement placement;
+  placement.group = options.group;
+  placement.replace = options.replace;
+  placement.framesPerSecond =
+      options.framesPerSecond.value_or(imported.framesPerSecond.value_or(sceneRate));
+  placement.sceneFramesPerSecond = sceneRate;
+  placement.offsetFrames = options.offsetFrames;
+  MarkerSet set = scene.takeMarkers();
+  checkMode(set, targetGroups(imported, placement), options);
+  count = imported.markers.size();
+  try {
+    placeImport(set, std::move(imported), placement);
+  } catch (const InputError &error) {
+    throw FileError(options.input, error.line, error.what());
+  }
+  return set;
 }
 
 }  // namespace
@@ -101,26 +125,9 @@ int runImport(const Options &options) {
     throw UsageError("-o names the scene itself: use --in-place to change it");
   Progress progress(bytesOf({options.scene, options.input}), 4);
   const auto scene = openScene(options, progress);
-  const double sceneRate = scene->timing().framesPerSecond;
-  const ReaderOptions reader = readerOptions(options, options.framesPerSecond.value_or(sceneRate));
-  const ImportedMarkers imported = readInput(options, format, reader, progress);
-  Placement placement;
-  placement.group = options.group;
-  placement.replace = options.replace;
-  placement.framesPerSecond =
-      options.framesPerSecond.value_or(imported.framesPerSecond.value_or(sceneRate));
-  placement.sceneFramesPerSecond = sceneRate;
-  placement.offsetFrames = options.offsetFrames;
-  MarkerSet set = scene->markers();
-  checkMode(set, targetGroups(imported, placement), options);
-  try {
-    placeImport(set, imported, placement);
-  } catch (const InputError &error) {
-    throw FileError(options.input, error.line, error.what());
-  }
-  writeScene(*scene, set, options, progress);
+  std::size_t count = 0;
+  writeScene(*scene, placedMarkers(*scene, format, options, progress, count), options, progress);
   progress.clear();
-  const size_t count = imported.markers.size();
   std::cerr << "tallymarker: " << count << (count == 1 ? " marker" : " markers")
             << " imported from " << options.input << '\n';
   return 0;

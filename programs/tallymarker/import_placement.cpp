@@ -10,11 +10,6 @@ namespace interchange {
 
 namespace {
 
-struct Placed {
-  Marker marker;
-  bool imported = false;
-};
-
 // Ascending time, with a time that is not a number after all others, so
 // that any time gives the sort a strict order.
 bool earlier(const Marker &a, const Marker &b) {
@@ -40,42 +35,57 @@ void keepState(const Marker &from, Marker &to) {
   to.enabled = from.enabled;
 }
 
+// Markers in time order, each with whether it came from the import.
+struct Placed {
+  std::vector<Marker> markers;
+  std::vector<bool> imported;
+};
+
 // A marker at the moment of the one before it from the import takes its
 // place; the file's later marker wins.  When the file gives no keys and
 // enabled states (keepsStates), the marker keeps those it had.
-void take(std::vector<Placed> &out, Marker marker, bool imported, bool keepsStates) {
-  if (!out.empty() && sameMoment(out.back().marker.time, marker.time)) {
-    Placed &before = out.back();
+void take(Placed &out, Marker marker, bool imported, bool keepsStates) {
+  if (!out.markers.empty() && sameMoment(out.markers.back().time, marker.time)) {
+    Marker &before = out.markers.back();
     if (imported) {
-      if (keepsStates) keepState(before.marker, marker);
-      before = {std::move(marker), true};
+      if (keepsStates) keepState(before, marker);
+      before = std::move(marker);
+      out.imported.back() = true;
       return;
     }
-    if (before.imported) {
-      if (keepsStates) keepState(marker, before.marker);
+    if (out.imported.back()) {
+      if (keepsStates) keepState(marker, before);
       return;
     }
   }
-  out.push_back({std::move(marker), imported});
+  out.markers.push_back(std::move(marker));
+  out.imported.push_back(imported);
 }
 
 // A hot key an imported marker holds is taken from every other marker.
-void settleKeys(std::vector<Placed> &placed) {
+void settleKeys(Placed &placed) {
   std::map<int, std::size_t> holder;
-  for (std::size_t index = 0; index < placed.size(); ++index)
-    if (placed[index].imported && placed[index].marker.key != 0)
-      holder[placed[index].marker.key] = index;
-  for (std::size_t index = 0; index < placed.size(); ++index) {
-    const auto found = holder.find(placed[index].marker.key);
-    if (found != holder.end() && found->second != index) placed[index].marker.key = 0;
+  for (std::size_t index = 0; index < placed.markers.size(); ++index)
+    if (placed.imported[index] && placed.markers[index].key != 0)
+      holder[placed.markers[index].key] = index;
+  for (std::size_t index = 0; index < placed.markers.size(); ++index) {
+    const auto found = holder.find(placed.markers[index].key);
+    if (found != holder.end() && found->second != index) placed.markers[index].key = 0;
   }
 }
 
+// Sorted stably; a list in order already (as most are) is left as it is.
+void sortByTime(std::vector<Marker> &markers) {
+  if (!std::is_sorted(markers.begin(), markers.end(), earlier))
+    std::stable_sort(markers.begin(), markers.end(), earlier);
+}
+
 void mergeInto(Group &group, std::vector<Marker> incoming, bool keepsStates) {
-  std::stable_sort(group.markers.begin(), group.markers.end(), earlier);
-  std::stable_sort(incoming.begin(), incoming.end(), earlier);
-  std::vector<Placed> placed;
-  placed.reserve(group.markers.size() + incoming.size());
+  sortByTime(group.markers);
+  sortByTime(incoming);
+  Placed placed;
+  placed.markers.reserve(group.markers.size() + incoming.size());
+  placed.imported.reserve(group.markers.size() + incoming.size());
   auto existing = group.markers.begin();
   for (Marker &marker : incoming) {
     for (; existing != group.markers.end() && !earlier(marker, *existing); ++existing)
@@ -85,8 +95,7 @@ void mergeInto(Group &group, std::vector<Marker> incoming, bool keepsStates) {
   for (; existing != group.markers.end(); ++existing)
     take(placed, std::move(*existing), false, keepsStates);
   settleKeys(placed);
-  group.markers.clear();
-  for (Placed &one : placed) group.markers.push_back(std::move(one.marker));
+  group.markers = std::move(placed.markers);
 }
 
 // The group a marker goes into, named as the block can hold it.
@@ -105,6 +114,26 @@ void takeStartGroup(MarkerSet &set, const std::vector<std::string> &targets) {
   if (start && !targets.empty()) set.groups[0].name = targets.front();
 }
 
+// The imported markers by the group they go into, each marker's time in
+// seconds; the file's markers are let go as they are taken.
+std::map<std::string, std::vector<Marker>> byGroup(ImportedMarkers &imported,
+                                                   const Placement &placement) {
+  std::map<std::string, std::vector<Marker>> incoming;
+  std::vector<Marker> *into = nullptr;
+  std::string intoName;
+  for (ImportedMarker &marker : imported.markers) {
+    std::string name = groupOf(marker, placement);
+    if (into == nullptr || name != intoName) {
+      into = &incoming[name];
+      intoName = std::move(name);
+    }
+    const double seconds = secondsOf(marker, placement);
+    into->push_back({std::move(marker.name), seconds, marker.key, marker.enabled, 0});
+  }
+  imported.markers = {};
+  return incoming;
+}
+
 }  // namespace
 
 std::vector<std::string> targetGroups(const ImportedMarkers &imported, const Placement &placement) {
@@ -119,14 +148,11 @@ std::vector<std::string> targetGroups(const ImportedMarkers &imported, const Pla
   return names;
 }
 
-void placeImport(MarkerSet &set, const ImportedMarkers &imported, const Placement &placement) {
-  takeStartGroup(set, targetGroups(imported, placement));
-  std::map<std::string, std::vector<Marker>> incoming;
-  for (const ImportedMarker &marker : imported.markers) {
-    Marker made{marker.name, secondsOf(marker, placement), marker.key, marker.enabled, 0};
-    incoming[groupOf(marker, placement)].push_back(std::move(made));
-  }
-  for (const std::string &name : targetGroups(imported, placement)) {
+void placeImport(MarkerSet &set, ImportedMarkers imported, const Placement &placement) {
+  const std::vector<std::string> targets = targetGroups(imported, placement);
+  takeStartGroup(set, targets);
+  auto incoming = byGroup(imported, placement);
+  for (const std::string &name : targets) {
     if (set.find(name) == nullptr) set.groups.push_back({name, {}, 0});
     Group &group = *set.find(name);
     if (placement.replace) group.markers.clear();

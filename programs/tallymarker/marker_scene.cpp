@@ -14,16 +14,16 @@ namespace {
 
 // The scene's bytes with the master's entry holding the block.
 std::string withBlock(const tallyhost::SceneDocument &document, bool masterInFile,
-                      const std::vector<std::string> &block) {
+                      tallyhost::SavedBlock block) {
   std::vector<tallyhost::EntryOutput> entries(document.masters().size());
   std::vector<tallyhost::AddedMaster> added;
   bool placed = false;
   for (std::size_t entry = 0; entry < entries.size() && masterInFile && !placed; ++entry) {
     if (document.masters()[entry].serverName != masterServerName) continue;
-    entries[entry] = {tallyhost::EntryOutput::Action::Replace, tallyhost::SavedBlock::of(block)};
+    entries[entry] = {tallyhost::EntryOutput::Action::Replace, std::move(block)};
     placed = true;
   }
-  if (!placed) added.push_back({masterServerName, tallyhost::SavedBlock::of(block)});
+  if (!placed) added.push_back({masterServerName, std::move(block)});
   return document.write(document.settings(), entries, added);
 }
 
@@ -57,7 +57,7 @@ bool MarkerScene::open(const std::string &modulePath, const std::string &scenePa
     return false;
   }
   std::string reason;
-  if (!readBlock(host_.masterBlock(index), 1, markers_, reason)) {
+  if (!readBlockText(host_.masterBlockText(index), 1, markers_, reason)) {
     error = scenePath + ": the master's saved block cannot be read: " + reason;
     return false;
   }
@@ -69,7 +69,13 @@ SceneTiming MarkerScene::timing() {
   return {scene.framesPerSecond, scene.renderFirstFrame, scene.renderLastFrame};
 }
 
-bool MarkerScene::write(const MarkerSet &set, const std::string &path, std::string &error,
+MarkerSet MarkerScene::takeMarkers() {
+  MarkerSet taken = std::move(markers_);
+  markers_ = {};
+  return taken;
+}
+
+bool MarkerScene::write(MarkerSet set, const std::string &path, std::string &error,
                         Progress &progress) {
   progress.phase("handing the markers to the module");
   std::string bytes;
@@ -79,9 +85,11 @@ bool MarkerScene::write(const MarkerSet &set, const std::string &path, std::stri
     error = scenePath_ + ": " + error;
     return false;
   }
+  tallyhost::SavedBlock block{writeBlock(set)};
+  set = {};
   const std::string staged = path + ".staged-" + std::to_string(getpid());
   if (!tallyhost::writeWholeFile(staged, "scene file",
-                                 withBlock(*document, masterInFile_, writeBlock(set)), error)) {
+                                 withBlock(*document, masterInFile_, std::move(block)), error)) {
     error = path + ": cannot be written";  // the staged file's name means nothing to the user
     return false;
   }

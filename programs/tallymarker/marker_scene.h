@@ -28,15 +28,17 @@ class MarkerScene {
   bool open(const std::string &modulePath, const std::string &scenePath, std::string &error);
 
   const MarkerSet &markers() const { return markers_; }
+  // The markers handed over, leaving none here.
+  MarkerSet takeMarkers();
   SceneTiming timing();
   // What the module refused while the scene loaded (its load error texts).
   const std::vector<std::string> &refusals() const { return refusals_; }
 
   // Gives the set to the module as the scene's block and writes the scene
   // the host then saves to path (atomically, by the host's save); the two
-  // are phases of the progress.
-  bool write(const MarkerSet &set, const std::string &path, std::string &error,
-             Progress &progress);
+  // are phases of the progress.  The set is let go once it is the block's
+  // text, before the host loads and saves.
+  bool write(MarkerSet set, const std::string &path, std::string &error, Progress &progress);
 
  private:
   bool loadInHost(const std::string &path, std::string &error);
