@@ -56,17 +56,17 @@ bool MarkerScene::open(const std::string &modulePath, const std::string &scenePa
     error = modulePath + ": the module offers no " + masterServerName + " master";
     return false;
   }
+  const SceneInfo &scene = host_.sceneInfo();
+  timing_ = {scene.framesPerSecond, scene.renderFirstFrame, scene.renderLastFrame};
+  const std::string block = host_.masterBlockText(index);
+  // The module's copy of the markers goes before ours is read from its block.
+  host_.clearScene();
   std::string reason;
-  if (!readBlockText(host_.masterBlockText(index), 1, markers_, reason)) {
+  if (!readBlockText(block, 1, markers_, reason)) {
     error = scenePath + ": the master's saved block cannot be read: " + reason;
     return false;
   }
   return true;
-}
-
-SceneTiming MarkerScene::timing() {
-  const SceneInfo &scene = host_.sceneInfo();
-  return {scene.framesPerSecond, scene.renderFirstFrame, scene.renderLastFrame};
 }
 
 MarkerSet MarkerScene::takeMarkers() {

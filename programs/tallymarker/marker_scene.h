@@ -23,14 +23,16 @@ struct SceneTiming {
 
 class MarkerScene {
  public:
-  // Loads the module and the scene.  A scene without the master gets it,
-  // as the module's marking commands add it.  An error names the file.
+  // Loads the module and the scene and takes the markers as the master
+  // saves them; the host's scene is then cleared (write loads it again).  A
+  // scene without the master gets it, as the module's marking commands add
+  // it.  An error names the file.
   bool open(const std::string &modulePath, const std::string &scenePath, std::string &error);
 
   const MarkerSet &markers() const { return markers_; }
   // The markers handed over, leaving none here.
   MarkerSet takeMarkers();
-  SceneTiming timing();
+  SceneTiming timing() const { return timing_; }
   // What the module refused while the scene loaded (its load error texts).
   const std::vector<std::string> &refusals() const { return refusals_; }
 
@@ -48,6 +50,7 @@ class MarkerScene {
   std::string scenePath_;
   bool masterInFile_ = false;
   MarkerSet markers_;
+  SceneTiming timing_;
   std::vector<std::string> refusals_;
 };
 
