@@ -115,18 +115,17 @@ void takeStartGroup(MarkerSet &set, const std::vector<std::string> &targets) {
 }
 
 // The imported markers by the group they go into, each marker's time in
-// seconds; the file's markers are let go as they are taken.
+// seconds; the file's markers are let go as they are taken.  A run of
+// markers of one group finds its group once.
 std::map<std::string, std::vector<Marker>> byGroup(ImportedMarkers &imported,
                                                    const Placement &placement) {
   std::map<std::string, std::vector<Marker>> incoming;
   std::vector<Marker> *into = nullptr;
-  std::string intoName;
+  const ImportedMarker *previous = nullptr;
   for (ImportedMarker &marker : imported.markers) {
-    std::string name = groupOf(marker, placement);
-    if (into == nullptr || name != intoName) {
-      into = &incoming[name];
-      intoName = std::move(name);
-    }
+    if (previous == nullptr || marker.group != previous->group)
+      into = &incoming[groupOf(marker, placement)];
+    previous = &marker;
     const double seconds = secondsOf(marker, placement);
     into->push_back({std::move(marker.name), seconds, marker.key, marker.enabled, 0});
   }
@@ -144,7 +143,12 @@ std::vector<std::string> targetGroups(const ImportedMarkers &imported, const Pla
   };
   if (!placement.group.empty()) add(placement.group);
   for (const std::string &name : placement.group.empty() ? imported.groups : names) add(name);
-  for (const ImportedMarker &marker : imported.markers) add(groupOf(marker, placement));
+  // A file's markers come in runs of one group: a run's group is named once.
+  const std::string *previous = nullptr;
+  for (const ImportedMarker &marker : imported.markers) {
+    if (previous == nullptr || marker.group != *previous) add(groupOf(marker, placement));
+    previous = &marker.group;
+  }
   return names;
 }
 
