@@ -9,7 +9,8 @@ void writeMarker(const Marker &marker, std::string &text) {
   text += "    Marker {\n";
   if (!marker.name.empty()) text.append("      Name ").append(marker.name) += '\n';
   if (marker.key != 0) text.append("      Key ").append(std::to_string(marker.key)) += '\n';
-  text.append("      Time ").append(tallyhost::formatNumber(marker.time)) += '\n';
+  char time[tallyhost::numberTextSize];
+  text.append("      Time ").append(time, tallyhost::writeNumber(marker.time, time)) += '\n';
   if (marker.enabled) text += "      Enabled\n";
   text += "    }\n";
 }

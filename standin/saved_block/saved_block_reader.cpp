@@ -102,20 +102,21 @@ struct Reader {
   }
 };
 
-// Reads the lines `next` hands out one by one, false after the last.
+// Reads the lines `next` hands out one by one as the module gets them
+// (C texts), false after the last.
 template <typename NextLine>
 BlockReading readLines(NextLine next, int firstLine, SavedMarkers &markers) {
   markers = {};
   std::string_view line;
   if (!next(line)) return BlockReading::read;
-  const std::string_view header = withoutLeadingBlanks(asCText(line));
+  const std::string_view header = withoutLeadingBlanks(line);
   if (!beginsWith(header, "TallyMarker", 11)) return BlockReading::unrecognized;
   const std::string_view version = valueOf(header);
   if (version.empty()) return BlockReading::versionMissing;
   if (readInteger(version) != 1) return BlockReading::unsupportedVersion;
   Reader reader{markers};
   for (int number = firstLine + 1; reader.depth > 0 && next(line); ++number)
-    reader.line(withoutLeadingBlanks(asCText(line)), number);
+    reader.line(withoutLeadingBlanks(line), number);
   return BlockReading::read;
 }
 
@@ -126,18 +127,21 @@ BlockReading readSavedBlock(const std::vector<std::string> &lines, int firstLine
   std::size_t index = 0;
   const auto next = [&](std::string_view &line) {
     if (index == lines.size()) return false;
-    line = lines[index++];
+    line = asCText(lines[index++]);
     return true;
   };
   return readLines(next, firstLine, markers);
 }
 
 BlockReading readSavedBlockText(std::string_view text, int firstLine, SavedMarkers &markers) {
+  // A text without a zero byte (as a save writes) spares looking for one in each line.
+  const bool zeroBytes = text.find('\0') != std::string_view::npos;
   std::size_t at = 0;
   const auto next = [&](std::string_view &line) {
     if (at >= text.size()) return false;
     const std::size_t end = std::min(text.find('\n', at), text.size());
     line = text.substr(at, end - at);
+    if (zeroBytes) line = asCText(line);
     at = end + 1;
     return true;
   };

@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -41,33 +42,46 @@ bool readShortest(double value, Shortest &shortest) {
   return true;
 }
 
+// Writes characters one after the other into a number's text.
+struct Out {
+  char *at;
+  void put(char c) { *at++ = c; }
+  void put(std::string_view text) { at = std::copy(text.begin(), text.end(), at); }
+  void zeros(int count) { at = std::fill_n(at, std::max(count, 0), '0'); }
+};
+
 // What "%.Pg" writes for the digits, P the precision: the digits as a
 // fixed number while the exponent is from -4 to below P, else in exponent
 // form with at least two exponent digits; no trailing zeros either way.
-std::string percentG(const Shortest &shortest, int precision) {
-  std::string digits(shortest.digits);
-  digits += shortest.point;
+int percentG(const Shortest &shortest, int precision, char (&text)[numberTextSize]) {
+  const std::string_view first = shortest.digits;
+  const std::string_view rest = shortest.point;
   const int exponent = shortest.exponent;
-  std::string text(shortest.sign);
+  Out out{text};
+  out.put(shortest.sign);
   if (exponent < -4 || exponent >= precision) {
-    text += digits[0];
-    if (digits.size() > 1) text.append(".").append(digits, 1);
-    char power[8];
+    out.put(first);
+    if (!rest.empty()) out.put('.');
+    out.put(rest);
+    out.put(exponent < 0 ? "e-" : "e+");
     const int size = std::abs(exponent);
-    text += exponent < 0 ? "e-" : "e+";
-    if (size < 10) text += '0';
-    text.append(power, std::to_chars(power, power + sizeof power, size).ptr);
+    if (size < 10) out.put('0');
+    out.at = std::to_chars(out.at, text + numberTextSize, size).ptr;
   } else if (exponent < 0) {
-    text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0') += digits;
+    out.put("0.");
+    out.zeros(-exponent - 1);
+    out.put(first);
+    out.put(rest);
   } else {
-    const auto whole = static_cast<std::size_t>(exponent + 1);
-    if (digits.size() <= whole) {
-      text.append(digits).append(whole - digits.size(), '0');
-    } else {
-      text.append(digits, 0, whole).append(".").append(digits, whole);
-    }
+    // `exponent` digits of the rest stand before the point.
+    const auto before = std::min(rest.size(), static_cast<std::size_t>(exponent));
+    out.put(first);
+    out.put(rest.substr(0, before));
+    out.zeros(exponent - static_cast<int>(rest.size()));
+    if (before < rest.size()) out.put('.');
+    out.put(rest.substr(before));
   }
-  return text;
+  return static_cast<int>(out.at - text);
 }
 
 }  // namespace
@@ -89,17 +103,25 @@ std::optional<double> parseNumber(std::string_view text) {
   return value;
 }
 
-std::string formatNumber(double value) {
+int writeNumber(double value, char (&text)[numberTextSize]) {
   // The shortest digits are those of "%g" with as many digits: the nearest
   // text of that many digits.  Where six digits or fewer read back, so do
   // the six of "%g", giving the same number.  A subnormal value's six digits
   // say more than it holds (4.94066e-324 for 5e-324), so it keeps its
   // fewest, as the module writes times.
   Shortest shortest;
-  if (!readShortest(value, shortest)) return std::string(shortest.whole);
+  if (!readShortest(value, shortest)) {
+    std::copy(shortest.whole.begin(), shortest.whole.end(), text);
+    return static_cast<int>(shortest.whole.size());
+  }
   const int digits = static_cast<int>(1 + shortest.point.size());
   const bool six = digits < 6 && std::fpclassify(value) != FP_SUBNORMAL;
-  return percentG(shortest, six ? 6 : digits);
+  return percentG(shortest, six ? 6 : digits, text);
+}
+
+std::string formatNumber(double value) {
+  char text[numberTextSize];
+  return std::string(text, static_cast<std::size_t>(writeNumber(value, text)));
 }
 
 }  // namespace tallyhost
