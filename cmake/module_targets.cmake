@@ -22,6 +22,7 @@ set_target_properties(TallyMarker PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/module)
 if(WIN32)
   target_sources(TallyMarker PRIVATE ${PROJECT_SOURCE_DIR}/cmake/module.def)
+  tallymarker_version_resource(TallyMarker TallyMarker.p "TallyMarker: frame markers for Layout")
 elseif(APPLE)
   set(export_list ${PROJECT_SOURCE_DIR}/cmake/module.exports)
   set_target_properties(TallyMarker PROPERTIES LINK_DEPENDS ${export_list})

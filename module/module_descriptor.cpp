@@ -2,8 +2,8 @@
 //
 // Slots 0 to 39 are the Layout commands, fixed at compile time; the twelve
 // "Mark Frame As Key N" and twelve "Jump To Marker At Key N" servers are
-// generated from their name stems.  Slots 40 to 42 (the master handler, its
-// interface and the panel command) are completed when the module loads.
+// generated from their name stems.  Slots 40 to 43 (the master handler, its
+// interface and the two panel commands) are completed when the module loads.
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -22,7 +22,7 @@ namespace {
 constexpr std::size_t fixedCommandCount = 16;
 constexpr std::size_t keySlotCount = 12;
 constexpr std::size_t commandCount = fixedCommandCount + 2 * keySlotCount;
-constexpr std::size_t serverCount = commandCount + 3;
+constexpr std::size_t serverCount = commandCount + 4;
 constexpr std::size_t tagListLength = 3;  // long name, short name, end
 
 using TagList = std::array<ServerTag, tagListLength>;
@@ -162,8 +162,9 @@ constexpr std::array<TagList, commandCount> commandTagLists() {
 constexpr auto commandTags = commandTagLists();
 constexpr TagList masterTags = tagsOf("RX-D  Tally Marker", "Tally Marker");
 constexpr TagList propertiesTags = tagsOf("RX-D  Tally Marker Panel", "Tally Marker Panel");
+constexpr TagList detailsTags = tagsOf("RX-D  Tally Marker Details", "Tally Marker Details");
 
-// The commands' entries; slots 40 to 43 stay empty until start-up.
+// The commands' entries; slots 40 to 44 stay empty until start-up.
 constexpr std::array<ServerEntry, serverCount + 1> commandEntries() {
   std::array<ServerEntry, serverCount + 1> entries{};
   for (std::size_t slot = 0; slot < commandCount; ++slot)
@@ -181,6 +182,8 @@ void completeMasterSlots() {
                                    masterTags.data()};
   serverTable[commandCount + 2] = {layoutGenericClass, "RX-D_TallyMarkerProperties",
                                    activateProperties, propertiesTags.data()};
+  serverTable[commandCount + 3] = {layoutGenericClass, "RX-D_TallyMarkerDetails", activateDetails,
+                                   detailsTags.data()};
 }
 
 void *onStartup() {

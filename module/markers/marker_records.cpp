@@ -23,6 +23,7 @@ Marker *createMarker() {
 void freeMarker(Marker *marker) {
   if (marker == nullptr) return;
   freeMemory(marker->name);
+  freeMemory(marker->note);
   freeMemory(marker);
 }
 

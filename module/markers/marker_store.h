@@ -51,6 +51,11 @@ struct Marker {
   int32_t key;
   double time;
   uint8_t enabled;
+  // What editors' markers carry besides: a colour (markers/marker_colours.h),
+  // a length in seconds (0 for a marker at one moment) and a note.
+  uint8_t colour;
+  double length;
+  char *note;
 };
 
 inline constexpr int32_t hotKeySlots = 12;

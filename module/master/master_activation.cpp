@@ -51,17 +51,32 @@ int32_t activateInterface(int32_t version, GlobalLookup lookup, void *localRecor
   return ACTIVATION_OK;
 }
 
+namespace {
+
+// The panel commands first apply the master when the scene has none.
+void applyMasterIfMissing(const GenericCommandLocal &local) {
+  if (markerStore.InstanceCount != 0 || local.evaluateCommand == nullptr) return;
+  char command[256];
+  std::snprintf(command, sizeof command, "ApplyServer %s %s", masterHandlerClass,
+                masterServerName);
+  local.evaluateCommand(local.context, command);
+}
+
+}  // namespace
+
 int32_t activateProperties(int32_t version, GlobalLookup lookup, void *localRecord, void *) {
   if (version != GENERIC_COMMAND_VERSION) return ACTIVATION_BAD_VERSION;
-  auto &local = *static_cast<GenericCommandLocal *>(localRecord);
-  if (markerStore.InstanceCount == 0 && local.evaluateCommand != nullptr) {
-    char command[256];
-    std::snprintf(command, sizeof command, "ApplyServer %s %s", masterHandlerClass,
-                  masterServerName);
-    local.evaluateCommand(local.context, command);
-  }
+  applyMasterIfMissing(*static_cast<GenericCommandLocal *>(localRecord));
   keepPanelLookup(lookup);
   ensurePanelOpen(&markerStore);
+  return ACTIVATION_OK;
+}
+
+int32_t activateDetails(int32_t version, GlobalLookup lookup, void *localRecord, void *) {
+  if (version != GENERIC_COMMAND_VERSION) return ACTIVATION_BAD_VERSION;
+  applyMasterIfMissing(*static_cast<GenericCommandLocal *>(localRecord));
+  keepPanelLookup(lookup);
+  ensureDetailsPanelOpen();
   return ACTIVATION_OK;
 }
 

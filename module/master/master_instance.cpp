@@ -8,7 +8,6 @@ namespace tallymarker {
 
 void *createInstance(void *, void *, const char **) {
   ++markerStore.InstanceCount;
-  noteInstanceCreated(markerStore);
   return &markerStore;
 }
 

@@ -1,5 +1,6 @@
-// The activations of the master handler, its interface and the command that
-// adds the master and opens the marker panel, for the module's server table.
+// The activations of the master handler, its interface and the commands that
+// add the master and open the marker panel or the Marker Details panel, for
+// the module's server table.
 #pragma once
 
 #include <cstdint>
@@ -16,5 +17,7 @@ int32_t activateInterface(int32_t version, GlobalLookup lookup, void *localRecor
 // Version 2; a Layout command (RX-D_TallyMarkerProperties).
 int32_t activateProperties(int32_t version, GlobalLookup lookup, void *localRecord,
                            void *serverData);
+// Version 2; a Layout command (RX-D_TallyMarkerDetails).
+int32_t activateDetails(int32_t version, GlobalLookup lookup, void *localRecord, void *serverData);
 
 }  // namespace tallymarker

@@ -12,10 +12,6 @@ bool beginPersist(MarkerStore &store, PersistKind kind) {
   return true;
 }
 
-void noteInstanceCreated(MarkerStore &store) {
-  if (store.PersistGuard == static_cast<uint8_t>(PersistKind::load)) ++store.persistSkips;
-}
-
 void endPersistPass(MarkerStore &store) {
   store.PersistGuard = static_cast<uint8_t>(PersistKind::none);
   store.persistSkips = 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "support/allocation.h"
+#include "markers/marker_colours.h"
 #include "markers/marker_store.h"
 #include "support/time_text.h"
 #include "support/whole_characters.h"
@@ -60,20 +61,34 @@ void writeInteger(const SaveState &state, const char *format, int value) {
   writeText(state, line);
 }
 
-void writeTime(const SaveState &state, double time) {
+// A Time or Length line: `format` holds one %s for the seconds.
+void writeSeconds(const SaveState &state, const char *format, double seconds) {
   char text[timeTextSize];
-  formatTime(time, text);
+  formatTime(seconds, text);
   char line[lineSize];
-  std::snprintf(line, sizeof line, "      Time %s", text);
+  std::snprintf(line, sizeof line, format, text);
   writeText(state, line);
+}
+
+// The colour, length and note follow the lines every reader of the block
+// knows, each only when set, so a marker without them is written as before.
+void writeDetails(const SaveState &state, const Marker &marker) {
+  if (const char *colour = markerColourName(marker.colour)) {
+    char line[lineSize];
+    std::snprintf(line, sizeof line, "      Colour %s", colour);
+    writeText(state, line);
+  }
+  if (marker.length != 0) writeSeconds(state, "      Length %s", marker.length);
+  if (marker.note != nullptr) writeName(state, "      Note ", marker.note);
 }
 
 void writeMarker(const SaveState &state, const Marker &marker) {
   writeText(state, "    Marker {");
   if (marker.name != nullptr) writeName(state, "      Name ", marker.name);
   if (marker.key != 0) writeInteger(state, "      Key %d", marker.key);
-  writeTime(state, marker.time);
+  writeSeconds(state, "      Time %s", marker.time);
   if (marker.enabled == 1) writeText(state, "      Enabled");
+  writeDetails(state, marker);
   writeText(state, "    }");
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "markers/marker_store.h"
 #include "panel/panel_state.h"
 
@@ -45,6 +47,9 @@ void markerWhenEvent(PanelControl *control, void *) {
   if (!marker) return;
   double when = getControlNumber(control);
   if (getControlInt(state->timeAsControl) == 1) when /= framesPerSecond(*state);
+  // A frame past what seconds can hold: a saved block with such a time
+  // would be refused when the scene is loaded again.
+  if (!std::isfinite(when)) return;
   marker->time = when;
   MarkerGroup &group = current(markerStore);
   sortMarkers(group);

@@ -2,6 +2,7 @@
 #include <initializer_list>
 
 #include "markers/marker_store.h"
+#include "panel/details_panel.h"
 #include "panel/panel_state.h"
 #include "panel/utc_clock.h"
 
@@ -78,6 +79,7 @@ void markerListEvent(PanelControl *control, void *userData) {
     }
     lastClickedRow = row;
   }
+  refreshDetailsPanel();
   if (modify == 1) {
     if (isMarkerRow) {
       showMarkerFields(*state, *markerAt(group, static_cast<uint32_t>(row)));

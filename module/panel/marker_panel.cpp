@@ -3,6 +3,7 @@
 
 #include "support/allocation.h"
 #include "markers/marker_store.h"
+#include "panel/details_panel.h"
 #include "panel/panel_state.h"
 
 namespace tallymarker {
@@ -25,9 +26,15 @@ void ensureMarkerPanelOpen() {
   if (activePanelState->isOpen == 0) openMarkerPanel(*activePanelState);
 }
 
+void ensureDetailsPanelOpen() {
+  ensureMarkerPanelOpen();
+  openDetailsPanel();
+}
+
 void closeMarkerPanel() {
   PanelState *state = activePanelState;
   if (state == nullptr) return;
+  destroyDetailsPanel();
   if (state->isOpen == 1 && state->panelServices != nullptr) {
     state->panelServices->closePanel(state->panel);
   }

@@ -15,8 +15,12 @@ void keepPanelLookup(GlobalLookup lookup);
 // closed.  When the state cannot be allocated nothing happens, and the next
 // call tries again.
 void ensureMarkerPanelOpen();
-// Closes the panel if it is open and destroys the panel state.
+// Closes the panel if it is open and destroys the panel state, and the
+// Marker Details panel with it.
 void closeMarkerPanel();
+// Opens the marker panel as ensureMarkerPanelOpen does, then the Marker
+// Details panel for its selected marker.
+void ensureDetailsPanelOpen();
 
 // Makes `index` the Markers list's selection and lets the list take it as
 // the current group's selection, refreshing the list and marker fields.

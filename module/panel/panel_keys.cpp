@@ -1,5 +1,6 @@
 #include "markers/marker_store.h"
 #include "key_codes.h"
+#include "panel/details_panel.h"
 #include "panel/panel_state.h"
 
 namespace tallymarker {
@@ -41,6 +42,9 @@ void letterKey(PanelState &state, int32_t letter) {
       break;
     case 'N':
       activate(state.nameControl);
+      break;
+    case 'D':
+      openDetailsPanel();
       break;
     case 'T':
     case 'W':

@@ -43,7 +43,12 @@ Outcome setFramesPerSecond(ScriptRunner &runner, const ScriptLine &line) {
 
 namespace {
 
-Outcome setThree(const ScriptLine &line, int32_t &first, int32_t &last, int32_t &step) {
+// A step below 1 is refused as the scene file and the step commands refuse
+// it: a scene saved with it could not be opened again.
+Outcome setThree(const ScriptLine &line, tallyhost::SceneSetting stepSetting, int32_t &first,
+                 int32_t &last, int32_t &step) {
+  std::string reason;
+  if (!tallyhost::readSettingValue(stepSetting, line.arguments[2], reason)) return failure(reason);
   first = integerAt(line, 0);
   last = integerAt(line, 1);
   step = integerAt(line, 2);
@@ -54,13 +59,14 @@ Outcome setThree(const ScriptLine &line, int32_t &first, int32_t &last, int32_t 
 
 Outcome setRange(ScriptRunner &runner, const ScriptLine &line) {
   SceneInfo &scene = runner.host.sceneInfo();
-  return setThree(line, scene.renderFirstFrame, scene.renderLastFrame, scene.renderFrameStep);
+  return setThree(line, tallyhost::SceneSetting::FrameStep, scene.renderFirstFrame,
+                  scene.renderLastFrame, scene.renderFrameStep);
 }
 
 Outcome setPreview(ScriptRunner &runner, const ScriptLine &line) {
   InterfaceInfo &interface = runner.host.interfaceInfo();
-  return setThree(line, interface.previewFirstFrame, interface.previewLastFrame,
-                  interface.previewFrameStep);
+  return setThree(line, tallyhost::SceneSetting::PreviewFrameStep, interface.previewFirstFrame,
+                  interface.previewLastFrame, interface.previewFrameStep);
 }
 
 Outcome queueAnswer(ScriptRunner &runner, const ScriptLine &line) {

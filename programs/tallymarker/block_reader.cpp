@@ -16,6 +16,9 @@ bool explained(tallysaved::BlockReading reading, std::string &reason) {
     case tallysaved::BlockReading::unsupportedVersion:
       reason = "the block is not of version 1";
       return false;
+    case tallysaved::BlockReading::timeNotFinite:
+      reason = "a marker's time is not finite";
+      return false;
   }
   return false;
 }

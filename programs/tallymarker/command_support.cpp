@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "module_path.h"
+#include "utf8_path.h"
 #include "whole_file.h"
 #include "command_errors.h"
 
@@ -28,7 +29,7 @@ std::unique_ptr<MarkerScene> openScene(const Options &options, Progress &progres
 }
 
 std::string shownName(const std::string &path) {
-  return std::filesystem::path(path).filename().string();
+  return tallyhost::utf8FromPath(tallyhost::pathFromUtf8(path).filename());
 }
 
 const Group &namedGroup(const MarkerSet &set, const std::string &name) {
@@ -62,7 +63,8 @@ std::string readFile(const std::string &path, const char *what) {
 bool outputIsScene(const Options &options) {
   std::error_code error;
   return !options.output.empty() &&
-         std::filesystem::equivalent(options.output, options.scene, error);
+         std::filesystem::equivalent(tallyhost::pathFromUtf8(options.output),
+                                     tallyhost::pathFromUtf8(options.scene), error);
 }
 
 void writeOutput(const std::string &path, const std::string &text) {

@@ -12,8 +12,11 @@
 #include "input_error.h"
 #include "input_text.h"
 #include "shape_names.h"
+#include "utf8_path.h"
 
 namespace fs = std::filesystem;
+using tallyhost::pathFromUtf8;
+using tallyhost::utf8FromPath;
 
 namespace interchange {
 
@@ -71,22 +74,23 @@ void writeScene(MarkerScene &scene, MarkerSet set, const Options &options, Progr
     // write leaves an older backup as it was.
     const std::string backup = options.scene + ".bak";
     const std::string stagedBackup = backup + ".staged-" + std::to_string(getpid());
-    fs::copy_file(options.scene, stagedBackup, fs::copy_options::overwrite_existing);
+    fs::copy_file(pathFromUtf8(options.scene), pathFromUtf8(stagedBackup),
+                  fs::copy_options::overwrite_existing);
     if (!scene.write(std::move(set), options.scene, error, progress)) {
       std::error_code ignored;
-      fs::remove(stagedBackup, ignored);
+      fs::remove(pathFromUtf8(stagedBackup), ignored);
       throw FileError(error);
     }
-    fs::rename(stagedBackup, backup);
+    fs::rename(pathFromUtf8(stagedBackup), pathFromUtf8(backup));
   } else if (!options.output.empty()) {
     if (!scene.write(std::move(set), options.output, error, progress)) throw FileError(error);
   } else {
-    const std::string staged =
-        (fs::temp_directory_path() / ("tallymarker-" + std::to_string(getpid()) + ".lws")).string();
+    const std::string staged = utf8FromPath(fs::temp_directory_path() /
+                                            ("tallymarker-" + std::to_string(getpid()) + ".lws"));
     const bool written = scene.write(std::move(set), staged, error, progress);
     progress.clear();
     const std::string bytes = written ? readFile(staged, "scene file") : std::string();
-    fs::remove(staged);
+    fs::remove(pathFromUtf8(staged));
     if (!written) throw FileError(error);
     writeOutput("", bytes);
   }

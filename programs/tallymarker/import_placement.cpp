@@ -35,6 +35,14 @@ void keepState(const Marker &from, Marker &to) {
   to.enabled = from.enabled;
 }
 
+// The colour, length and note that the marker taking another's place does
+// not give itself.
+void keepDetails(const Marker &from, Marker &to) {
+  if (to.colour == 0) to.colour = from.colour;
+  if (to.length == 0) to.length = from.length;
+  if (to.note.empty()) to.note = from.note;
+}
+
 // Markers in time order, each with whether it came from the import.
 struct Placed {
   std::vector<Marker> markers;
@@ -49,12 +57,14 @@ void take(Placed &out, Marker marker, bool imported, bool keepsStates) {
     Marker &before = out.markers.back();
     if (imported) {
       if (keepsStates) keepState(before, marker);
+      if (!out.imported.back()) keepDetails(before, marker);
       before = std::move(marker);
       out.imported.back() = true;
       return;
     }
     if (out.imported.back()) {
       if (keepsStates) keepState(marker, before);
+      keepDetails(marker, before);
       return;
     }
   }
@@ -126,8 +136,11 @@ std::map<std::string, std::vector<Marker>> byGroup(ImportedMarkers &imported,
     if (previous == nullptr || marker.group != previous->group)
       into = &incoming[groupOf(marker, placement)];
     previous = &marker;
-    const double seconds = secondsOf(marker, placement);
-    into->push_back({std::move(marker.name), seconds, marker.key, marker.enabled, 0});
+    Marker &made = into->emplace_back();
+    made.time = secondsOf(marker, placement);
+    made.name = std::move(marker.name);
+    made.key = marker.key;
+    made.enabled = marker.enabled;
   }
   imported.markers = {};
   return incoming;

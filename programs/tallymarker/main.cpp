@@ -10,6 +10,10 @@
 #include "frame_time.h"
 #include "progress.h"
 
+#ifdef _WIN32
+#include "windows_console.h"
+#endif
+
 using namespace interchange;
 
 namespace {
@@ -116,14 +120,13 @@ int run(int (*command)(const Options &), const Options &options) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
+int runProgram(int argc, char **argv) {
   CLI::App app("tallymarker: lists, checks, exports and imports the markers of a scene file",
                "tallymarker");
   Options options;
   app.add_option("--module", options.modulePath,
-                 "the TallyMarker.p to load (default: the one of this build)");
+                 "the TallyMarker.p to load (default: the one of this build, or the installed "
+                 "one)");
   app.require_subcommand(1);
   const std::pair<CLI::App *, int (*)(const Options &)> commands[] = {
       {listCommand(app, options), runList},
@@ -158,3 +161,15 @@ int main(int argc, char **argv) {
     if (command->parsed()) return run(job, options);
   return 2;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t **argv) {
+  prepareWindowsConsole();
+  Utf8Arguments arguments(argc, argv);
+  return runProgram(arguments.count(), arguments.values());
+}
+#else
+int main(int argc, char **argv) { return runProgram(argc, argv); }
+#endif

@@ -2,9 +2,10 @@
 
 #include <unistd.h>
 
-#include <cstdio>
+#include <filesystem>
 
 #include "scene_document.h"
+#include "utf8_path.h"
 #include "whole_file.h"
 #include "block_text.h"
 
@@ -25,6 +26,14 @@ std::string withBlock(const tallyhost::SceneDocument &document, bool masterInFil
   }
   if (!placed) added.push_back({masterServerName, std::move(block)});
   return document.write(document.settings(), entries, added);
+}
+
+// Why the host refused the command, from its log.
+std::string refusalOf(const std::vector<std::string> &log, const std::string &command) {
+  const std::string refused = "Refused \"" + command + "\": ";
+  for (auto line = log.rbegin(); line != log.rend(); ++line)
+    if (line->starts_with(refused)) return line->substr(refused.size());
+  return command + " was refused";
 }
 
 }  // namespace
@@ -49,8 +58,11 @@ bool MarkerScene::open(const std::string &modulePath, const std::string &scenePa
   if (!loadInHost(scenePath, error)) return false;
   scenePath_ = scenePath;
   masterInFile_ = masterIndex() >= 0;
-  if (!masterInFile_)
-    host_.runCommand(std::string("ApplyServer MasterHandler ") + masterServerName);
+  const std::string apply = std::string("ApplyServer MasterHandler ") + masterServerName;
+  if (!masterInFile_ && !host_.runCommand(apply)) {
+    error = scenePath + ": " + refusalOf(host_.log(), apply);
+    return false;
+  }
   const int index = masterIndex();
   if (index < 0) {
     error = modulePath + ": the module offers no " + masterServerName + " master";
@@ -80,7 +92,7 @@ bool MarkerScene::write(MarkerSet set, const std::string &path, std::string &err
   progress.phase("handing the markers to the module");
   std::string bytes;
   if (!tallyhost::readWholeFile(scenePath_, "scene file", bytes, error)) return false;
-  auto document = tallyhost::SceneDocument::parse(bytes, error);
+  auto document = tallyhost::SceneDocument::parse(std::move(bytes), error);
   if (!document) {
     error = scenePath_ + ": " + error;
     return false;
@@ -94,7 +106,8 @@ bool MarkerScene::write(MarkerSet set, const std::string &path, std::string &err
     return false;
   }
   const bool loaded = loadInHost(staged, error);
-  std::remove(staged.c_str());
+  std::error_code ignored;
+  std::filesystem::remove(tallyhost::pathFromUtf8(staged), ignored);
   if (loaded && refusals_.empty() && masterIndex() >= 0) {
     progress.phase("saving the scene");
     return host_.saveSceneAs(path, error);

@@ -1,11 +1,11 @@
 #include "progress.h"
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+
+#include "terminal.h"
+#include "utf8_path.h"
 
 namespace interchange {
 
@@ -19,16 +19,10 @@ std::uintmax_t thresholdBytes() {
   return *end == '\0' ? value : defaultProgressBytes;
 }
 
-// The terminal's width, 0 when it does not say.
-std::size_t terminalColumns() {
-  winsize size{};
-  return ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
-}
-
 // A line longer than the terminal wraps, and "\r" would then return to its
 // last row only; so it is cut, between UTF-8 sequences.
 std::string fitted(std::string line) {
-  const std::size_t columns = terminalColumns();
+  const std::size_t columns = standardErrorColumns();
   if (columns == 0 || line.size() < columns) return line;
   std::size_t end = columns - 1;
   while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
@@ -42,14 +36,15 @@ std::uintmax_t bytesOf(std::initializer_list<std::string> paths) {
   std::uintmax_t total = 0;
   for (const std::string &path : paths) {
     std::error_code error;
-    const std::uintmax_t size = path.empty() ? 0 : std::filesystem::file_size(path, error);
+    const std::uintmax_t size =
+        path.empty() ? 0 : std::filesystem::file_size(tallyhost::pathFromUtf8(path), error);
     if (!error) total += size;
   }
   return total;
 }
 
 Progress::Progress(std::uintmax_t workBytes, int phases)
-    : shown_(isatty(STDERR_FILENO) == 1 && workBytes > thresholdBytes()), phases_(phases) {}
+    : shown_(standardErrorIsTerminal() && workBytes > thresholdBytes()), phases_(phases) {}
 
 Progress::~Progress() { clear(); }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "command_parser.h"
@@ -100,6 +101,14 @@ bool Host::State::executeApply(const Command &command, std::string &reason) {
     reason = "only MasterHandler servers can be applied to the scene";
     return false;
   }
+  // Plug-in entries came with format version 3: an older scene has nowhere
+  // to keep a master, and its second line would not say what the file holds.
+  if (document.formatVersion() < 3) {
+    reason = "the scene's format version is " + std::to_string(document.formatVersion()) +
+             ", which holds no plug-in entries; no master can be added to a scene older than "
+             "version 3";
+    return false;
+  }
   return applyMaster(command.argument, reason) != nullptr;
 }
 
@@ -108,11 +117,19 @@ bool Host::State::executeRemove(const Command &command, std::string &reason) {
     reason = "the scene holds no " + echoed(command.className) + " servers";
     return false;
   }
-  if (static_cast<std::size_t>(command.index) > masters.size()) {
-    reason = "the scene has " + std::to_string(masters.size()) + " MasterHandler servers";
+  const auto slots = masterSlots();
+  if (static_cast<std::size_t>(command.index) > slots.size()) {
+    reason = "the scene has " + std::to_string(slots.size()) + " MasterHandler servers";
     return false;
   }
-  removeMaster(static_cast<std::size_t>(command.index - 1));
+  const MasterSlot &slot = slots[static_cast<std::size_t>(command.index - 1)];
+  if (!slot.master) {
+    // An entry kept as read leaves the file at the next save.
+    appliedEntries[slot.entry] = true;
+    return true;
+  }
+  removeMaster(static_cast<std::size_t>(
+      std::find(masters.begin(), masters.end(), slot.master) - masters.begin()));
   return true;
 }
 

@@ -2,6 +2,7 @@
 // save states.
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "host_state.h"
 
@@ -9,8 +10,7 @@ namespace tallyhost {
 
 namespace {
 
-void writeLineForModule(void *writeData, const char *text, int32_t length) {
-  std::string &lines = static_cast<SavedBlock *>(writeData)->text;
+void appendLine(std::string &lines, const char *text, int32_t length) {
   if (text == nullptr || length < 0) length = 0;
   const std::size_t start = lines.size();
   lines.append(text ? text : "", strnlen(text ? text : "", static_cast<std::size_t>(length)));
@@ -19,6 +19,19 @@ void writeLineForModule(void *writeData, const char *text, int32_t length) {
       lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(),
       [](char c) { return c == '\n' || c == '\r'; }, ' ');
   lines += '\n';
+}
+
+// A line the host cannot take (its memory runs out) would leave the block
+// with a line missing or two lines joined, and the module cannot be told: the
+// block remembers it, and no later line is taken.
+void writeLineForModule(void *writeData, const char *text, int32_t length) noexcept {
+  auto *block = static_cast<SavedBlock *>(writeData);
+  if (block->failed) return;
+  try {
+    appendLine(block->text, text, length);
+  } catch (...) {
+    block->failed = true;
+  }
 }
 
 // The module's buffer is filled straight from the file's text.
@@ -42,7 +55,7 @@ int32_t readLineForModule(void *readData, char *buffer, int32_t size) {
 SavedBlock Host::State::saveBlock(const MasterPtr &master) {
   SavedBlock lines;
   if (master->funcs.saveInstance == nullptr) return lines;
-  const SaveState state{SCENE_IO_TEXT, &lines, guarded<&writeLineForModule>};
+  const SaveState state{SCENE_IO_TEXT, &lines, writeLineForModule};
   const char *error = nullptr;
   {
     ModuleCall call(*this);
@@ -56,11 +69,16 @@ std::vector<std::pair<MasterPtr, SavedBlock>> Host::State::saveAllBlocks() {
   // The list may change while the masters save: walk a copy.
   const std::vector<MasterPtr> snapshot = masters;
   std::vector<std::pair<MasterPtr, SavedBlock>> blocks;
-  for (const MasterPtr &master : snapshot) blocks.emplace_back(master, saveBlock(master));
+  for (const MasterPtr &master : snapshot) {
+    blocks.emplace_back(master, saveBlock(master));
+    if (blocks.back().second.failed) throw std::bad_alloc();
+  }
   return blocks;
 }
 
-bool Host::State::loadBlock(const MasterPtr &master, const LineRun &body, std::string &error) {
+bool Host::State::loadBlock(const MasterPtr &master, const LineRun &body, std::string &error,
+                            std::size_t &readTo) {
+  readTo = body.text().size();
   if (master->funcs.loadInstance == nullptr) return true;
   BlockReader reader{&body};
   // Past the end of the block (also when the host fails) readLine gives -1.
@@ -70,6 +88,7 @@ bool Host::State::loadBlock(const MasterPtr &master, const LineRun &body, std::s
     ModuleCall call(*this);
     failure = master->funcs.loadInstance(master->instance, &state);
   }
+  readTo = reader.at;
   if (failure) error = failure;
   return failure == nullptr;
 }

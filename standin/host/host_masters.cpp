@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "echo_text.h"
 #include "host_state.h"
 
@@ -67,9 +69,30 @@ void Host::State::eventToAll(int32_t eventCode, void *eventData) {
   for (const MasterPtr &master : snapshot) sendEvent(master, eventCode, eventData);
 }
 
+std::vector<Host::State::MasterSlot> Host::State::masterSlots() const {
+  std::vector<MasterSlot> slots;
+  for (std::size_t entry = 0; entry < appliedEntries.size(); ++entry) {
+    if (!appliedEntries[entry]) {
+      slots.push_back({nullptr, entry});
+      continue;
+    }
+    const auto running = std::find_if(masters.begin(), masters.end(), [&](const MasterPtr &m) {
+      return m->entry == static_cast<int>(entry);
+    });
+    if (running != masters.end()) slots.push_back({*running, entry});
+  }
+  for (const MasterPtr &master : masters)
+    if (master->entry < 0) slots.push_back({master, 0});
+  return slots;
+}
+
 const char *Host::serverName(const std::string &className, int index) const {
-  if (className != "MasterHandler" || index < 1 || index > masterCount()) return nullptr;
-  return state_->masters[static_cast<std::size_t>(index - 1)]->serverName.c_str();
+  const auto slots = state_->masterSlots();
+  if (className != "MasterHandler" || index < 1 || static_cast<std::size_t>(index) > slots.size())
+    return nullptr;
+  const State::MasterSlot &slot = slots[static_cast<std::size_t>(index - 1)];
+  if (slot.master) return slot.master->serverName.c_str();
+  return state_->document.masters()[slot.entry].serverName.c_str();
 }
 
 int Host::masterCount() const {
@@ -77,8 +100,8 @@ int Host::masterCount() const {
 }
 
 std::string Host::masterServerName(int index) const {
-  const char *name = serverName("MasterHandler", index + 1);
-  return name ? name : "";
+  if (index < 0 || index >= masterCount()) return "";
+  return state_->masters[static_cast<std::size_t>(index)]->serverName;
 }
 
 std::string Host::describeMaster(int index) const {

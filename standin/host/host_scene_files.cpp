@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <new>
 
 #include "echo_text.h"
 #include "host_state.h"
@@ -96,7 +97,11 @@ bool Host::State::applyEntry(std::size_t entry, const std::string &path) {
     return false;
   }
   master->entry = static_cast<int>(entry);
-  if (loadBlock(master, read.body, refusal)) return true;
+  std::size_t readTo = 0;
+  if (loadBlock(master, read.body, refusal, readTo)) {
+    keepUnreadLines(entry, readTo, where);
+    return true;
+  }
   // A block its master refuses (from a newer version, say) is not lost: the
   // entry stays in the file as it was read, and its master leaves the scene.
   owner.showError(where + refusal +
@@ -104,6 +109,29 @@ bool Host::State::applyEntry(std::size_t entry, const std::string &path) {
   removeMaster(static_cast<std::size_t>(std::find(masters.begin(), masters.end(), master) -
                                         masters.begin()));
   return false;
+}
+
+// Lines after those the master read (past its block's end) are no one's to
+// drop: they stay where they stand, and the user is told once.
+void Host::State::keepUnreadLines(std::size_t entry, std::size_t readTo,
+                                  const std::string &where) {
+  const MasterEntry &read = document.masters()[entry];
+  const std::string_view body = read.body.text();
+  if (readTo >= body.size()) return;
+  document.keepUnread(entry, readTo);
+  const LineRun unread = document.masters()[entry].unread;
+  int count = 0;
+  SceneLine line;
+  for (std::size_t at = 0; unread.next(at, line);) ++count;
+  int first = read.lineNumber + 1;
+  for (std::size_t at = 0; at < readTo && read.body.next(at, line);) ++first;
+  const int last = first + count - 1;
+  const std::string lines = count == 1 ? "line " + std::to_string(first)
+                                       : "lines " + std::to_string(first) + " to " +
+                                             std::to_string(last);
+  owner.showError(where + read.serverName + " did not read " + lines + " of its entry / " +
+                  (count == 1 ? "It is" : "They are") +
+                  " kept in the scene file where they stand.");
 }
 
 bool Host::saveScene(std::string &error) {
@@ -115,7 +143,15 @@ bool Host::saveScene(std::string &error) {
 }
 
 bool Host::saveSceneAs(const std::string &path, std::string &error) {
-  if (!writeWholeFile(path, sceneFile, state_->sceneBytes(), error)) return false;
+  std::string bytes;
+  try {
+    bytes = state_->sceneBytes();
+  } catch (const std::bad_alloc &) {
+    error = "out of memory while the scene was put together; " + echoed(path) +
+            " is left as it was";
+    return false;
+  }
+  if (!writeWholeFile(path, sceneFile, bytes, error)) return false;
   state_->scenePath = path;
   return true;
 }

@@ -47,7 +47,15 @@ struct Host::State {
   bool executeRemove(const Command &command, std::string &reason);
   bool executeServer(const Command &command, std::string &reason);
 
-  // Masters.
+  // Masters.  Layout numbers a scene's masters by every entry, also those
+  // the host keeps as read (their server missing, or their block refused):
+  // each slot is a running master, or the entry kept in its place.  The
+  // masters applied since the scene was read come after its entries.
+  struct MasterSlot {
+    MasterPtr master;   // none for an entry kept as read
+    std::size_t entry;  // that entry
+  };
+  std::vector<MasterSlot> masterSlots() const;
   MasterPtr applyMaster(const std::string &serverName, std::string &reason);
   void removeMaster(std::size_t position);  // from 0
   void destroyAllMasters();
@@ -55,15 +63,19 @@ struct Host::State {
   void eventToAll(int32_t eventCode, void *eventData);
   void deliverUpdates();
   SavedBlock saveBlock(const MasterPtr &master);
-  // One save pass over the masters, each block beside its master.
+  // One save pass over the masters, each block beside its master; throws
+  // std::bad_alloc when a block could not be taken whole.
   std::vector<std::pair<MasterPtr, SavedBlock>> saveAllBlocks();
-  // False with the master's error text when its load fails.
-  bool loadBlock(const MasterPtr &master, const LineRun &body, std::string &error);
+  // False with the master's error text when its load fails; readTo is the
+  // offset in body after the last line the master read.
+  bool loadBlock(const MasterPtr &master, const LineRun &body, std::string &error,
+                 std::size_t &readTo);
 
   // Applies and loads the master of a document entry read from path; false
   // when the entry stays as it was read (its server is missing, or its
   // master refused it).  Errors are shown, naming the entry's line.
   bool applyEntry(std::size_t entry, const std::string &path);
+  void keepUnreadLines(std::size_t entry, std::size_t readTo, const std::string &where);
 
   // Scene values in the form the scene file holds them.
   SceneSettings settingsNow() const;
@@ -85,7 +97,9 @@ struct Host::State {
   bool delivering = false;
 
   SceneDocument document = SceneDocument::newScene();
-  std::vector<bool> appliedEntries;  // per document entry: applied at load
+  // Per document entry: applied at load, or removed since; a save drops such
+  // an entry unless a running master writes it.
+  std::vector<bool> appliedEntries;
   std::string scenePath;
   std::vector<std::string> log;
 };

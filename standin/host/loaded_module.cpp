@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "utf8_path.h"
+
 namespace tallyhost {
 
 namespace {
@@ -46,7 +48,7 @@ std::string checkHeader(const ModuleHeader &header) {
 
 std::unique_ptr<LoadedModule> LoadedModule::open(const std::string &path, std::string &error) {
   std::error_code ignored;
-  const std::string absolute = std::filesystem::absolute(path, ignored).string();
+  const std::string absolute = utf8FromPath(std::filesystem::absolute(pathFromUtf8(path), ignored));
   std::string reason;
   auto library = SystemLibrary::open(absolute, reason);
   if (library == nullptr) {

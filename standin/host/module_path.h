@@ -1,13 +1,14 @@
-// Where a program of the build finds the module when no --module is given.
+// Where a program finds the module when no --module is given.
 #pragma once
 
 #include <string>
 
 namespace tallyhost {
 
-// module/TallyMarker.p of the build the running program belongs to: beside
-// its own folder (the program is bin/layout-host or bin/tallymarker
-// of that build).
+// The first of these that exists, else the first: on Windows TallyMarker.p
+// beside the program (the install folder), then module/TallyMarker.p of the
+// build beside the program's folder bin/; elsewhere that of the build, then
+// the installed one (lib/TallyMarker.p beside bin/ of the install prefix).
 std::string defaultModulePath();
 
 }  // namespace tallyhost

@@ -1,5 +1,7 @@
 #include "scene_document.h"
 
+#include <algorithm>
+
 #include "number_text.h"
 #include "trimmed.h"
 
@@ -36,6 +38,12 @@ bool isMasterEntryStart(const SceneLine &line) {
          splitWord(splitWord(trimmed(line.text)).second).first == "MasterHandler";
 }
 
+// An editor may have put one before the first line; it is kept as it is.
+std::string_view withoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view mark = "\xEF\xBB\xBF";
+  return text.starts_with(mark) ? text.substr(mark.size()) : text;
+}
+
 bool isEntryEnd(const SceneLine &line) {
   return trimmed(line.text) == "EndPlugin";
 }
@@ -45,14 +53,23 @@ bool isEntryEnd(const SceneLine &line) {
 bool LineRun::next(std::size_t &at, SceneLine &line) const {
   if (at >= text_.size()) return false;
   const auto newline = text_.find('\n', at);
+  // A carriage return that no line feed follows ends a line too: files saved
+  // with old Mac endings, or such a line pasted into another file.
+  const std::size_t end = newline == std::string_view::npos ? text_.size() : newline;
+  const auto cr = text_.substr(at, end - at).find('\r');
+  if (cr != std::string_view::npos && (at + cr + 1 < end || end == text_.size())) {
+    line = {text_.substr(at, cr), "\r"};
+    at += cr + 1;
+    return true;
+  }
   if (newline == std::string_view::npos) {
     line = {text_.substr(at), ""};
     at = text_.size();
     return true;
   }
   const bool crlf = newline > at && text_[newline - 1] == '\r';
-  const std::size_t end = crlf ? newline - 1 : newline;
-  line = {text_.substr(at, end - at), crlf ? "\r\n" : "\n"};
+  const std::size_t textEnd = crlf ? newline - 1 : newline;
+  line = {text_.substr(at, textEnd - at), crlf ? "\r\n" : "\n"};
   at = newline + 1;
   return true;
 }
@@ -138,7 +155,7 @@ std::optional<SceneDocument> SceneDocument::parse(std::string bytes, std::string
   Lines lines(*document.text_);
   SceneLine first;
   SceneLine second;
-  if (!lines.take(first) || trimmed(first.text) != "LWSC") {
+  if (!lines.take(first) || withoutByteOrderMark(trimmed(first.text)) != "LWSC") {
     error = lineError(0, "not a scene file (the first line is not LWSC)");
     return {};
   }
@@ -148,13 +165,27 @@ std::optional<SceneDocument> SceneDocument::parse(std::string bytes, std::string
     error = lineError(1, "the scene format version is missing or not a whole number");
     return {};
   }
+  document.formatVersion_ = *version;
   if (!first.ending.empty()) document.ending_ = first.ending;
   document.pieces_.push_back({Piece::Kind::Text, first});
   document.pieces_.push_back({Piece::Kind::Text, second});
   SceneLine line;
   while (lines.peek(line))
     if (!document.parseLine(lines, error)) return {};
+  document.previewFromRenderRange();
   return document;
+}
+
+// A scene without preview lines is most plausibly previewed over what it
+// renders; a save writes no preview line while the two stay the same.
+void SceneDocument::previewFromRenderRange() {
+  const std::pair<SceneSetting, SceneSetting> pairs[] = {
+      {SceneSetting::PreviewFirstFrame, SceneSetting::FirstFrame},
+      {SceneSetting::PreviewLastFrame, SceneSetting::LastFrame},
+      {SceneSetting::PreviewFrameStep, SceneSetting::FrameStep},
+  };
+  for (const auto &[preview, render] : pairs)
+    if (!present_[static_cast<int>(preview)]) settings_[preview] = settings_[render];
 }
 
 bool SceneDocument::parseLine(Lines &lines, std::string &error) {
@@ -244,6 +275,7 @@ bool SceneDocument::parseMasterEntry(Lines &lines, std::string &error) {
     problems_.push_back(lineError(index, "the master entry " + entry.serverName +
                                              " has no EndPlugin line; it ends " + where));
     entry.end = {"EndPlugin", last.ending};
+    entry.endInFile = false;
   }
   pieces_.push_back(
       {Piece::Kind::Master, {}, SceneSetting::FirstFrame, 0, static_cast<int>(masters_.size())});
@@ -275,6 +307,11 @@ void SceneDocument::forgetReadBlocks(const std::vector<bool> &applied) {
   keepOnlyLinesInUse();
 }
 
+void SceneDocument::keepUnread(std::size_t entry, std::size_t offset) {
+  MasterEntry &master = masters_.at(entry);
+  master.unread = LineRun(master.body.text().substr(std::min(offset, master.body.text().size())));
+}
+
 void SceneDocument::keepOnlyLinesInUse() {
   std::vector<std::string_view *> texts;
   std::vector<LineRun *> runs;
@@ -284,6 +321,7 @@ void SceneDocument::keepOnlyLinesInUse() {
     texts.push_back(&entry.end.text);
     for (SceneLine &line : entry.trailer) texts.push_back(&line.text);
     runs.push_back(&entry.body);
+    runs.push_back(&entry.unread);
   }
   std::size_t size = 0;
   for (const std::string_view *text : texts) size += text->size();

@@ -19,7 +19,7 @@ namespace tallyhost {
 
 struct SceneLine {
   std::string_view text;
-  std::string_view ending;  // "\n", "\r\n", or "" on a last line without one
+  std::string_view ending;  // "\n", "\r\n", "\r", or "" on a last line without one
 };
 
 // Lines one after the other, each with its ending, as one stretch of text.
@@ -37,13 +37,17 @@ class LineRun {
 };
 
 // "Plugin MasterHandler N NAME", the master's block, "EndPlugin" and an
-// optional "PluginEnabled" line.
+// optional "PluginEnabled" line.  The lines of the block after those its
+// master read are kept apart, so that a save writes them back after the
+// block the master writes.
 struct MasterEntry {
   SceneLine header;
   int32_t number = 0;
   std::string serverName;
   LineRun body;
+  LineRun unread;
   SceneLine end;
+  bool endInFile = true;  // false: the entry ran to the next one or the file's end
   std::vector<SceneLine> trailer;
   int lineNumber = 0;  // of the header, from 1
 };
@@ -51,6 +55,7 @@ struct MasterEntry {
 // The lines a master's save wrote, each ended by "\n" (a line holds none).
 struct SavedBlock {
   std::string text;
+  bool failed = false;  // a line could not be taken: the block is incomplete
   std::vector<std::string> lines() const;
   static SavedBlock of(const std::vector<std::string> &lines);
 };
@@ -74,16 +79,21 @@ class SceneDocument {
   // The document of a file's bytes, or none with an error naming the line.
   static std::optional<SceneDocument> parse(std::string bytes, std::string &error);
 
-  // The values as read, with the new-scene values where the file has none.
+  // The values as read, with the new-scene values where the file has none
+  // (the preview range that of the render range).
   const SceneSettings &settings() const { return settings_; }
   const std::vector<MasterEntry> &masters() const { return masters_; }
   // What the file lacks but the reading mended, each naming its line.
   const std::vector<std::string> &problems() const { return problems_; }
+  // The scene format version of its second line.
+  int32_t formatVersion() const { return formatVersion_; }
 
   // Keeps only what a save writes back: the blocks of the entries whose
   // masters read them (applied[entry]) go, unless a save needs their line
   // endings; every other line is kept, and the file's text is let go.
   void forgetReadBlocks(const std::vector<bool> &applied);
+  // The lines of the entry's block from offset on, which its master did not read.
+  void keepUnread(std::size_t entry, std::size_t offset);
 
   // The file's bytes with the values as they are now and the entries as
   // given (one output per entry of masters(); the added ones go after the
@@ -108,6 +118,7 @@ class SceneDocument {
   // Another server's entry, kept line for line: its lines are not scene values.
   void keepOtherEntry(Lines &lines);
   bool hasOwnEndings(const LineRun &run) const;
+  void previewFromRenderRange();
   // Every line's text moved to a fresh copy that holds only them.
   void keepOnlyLinesInUse();
 
@@ -117,6 +128,7 @@ class SceneDocument {
   SceneSettings settings_ = SceneSettings::newScene();
   std::array<bool, sceneSettingCount> present_{};
   std::string_view ending_ = "\n";
+  int32_t formatVersion_ = 0;
   // The text the lines look into (shared, so a document can be moved).
   std::shared_ptr<const std::string> text_;
 };

@@ -46,6 +46,12 @@ class SceneDocument::Writer {
         const bool same = entry.body.next(at, read) && read.text == line;
         write(line, same ? read.ending : document_.ending_);
       });
+      // An entry that ran on past its block gets its end line right after
+      // the block, so that what followed is read as it was meant again.
+      if (!entry.endInFile)
+        write(entry.end.text, entry.unread.empty() ? entry.end.ending : document_.ending_);
+      for (std::size_t kept = 0; entry.unread.next(kept, read);) text(read);
+      if (!entry.endInFile) return;
     }
     text(entry.end);
     for (const SceneLine &line : entry.trailer) text(line);
@@ -100,6 +106,7 @@ std::size_t blockBytes(const std::vector<MasterEntry> &masters,
     const bool replaced =
         index < entries.size() && entries[index].action != EntryOutput::Action::Keep;
     size += replaced ? entries[index].body.text.size() : masters[index].body.text().size();
+    size += masters[index].unread.text().size();
   }
   for (const AddedMaster &master : added) size += master.body.text.size();
   return size;

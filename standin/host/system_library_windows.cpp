@@ -1,22 +1,23 @@
 #include <windows.h>
 
-#include <filesystem>
 #include <string>
 
 #include "system_library.h"
+#include "utf8_path.h"
 
 namespace tallyhost {
 
 namespace {
 
-// The system's text for an error code, without its line end.
+// The system's text for an error code, as UTF-8 without its line end.
 std::string errorText(DWORD code) {
-  char *text = nullptr;
+  wchar_t *text = nullptr;
   const DWORD flags =
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
-  const DWORD length = FormatMessageA(flags, nullptr, code, 0, reinterpret_cast<char *>(&text), 0,
-                                      nullptr);
-  std::string message = length ? std::string(text, length) : "error " + std::to_string(code);
+  const DWORD length = FormatMessageW(flags, nullptr, code, 0, reinterpret_cast<wchar_t *>(&text),
+                                      0, nullptr);
+  std::string message =
+      length ? utf8FromWide(std::wstring_view(text, length)) : "error " + std::to_string(code);
   LocalFree(text);
   while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
                               message.back() == ' ' || message.back() == '.'))
@@ -29,7 +30,7 @@ std::string errorText(DWORD code) {
 std::unique_ptr<SystemLibrary> SystemLibrary::open(const std::string &path, std::string &reason) {
   // No message box for a file that is not a library: the caller reports it.
   const UINT previousMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-  HMODULE handle = LoadLibraryW(std::filesystem::path(path).wstring().c_str());
+  HMODULE handle = LoadLibraryW(pathFromUtf8(path).c_str());
   const DWORD code = GetLastError();
   SetErrorMode(previousMode);
   if (handle == nullptr) {

@@ -1,9 +1,11 @@
 #include "saved_block_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "saved_block_values.h"
+#include "saved_colours.h"
 
 namespace tallysaved {
 
@@ -45,25 +47,51 @@ bool beginsWith(std::string_view line, std::string_view keyword, std::size_t com
   return true;
 }
 
+bool isBlockKeyword(std::string_view line) {
+  return beginsWith(line, "Group", 5) || beginsWith(line, "CurrentGroup", 5) ||
+         beginsWith(line, "Name", 4) || beginsWith(line, "Marker", 4) ||
+         beginsWith(line, "Time", 4) || beginsWith(line, "Enabled", 7) ||
+         beginsWith(line, "Key", 3) || beginsWith(line, "Colour", 6) ||
+         beginsWith(line, "Length", 6) || beginsWith(line, "Note", 4);
+}
+
+// A word (and perhaps more) followed by "{" as the line's last character.
+bool endsInRecordStart(std::string_view line) {
+  const std::size_t last = line.find_last_not_of(" \t\n\r");
+  return last != std::string_view::npos && last > 0 && line[last] == '{';
+}
+
+// Such a line of a word the block does not use opens a record; inside one,
+// every such line does.
+bool opensRecord(std::string_view line) {
+  return endsInRecordStart(line) && !isBlockKeyword(line);
+}
+
 struct Reader {
   SavedMarkers &markers;
   int depth = 1;
+  int unknownRecords = 0;
+  bool notFinite = false;
 
-  void storeLine(std::string_view line, int number) {
+  // Each returns whether the line was one it knows.
+  bool storeLine(std::string_view line, int number) {
     if (beginsWith(line, "Group", 5)) {
       markers.groups.push_back({});
       markers.groups.back().line = number;
       depth = 2;
     } else if (beginsWith(line, "CurrentGroup", 5)) {
       const std::string_view value = valueOf(line);
-      if (value.empty()) return;
+      if (value.empty()) return true;
       const int32_t index = readInteger(value);
       const bool valid = index >= 0 && static_cast<std::size_t>(index) < markers.groups.size();
       markers.currentGroup = valid ? index : 0;
+    } else {
+      return false;
     }
+    return true;
   }
 
-  void groupLine(std::string_view line, int number) {
+  bool groupLine(std::string_view line, int number) {
     Group &group = markers.groups.back();
     if (beginsWith(line, "Name", 4)) {
       group.name = valueOf(line);
@@ -72,33 +100,62 @@ struct Reader {
       group.markers.back().enabled = false;
       group.markers.back().line = number;
       depth = 3;
+    } else {
+      return false;
     }
+    return true;
   }
 
-  void markerLine(std::string_view line) {
+  bool markerLine(std::string_view line) {
     Marker &marker = markers.groups.back().markers.back();
     if (beginsWith(line, "Name", 4)) {
       marker.name = valueOf(line);
     } else if (beginsWith(line, "Time", 4)) {
       if (const std::string_view value = valueOf(line); !value.empty())
         marker.time = readNumber(value);
+      if (!std::isfinite(marker.time)) notFinite = true;
     } else if (beginsWith(line, "Enabled", 7)) {
       marker.enabled = true;
     } else if (beginsWith(line, "Key", 3)) {
       if (const std::string_view value = valueOf(line); !value.empty())
         marker.key = readInteger(value);
+    } else {
+      return detailLine(marker, line);
     }
+    return true;
+  }
+
+  // An unknown colour, or a length that is not a finite number above 0,
+  // is none.  Whether the line was one of the details.
+  static bool detailLine(Marker &marker, std::string_view line) {
+    const std::string_view value = valueOf(line);
+    if (beginsWith(line, "Colour", 6)) {
+      marker.colour = colourNamed(value);
+    } else if (beginsWith(line, "Length", 6)) {
+      const double length = value.empty() ? 0 : readNumber(value);
+      marker.length = std::isfinite(length) && length > 0 ? length : 0;
+    } else if (beginsWith(line, "Note", 4)) {
+      marker.note = value;
+    } else {
+      return false;
+    }
+    return true;
   }
 
   void line(std::string_view line, int number) {
-    if (!line.empty() && line.front() == '}')
+    const bool closes = !line.empty() && line.front() == '}';
+    if (unknownRecords > 0) {
+      unknownRecords += closes ? -1 : endsInRecordStart(line) ? 1 : 0;
+      return;
+    }
+    if (closes) {
       --depth;
-    else if (depth == 1)
-      storeLine(line, number);
-    else if (depth == 2)
-      groupLine(line, number);
-    else
-      markerLine(line);
+      return;
+    }
+    const bool known = depth == 1 ? storeLine(line, number)
+                       : depth == 2 ? groupLine(line, number)
+                                    : markerLine(line);
+    if (!known && opensRecord(line)) ++unknownRecords;
   }
 };
 
@@ -115,8 +172,12 @@ BlockReading readLines(NextLine next, int firstLine, SavedMarkers &markers) {
   if (version.empty()) return BlockReading::versionMissing;
   if (readInteger(version) != 1) return BlockReading::unsupportedVersion;
   Reader reader{markers};
-  for (int number = firstLine + 1; reader.depth > 0 && next(line); ++number)
+  for (int number = firstLine + 1; reader.depth > 0 && !reader.notFinite && next(line); ++number)
     reader.line(withoutLeadingBlanks(line), number);
+  if (reader.notFinite) {
+    markers = {};
+    return BlockReading::timeNotFinite;
+  }
   return BlockReading::read;
 }
 

@@ -3,8 +3,9 @@
 // line's keyword is known by its first letters in any case (Group 5,
 // CurrentGroup 5, Name 4, Marker 4, Time 4, Enabled 7, Key 3), only a line
 // beginning with "}" closes a group or marker, and the "{" that ends a line
-// is never looked at, so a name may end in either brace.  Lines the module
-// would pass over are passed over.
+// of a keyword is not looked at, so a name may end in either brace.  Lines
+// the module would pass over are passed over, and so is a record of a word
+// the block does not use ("Extra {" to its own closing line).
 #pragma once
 
 #include <string>
@@ -16,8 +17,8 @@
 namespace tallysaved {
 
 // What a read found.  The module loads nothing from a block it refuses and
-// tells the host which of the three faults it found.
-enum class BlockReading { read, unrecognized, versionMissing, unsupportedVersion };
+// tells the host which fault it found (a time that is not finite included).
+enum class BlockReading { read, unrecognized, versionMissing, unsupportedVersion, timeNotFinite };
 
 // Reads the block's groups and markers into `markers`, in the block's order
 // (the module sorts each group by time, stably, once it is read).  A group

@@ -15,6 +15,9 @@ struct Marker {
   // which the module writes for every enabled marker.
   bool enabled = true;
   int line = 0;  // of its "Marker {" line, counted from the block's first line; 0 when not read
+  int colour = 0;     // 0 for none, else 1 to 16 (saved_colours.h)
+  double length = 0;  // seconds; 0 for a marker at one moment
+  std::string note;   // empty: no note
 };
 
 struct Group {

@@ -16,6 +16,7 @@
 #endif
 
 #include "echo_text.h"
+#include "utf8_path.h"
 
 namespace tallyhost {
 
@@ -95,7 +96,7 @@ bool readRegular(const std::string &path, std::string_view what, std::string &by
                  std::string &error) {
   error = refuseIfNotRegular(path, what);
   if (!error.empty()) return false;
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(pathFromUtf8(path), std::ios::binary);
   if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   if (file && !file.bad()) return true;
   error = echoed(path) + ": cannot be read";
@@ -105,17 +106,18 @@ bool readRegular(const std::string &path, std::string_view what, std::string &by
 
 // A symbolic link stays one: the file it names is written, not replaced.
 fs::path fileBehind(const std::string &path) {
+  const fs::path given = pathFromUtf8(path);
   std::error_code failure;
-  if (!fs::is_symlink(path, failure)) return path;
-  const fs::path target = fs::weakly_canonical(path, failure);
-  return failure ? fs::path(path) : target;
+  if (!fs::is_symlink(given, failure)) return given;
+  const fs::path target = fs::weakly_canonical(given, failure);
+  return failure ? given : target;
 }
 
 }  // namespace
 
 std::string refuseIfNotRegular(const std::string &path, std::string_view what) {
   std::error_code failure;
-  const fs::file_type type = fs::status(path, failure).type();
+  const fs::file_type type = fs::status(pathFromUtf8(path), failure).type();
   if (failure || type == fs::file_type::regular || type == fs::file_type::not_found) return {};
   return refusal(path, type, what);
 }

@@ -78,7 +78,7 @@ TEST_F(Program, HelpAndUsage) {
 TEST_F(Program, ListsTheServersOfTheModuleBuiltBesideIt) {
   Result result = run("servers");  // no --module: found from the program's own place
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_TRUE(contains(result.out, ": 43 servers")) << result.out;
+  EXPECT_TRUE(contains(result.out, ": 44 servers")) << result.out;
   EXPECT_TRUE(contains(result.out, "RX-D_JumpToRenderFirstFrame")) << result.out;
   EXPECT_TRUE(contains(result.out, "RX-D  Tally Marker Panel")) << result.out;
 }
@@ -175,7 +175,7 @@ TEST_F(Program, AFolderForAFileIsRefusedByNameAndNothingCrashes) {
 TEST_F(Program, TheDemoRunsFromAnyFolderAndLeavesItsScene) {
   Result result = run("demo --out demo-out --strict --module '" + moduleUnderTest() + "'");
   ASSERT_EQ(result.status, 0) << result.out << result.err;
-  EXPECT_TRUE(contains(result.out, ": 43 servers")) << result.out;
+  EXPECT_TRUE(contains(result.out, ": 44 servers")) << result.out;
   EXPECT_TRUE(contains(result.out, "demo.tlh: passed")) << result.out;
   std::string scene = readAll(folder / "demo-out" / "demo.lws");
   EXPECT_TRUE(scene.starts_with("LWSC\n")) << scene;

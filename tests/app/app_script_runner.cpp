@@ -144,6 +144,23 @@ TEST_F(Run, ARateOrATimeTheSceneCannotHoldFailsTheLineAndChangesNothing) {
   EXPECT_EQ(host.sceneInfo().framesPerSecond, 0.001);
 }
 
+TEST_F(Run, AFrameStepBelowOneFailsTheLineAndChangesNothing) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"@range 1 60 0\n", "a frame step must be 1 or more, not \"0\""},
+      {"@preview 5 40 -2\n", "a frame step must be 1 or more, not \"-2\""},
+  };
+  for (const auto &[text, reason] : cases) {
+    errors.str("");
+    EXPECT_FALSE(run(text)) << text;
+    EXPECT_NE(errors.str().find(reason), std::string::npos) << errors.str();
+  }
+  EXPECT_EQ(host.sceneInfo().renderFirstFrame, 1);
+  EXPECT_EQ(host.sceneInfo().renderLastFrame, 60);
+  EXPECT_EQ(host.sceneInfo().renderFrameStep, 1);
+  EXPECT_EQ(host.interfaceInfo().previewFirstFrame, 1);
+  EXPECT_EQ(host.interfaceInfo().previewFrameStep, 1);
+}
+
 TEST_F(Run, ASceneThatCannotBeLoadedFailsTheLine) {
   EXPECT_FALSE(run("@load missing.lws\n@expect frame 0\n"));
   EXPECT_NE(errors.str().find("the scene was not loaded"), std::string::npos) << errors.str();

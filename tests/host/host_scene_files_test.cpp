@@ -358,6 +358,147 @@ TEST_F(TallyMarkerScenes, DuplicateEntriesAreRemovedAsTheSceneLoads) {
   EXPECT_NE(once.find("      Time 0.5\n"), std::string::npos) << once;
 }
 
+std::string entryOf(const std::string &block, int number = 1) {
+  return "Plugin MasterHandler " + std::to_string(number) + " RX-D_TallyMarker\n" + block +
+         "EndPlugin\n";
+}
+
+const std::string sceneA =
+    "TallyMarker 1 {\n  Group {\n    Name Shots\n    Marker {\n      Name Cut\n"
+    "      Time 0.5\n      Enabled\n    }\n  }\n  CurrentGroup 0\n}\n";
+const std::string sceneB =
+    "TallyMarker 1 {\n  Group {\n    Name Sound\n    Marker {\n      Name Bang\n"
+    "      Time 2\n      Enabled\n    }\n  }\n  CurrentGroup 0\n}\n";
+
+// Two scenes' entries pasted into one file: the second's groups follow the
+// first's in the one entry kept, and the load says so.
+TEST_F(TallyMarkerScenes, ASecondEntryIsReadBeforeItIsRemoved) {
+  load(write("scene.lws", "LWSC\n3\n" + entryOf(sceneA) + entryOf(sceneB, 2)));
+  EXPECT_EQ(host.masterCount(), 1);
+  EXPECT_EQ(countLog("The scene holds a second TallyMarker entry"), 1);
+  const std::string both =
+      "TallyMarker 1 {\n  Group {\n    Name Shots\n    Marker {\n      Name Cut\n"
+      "      Time 0.5\n      Enabled\n    }\n  }\n  Group {\n    Name Sound\n    Marker {\n"
+      "      Name Bang\n      Time 2\n      Enabled\n    }\n  }\n  CurrentGroup 0\n}\n";
+  EXPECT_EQ(saved(), "LWSC\n3\n" + entryOf(both));
+}
+
+// A refused entry is kept as it was read, after a readable one as before it.
+TEST_F(TallyMarkerScenes, ARefusedSecondEntryIsKeptByteForByte) {
+  const std::string newer = entryOf("TallyMarker 2 {\n  Future 1\n}\n", 2);
+  const std::string scene = "LWSC\n3\n" + entryOf(sceneA) + newer;
+  load(write("scene.lws", scene));
+  EXPECT_EQ(host.masterCount(), 1);
+  EXPECT_EQ(countLog(keptNote), 1);
+  EXPECT_EQ(saved(), scene);
+}
+
+// A time that is not finite is refused with its line, and the entry kept
+// as it was read; a mark made after it goes to an entry of its own.
+TEST_F(TallyMarkerScenes, ATimeThatIsNotFiniteKeepsTheEntryAsItWasRead) {
+  int loads = 0;
+  for (const char *time : {"1e400", "nan"}) {
+    const std::string scene =
+        "LWSC\n3\n" + entryOf(replaced(sceneA, "Time 0.5", std::string("Time ") + time));
+    load(write("scene.lws", scene));
+    EXPECT_EQ(host.masterCount(), 0);
+    EXPECT_EQ(countLog("line 3: TallyMarker Load Error:  Time not finite on line 6 of the "
+                       "block; aborting load." + keptNote),
+              ++loads)
+        << time;
+    EXPECT_EQ(saved(), scene);
+  }
+}
+
+// A byte-order mark before the first line, or lines ended by a carriage
+// return alone: the scene is read, written back as it was, and new lines
+// end as the file's do.
+TEST_F(TallyMarkerScenes, AByteOrderMarkOrCarriageReturnEndingsAreRead) {
+  const std::string scene = "LWSC\n3\n" + entryOf(sceneA);
+  std::string crOnly = scene;
+  std::replace(crOnly.begin(), crOnly.end(), '\n', '\r');
+  const std::pair<std::string, std::string> cases[] = {
+      {"\xEF\xBB\xBF" + scene, "\n"},
+      {crOnly, "\r"},
+  };
+  for (const auto &[bytes, ending] : cases) {
+    load(write("scene.lws", bytes));
+    ASSERT_EQ(host.masterCount(), 1);
+    EXPECT_EQ(host.describeMaster(0), "TallyMarker (Group \"Shots\" with 1 Enabled Markers)");
+    EXPECT_EQ(saved(), bytes);
+    ASSERT_TRUE(host.runCommand("GoToFrame 60"));
+    ASSERT_TRUE(host.runCommand("RX-D_MarkFrame"));
+    const std::string marked = saved();
+    EXPECT_TRUE(marked.starts_with(bytes.substr(0, bytes.find("3")))) << marked;
+    EXPECT_NE(marked.find("    Marker {" + ending + "      Time 2" + ending), std::string::npos)
+        << marked;
+  }
+}
+
+std::string otherEntry(int number, const std::string &name) {
+  return "Plugin MasterHandler " + std::to_string(number) + " " + name + "\n  Setting " + name +
+         "\nEndPlugin\n";
+}
+
+// Masters whose server is not installed count in the numbers, as Layout
+// counts them: the duplicate is removed by its place among all entries.
+TEST_F(TallyMarkerScenes, MastersAreNumberedByEveryEntry) {
+  load(write("scene.lws", "LWSC\n3\n" + otherEntry(1, "Other_A") + entryOf(sceneA, 2) +
+                              otherEntry(3, "Other_B") + entryOf(sceneB, 4) +
+                              otherEntry(5, "Other_C")));
+  EXPECT_EQ(host.masterCount(), 1);
+  EXPECT_EQ(countLog("RemoveServer MasterHandler 4"), 1);
+  EXPECT_EQ(countLog("Refused"), 0);
+  const std::string both =
+      "TallyMarker 1 {\n  Group {\n    Name Shots\n    Marker {\n      Name Cut\n"
+      "      Time 0.5\n      Enabled\n    }\n  }\n  Group {\n    Name Sound\n    Marker {\n"
+      "      Name Bang\n      Time 2\n      Enabled\n    }\n  }\n  CurrentGroup 0\n}\n";
+  EXPECT_EQ(saved(), "LWSC\n3\n" + otherEntry(1, "Other_A") + entryOf(both, 2) +
+                         otherEntry(3, "Other_B") + otherEntry(4, "Other_C"));
+  // Removing an entry kept as read drops it from the file.
+  ASSERT_TRUE(host.runCommand("RemoveServer MasterHandler 1"));
+  EXPECT_EQ(host.masterCount(), 1);
+  EXPECT_EQ(saved(), "LWSC\n3\n" + entryOf(both, 1) + otherEntry(2, "Other_B") +
+                         otherEntry(3, "Other_C"));
+}
+
+// A scene older than format version 3 has no plug-in entries: marking in
+// it cannot add the master, says why, and the file is saved as it was.
+TEST_F(TallyMarkerScenes, NoMasterIsAddedToASceneOlderThanVersionThree) {
+  const std::string scenes[] = {readBytes(samples / "move_x_oldformat_56.lws"),
+                                "LWSC\n1\n\nFirstFrame 1\nLastFrame 60\n"};
+  for (const std::string &original : scenes) {
+    load(write("old.lws", original));
+    ASSERT_TRUE(host.runCommand("RX-D_MarkFrame"));
+    EXPECT_EQ(host.masterCount(), 0);
+    EXPECT_TRUE(host.log().end() !=
+                std::find_if(host.log().begin(), host.log().end(), [](const std::string &line) {
+                  return line.starts_with(
+                      "Refused \"ApplyServer MasterHandler RX-D_TallyMarker\": the scene's "
+                      "format version is ");
+                }));
+    EXPECT_EQ(countLog("which holds no plug-in entries; no master can be added to a scene older "
+                       "than version 3"),
+              &original == &scenes[0] ? 1 : 2);
+    EXPECT_EQ(saved(), original);
+  }
+}
+
+// Without preview lines the preview range is the render range: the range
+// commands go to its ends, and the file is saved as it was.
+TEST_F(TallyMarkerScenes, ASceneWithoutPreviewLinesPreviewsItsRenderRange) {
+  const std::string scene = "LWSC\n3\n\nFirstFrame 10\nLastFrame 100\nFrameStep 2\n";
+  load(write("scene.lws", scene));
+  EXPECT_EQ(host.interfaceInfo().previewFirstFrame, 10);
+  EXPECT_EQ(host.interfaceInfo().previewLastFrame, 100);
+  EXPECT_EQ(host.interfaceInfo().previewFrameStep, 2);
+  ASSERT_TRUE(host.runCommand("RX-D_JumpToPreviewLastFrame"));
+  EXPECT_EQ(host.currentFrame(), 100);
+  EXPECT_EQ(saved(), scene + "CurrentFrame 100\n");
+  ASSERT_TRUE(host.runCommand("GoToFrame 0"));
+  EXPECT_EQ(saved(), scene);
+}
+
 TEST_F(TallyMarkerScenes, OneMastersBlockReadBeforeASaveLeavesThatSaveWhole) {
   // Two instances, as a scene may hold until their next event.
   ASSERT_TRUE(host.evaluate("GoToFrame 12"));

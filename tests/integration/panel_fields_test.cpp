@@ -91,6 +91,14 @@ TEST_F(PanelFieldsTest, ReturnInAnUntouchedWhenKeepsTheExactTime) {
   }
 }
 
+// A frame that no time in seconds can hold leaves the marker as it was.
+TEST_F(PanelFieldsTest, WhenPastAnyTimeInSecondsChangesNothing) {
+  mh.host.sceneInfo().framesPerSecond = 0.001;
+  const std::vector<std::string> before = block();
+  type("When", "1e306");
+  EXPECT_EQ(block(), before);
+}
+
 TEST_F(PanelFieldsTest, EnableSetsTheFlag) {
   click("Enable");
   EXPECT_EQ(markerSummaries()[1], "Time 1.5");

@@ -68,4 +68,15 @@ TEST_F(PanelGoldenTest, InGroupMenuListsTheGroups) {
   expectPicture("panel_in_group_menu.png", mh.toolkit.screenPicture());
 }
 
+// The Marker Details panel beside the marker panel, for the selected marker.
+TEST_F(PanelGoldenTest, DetailsPanelBesideTheMarkerPanel) {
+  key('d');
+  const PanelId details = mh.toolkit.findPanel("Marker Details");
+  ASSERT_NE(details, nullptr);
+  ASSERT_TRUE(mh.toolkit.choose(details, "Colour", 7));
+  ASSERT_TRUE(mh.toolkit.typeInto(details, "Length", "12"));
+  ASSERT_TRUE(mh.toolkit.typeInto(details, "Note", "Hold the landing pose"));
+  expectPicture("panel_details.png", mh.toolkit.screenPicture());
+}
+
 }  // namespace

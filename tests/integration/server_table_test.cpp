@@ -68,6 +68,9 @@ std::vector<ExpectedServer> expectedServers() {
   servers.push_back({"MasterInterface", "RX-D_TallyMarker", "RX-D  Tally Marker", "Tally Marker"});
   servers.push_back({"LayoutGeneric", "RX-D_TallyMarkerProperties", "RX-D  Tally Marker Panel",
                      "Tally Marker Panel"});
+  // After the 43 that every release has, in their slots.
+  servers.push_back({"LayoutGeneric", "RX-D_TallyMarkerDetails", "RX-D  Tally Marker Details",
+                     "Tally Marker Details"});
   return servers;
 }
 
@@ -87,7 +90,7 @@ TEST_F(ServerTable, HeaderCarriesTheModuleNumbersAndStartsWithFour) {
 }
 
 // Walks the raw table, as Layout does, up to the entry whose fields are all empty.
-TEST_F(ServerTable, HoldsFortyThreeServersInOrderThenAnEmptyEntry) {
+TEST_F(ServerTable, HoldsFortyThreeServersInOrderThenTheDetailsCommandThenAnEmptyEntry) {
   const std::vector<ExpectedServer> expected = expectedServers();
   const ServerEntry *entry = header().serverTable;
   std::size_t slot = 0;
@@ -106,11 +109,11 @@ TEST_F(ServerTable, HoldsFortyThreeServersInOrderThenAnEmptyEntry) {
     EXPECT_EQ(server.entryTags[2].tagText, nullptr);
     EXPECT_EQ(server.entryTags[2].tagCode, 0u);
   }
-  EXPECT_EQ(slot, 43u);
+  EXPECT_EQ(slot, 44u);
   EXPECT_EQ(entry[slot].entryName, nullptr);
   EXPECT_EQ(entry[slot].activation, nullptr);
   EXPECT_EQ(entry[slot].entryTags, nullptr);
-  EXPECT_EQ(mh.host.module()->servers().size(), 43u);
+  EXPECT_EQ(mh.host.module()->servers().size(), 44u);
 }
 
 // The master handler, the panel command and the master texts share one name.

@@ -120,10 +120,22 @@ TEST_F(Cli, AFolderIsRefusedAsAFileAtOnce) {
 }
 
 TEST_F(Cli, StandardOutputThatCannotBeWrittenIsAFileError) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no full device (/dev/full) to write to";
+#endif
   for (const char *arguments :
        {"import scene.lws mouth.tsv --from rhubarb --group Mouth", "list scene.lws"}) {
     const ProgramResult result = run(arguments, "/dev/full");
     EXPECT_EQ(result.status, 1) << arguments;
     EXPECT_TRUE(contains(result.err, "standard output: cannot be written")) << result.err;
   }
+}
+
+// Without --module the program loads the module of its own build.
+TEST_F(Cli, WithoutModuleTheBuildsOwnIsLoaded) {
+  const int status = shell(quoted(systemPath(TALLYMARKER_PROGRAM_PATH)) +
+                           " list scene.lws >stdout.txt 2>stderr.txt");
+  EXPECT_EQ(status, 0) << read("stderr.txt");
+  const std::string listed = read("stdout.txt");
+  EXPECT_TRUE(contains(listed, "Group \"Blocking\": 2 markers\n")) << listed;
 }

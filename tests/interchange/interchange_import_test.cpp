@@ -68,7 +68,7 @@ TEST_F(Import, EdlMarkersFromTheStartTimecode) {
 
 TEST_F(Import, EdlDropFrameTimecode) {
   const std::string rows = rowsAfter(
-      *this, "dropframe.edl --from edl --fps 29.97 --drop-frame --start-timecode '00:00:00;00'",
+      *this, "dropframe.edl --from edl --fps 29.97 --drop-frame --start-timecode \"00:00:00;00\"",
       "Cut");
   EXPECT_TRUE(contains(rows, "Cut,A minute,60.06006006006006,")) << rows;
   const ProgramResult wrong = run("import empty.lws dropframe.edl --from edl --group Cut -o x");
@@ -111,6 +111,9 @@ TEST_F(Import, TheSceneChangesOnlyInPlaceAndKeepsABackup) {
 }
 
 TEST_F(Import, AnInPlaceWriteThatFailsLeavesTheSceneAndAnOlderBackup) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no file size limit (ulimit -f) to make a write fail";
+#endif
   write("scene.lws.bak", "an older backup\n");
   std::string rows = "time,name\n";
   for (int at = 0; at < 2000; ++at)
@@ -119,13 +122,10 @@ TEST_F(Import, AnInPlaceWriteThatFailsLeavesTheSceneAndAnOlderBackup) {
   const std::string before = read("scene.lws");
   // Files may grow to a few blocks only (failing writes, not a signal): the
   // backup's copy fits, the new scene does not.
-  const std::string command = "cd '" + folder.string() + "' && trap '' XFSZ && ulimit -f " +
-                              std::to_string(before.size() / 512 + 2) + " && '" +
-                              TALLYMARKER_PROGRAM_PATH "' --module '" + moduleUnderTest() +
-                              "' import scene.lws many.csv --from csv --group Many --in-place"
-                              " 2>/dev/null";
-  const int raw = std::system(command.c_str());
-  EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+  const std::string command =
+      "trap '' XFSZ && ulimit -f " + std::to_string(before.size() / 512 + 2) + " && " +
+      program("import scene.lws many.csv --from csv --group Many --in-place") + " 2>/dev/null";
+  EXPECT_EQ(shell(command), 1);
   EXPECT_EQ(read("scene.lws"), before);
   EXPECT_EQ(read("scene.lws.bak"), "an older backup\n");
   for (const auto &entry : std::filesystem::directory_iterator(folder))
@@ -165,4 +165,62 @@ TEST_F(Import, AMergedFileWithoutKeysOrStatesLeavesTheMarkersTheirOwn) {
   output("export scene.lws --to edl -o editor.edl");
   output("import scene.lws editor.edl --from edl --group \"Lip sync\" --merge -o back.lws");
   EXPECT_EQ(output("export back.lws --to csv"), output("export scene.lws --to csv"));
+}
+
+// The scene written keeps the line ends the scene has, wherever it goes.
+struct LineEnds {
+  const char *newline;
+  const char *writeTo;  // the arguments that say where the scene goes
+  const char *written;  // the file that then holds it
+};
+
+class ImportLineEnds : public TallymarkerProgram, public ::testing::WithParamInterface<LineEnds> {};
+
+TEST_P(ImportLineEnds, AreKeptAsTheSceneHasThem) {
+  const LineEnds &ends = GetParam();
+  std::string scene;
+  for (char c : original("scene.lws"))
+    scene += c == '\n' ? std::string(ends.newline) : std::string(1, c);
+  write("ends.lws", scene);
+  const std::string out =
+      output(std::string("import ends.lws mouth.tsv --from rhubarb --group M ") + ends.writeTo);
+  const std::string written = *ends.written ? read(ends.written) : out;
+  ASSERT_TRUE(contains(written, "    Name M" + std::string(ends.newline))) << written;
+  std::size_t lines = 0, crlf = 0;
+  for (std::size_t at = 0; at < written.size(); ++at)
+    if (written[at] == '\n') {
+      ++lines;
+      crlf += at > 0 && written[at - 1] == '\r';
+    }
+  EXPECT_EQ(crlf, std::string(ends.newline) == "\r\n" ? lines : 0) << written;
+  EXPECT_EQ(std::count(written.begin(), written.end(), '\r'), static_cast<std::ptrdiff_t>(crlf));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ImportLineEnds,
+    ::testing::Values(LineEnds{"\n", "", ""}, LineEnds{"\r\n", "", ""},
+                      LineEnds{"\n", "-o out.lws", "out.lws"},
+                      LineEnds{"\r\n", "-o out.lws", "out.lws"},
+                      LineEnds{"\n", "--in-place", "ends.lws"},
+                      LineEnds{"\r\n", "--in-place", "ends.lws"}),
+    [](const ::testing::TestParamInfo<LineEnds> &param) {
+      return caseName(param.index, std::string(param.param.newline[0] == '\r' ? "crlf " : "lf ") +
+                                       param.param.writeTo);
+    });
+
+// The markers already in the scene keep their colour, length and note when
+// an import adds to their group, also one the import updates at its moment.
+TEST_F(Import, MarkersInTheSceneKeepTheirDetails) {
+  write("details.lws",
+        "LWSC\n3\n\nFramesPerSecond 24\nPlugin MasterHandler 1 RX-D_TallyMarker\n"
+        "TallyMarker 1 {\n  Group {\n    Name Cut\n    Marker {\n      Time 1.5\n      Enabled\n"
+        "      Colour Red\n      Length 2\n      Note Fix it\n    }\n    Marker {\n"
+        "      Time 9\n      Colour Blue\n    }\n  }\n  CurrentGroup 0\n}\n"
+        "EndPlugin\n");
+  output("import details.lws frames.csv --from csv --group Cut --merge -o out.lws");
+  const std::string saved = read("out.lws");
+  EXPECT_TRUE(contains(saved, "      Name two  lines\n      Time 1.5\n      Enabled\n"
+                              "      Colour Red\n      Length 2\n      Note Fix it\n    }\n"))
+      << saved;
+  EXPECT_TRUE(contains(saved, "      Time 9\n      Colour Blue\n    }\n")) << saved;
 }

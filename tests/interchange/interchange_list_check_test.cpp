@@ -38,6 +38,55 @@ TEST_F(ListCheck, CheckReportsARefusedBlockAndPassesACleanOne) {
   EXPECT_TRUE(contains(clean.out, "no problems found"));
 }
 
+// Lines after a stray closing brace are not the master's block: check
+// names them, and import leaves such a scene alone.
+TEST_F(ListCheck, CheckReportsLinesTheMasterDidNotRead) {
+  const std::string scene =
+      "LWSC\n3\n\nPlugin MasterHandler 1 RX-D_TallyMarker\nTallyMarker 1 {\n  Group {\n"
+      "    Name Default\n  }\n}\n  Group {\n    Name Late\n  }\n  CurrentGroup 0\n}\n"
+      "EndPlugin\n";
+  write("stray.lws", scene);
+  const ProgramResult checked = run("check stray.lws");
+  EXPECT_EQ(checked.status, 1);
+  EXPECT_TRUE(contains(checked.out, "stray.lws: line 4: RX-D_TallyMarker did not read lines 10 "
+                                    "to 14 of its entry / They are kept in the scene file"))
+      << checked.out;
+  write("off.csv", "time,name\n1,On\n");
+  EXPECT_NE(run("import stray.lws off.csv --from csv --in-place").status, 0);
+  EXPECT_EQ(read("stray.lws"), scene);
+}
+
+// A time that is not finite: the module refuses the block, and list, export
+// and check all say so.
+TEST_F(ListCheck, ATimeThatIsNotFiniteIsRefusedByListExportAndCheck) {
+  write("infinite.lws",
+        "LWSC\n3\n\nPlugin MasterHandler 1 RX-D_TallyMarker\nTallyMarker 1 {\n  Group {\n"
+        "    Marker {\n      Time 1e400\n    }\n  }\n}\nEndPlugin\n");
+  const std::string refusal =
+      "infinite.lws: line 4: TallyMarker Load Error:  Time not finite on line 4 of the block; "
+      "aborting load.";
+  for (const char *arguments : {"list infinite.lws", "export infinite.lws --to csv"}) {
+    const ProgramResult refused = run(arguments);
+    EXPECT_NE(refused.status, 0) << arguments;
+    EXPECT_TRUE(contains(refused.err, refusal)) << arguments << "\n" << refused.err;
+  }
+  const ProgramResult checked = run("check infinite.lws");
+  EXPECT_EQ(checked.status, 1);
+  EXPECT_TRUE(contains(checked.out, refusal)) << checked.out;
+}
+
+TEST_F(ListCheck, ImportRefusesASceneOlderThanVersionThree) {
+  const std::string old = "LWSC\n2\n\nFirstFrame 1\nLastFrame 60\nFramesPerSecond 24\n";
+  write("old.lws", old);
+  write("on.csv", "time,name\n1,On\n");
+  const ProgramResult refused = run("import old.lws on.csv --from csv --in-place");
+  EXPECT_NE(refused.status, 0);
+  EXPECT_TRUE(contains(refused.err, "old.lws: the scene's format version is 2, which holds no "
+                                    "plug-in entries"))
+      << refused.err;
+  EXPECT_EQ(read("old.lws"), old);
+}
+
 TEST_F(ListCheck, EdlWarnsOfEachMarkerBetweenFramesUnlessRounding) {
   write("off.csv", "time,name\n0.51,Off\n1,On\n0.52,Off too\n");
   output("import empty.lws off.csv --from csv --group Off -o off.lws");
@@ -54,4 +103,16 @@ TEST_F(ListCheck, EdlWarnsOfEachMarkerBetweenFramesUnlessRounding) {
   const ProgramResult rounded = run("export off.lws --to edl --group Off --round");
   EXPECT_EQ(rounded.err, "");
   EXPECT_EQ(rounded.out, warned.out);
+}
+
+// The bundled scene lists the same on every system the program is built for.
+TEST_F(ListCheck, TheBundledSceneListsAsTheGoldenText) {
+  std::filesystem::copy_file(TALLYMARKER_SOURCE_DIR "/examples/default.lws",
+                             folder / "default.lws");
+  std::ifstream golden(TALLYMARKER_SOURCE_DIR "/tests/golden/tallymarker_list_default.txt",
+                       std::ios::binary);
+  std::ostringstream expected;
+  expected << golden.rdbuf();
+  ASSERT_FALSE(expected.str().empty());
+  EXPECT_EQ(output("list default.lws"), expected.str());
 }

@@ -72,20 +72,20 @@ class Progress : public TallymarkerProgram, public ::testing::WithParamInterface
   // Status and what standard error received; standard output goes to a file.
   ProgramResult runWithProgress(const ProgressCase &test) const {
     const std::string environment =
-        *test.threshold ? std::string("TALLYMARKER_PROGRESS_BYTES=") + test.threshold + " " : "";
-    const std::string program = "'" TALLYMARKER_PROGRAM_PATH "' --module '" + moduleUnderTest() +
-                                "' " + test.arguments + " >stdout.txt";
-    const std::string command =
-        "cd '" + folder.string() + "' && " + environment +
-        (test.terminal ? "script -qec \"" + program + "\" /dev/null >stderr.txt"
-                       : program + " 2>stderr.txt");
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read("stdout.txt"), read("stderr.txt")};
+        *test.threshold ? withVariable("TALLYMARKER_PROGRESS_BYTES", test.threshold) : "";
+    const std::string command = program(test.arguments) + " >stdout.txt";
+    const int status = shell(environment + (test.terminal ? "script -qec \"" + command +
+                                                                "\" /dev/null >stderr.txt"
+                                                          : command + " 2>stderr.txt"));
+    return {status, read("stdout.txt"), read("stderr.txt")};
   }
 };
 
 TEST_P(Progress, IsDrawnInPlaceOnATerminalForLargeFilesOnly) {
   const ProgressCase &test = GetParam();
+#ifdef _WIN32
+  if (test.terminal) GTEST_SKIP() << "no terminal to draw on under Wine";
+#endif
   const ProgramResult result = runWithProgress(test);
   EXPECT_EQ(result.status, test.status) << result.err;
   std::size_t at = 0;

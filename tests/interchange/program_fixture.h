@@ -1,10 +1,18 @@
 // Runs the built tallymarker program on the built module in a fresh folder
-// holding copies of tests/data/interchange.
+// holding copies of tests/data/interchange.  The commands go to the system's
+// shell: sh, or cmd.exe on Windows (under Wine in the Windows build).  Texts
+// and file names are UTF-8 on every system.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <process.h>
+#include <stdlib.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cctype>
 #include <filesystem>
@@ -20,6 +28,68 @@ struct ProgramResult {
   std::string err;
 };
 
+inline std::filesystem::path utf8Path(const std::string &text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+inline std::string utf8Text(const std::filesystem::path &path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+#ifdef _WIN32
+inline int processId() { return _getpid(); }
+
+// A path of this build as the shell and the program take it: with its drive
+// and backslashes (the build's paths reach a Windows build in Unix form).
+inline std::string systemPath(const std::string &path) {
+  return utf8Text(std::filesystem::absolute(utf8Path(path)).make_preferred());
+}
+
+inline std::string quoted(const std::string &text) { return "\"" + text + "\""; }
+
+inline std::string inFolder(const std::filesystem::path &folder, const std::string &command) {
+  return "cd /d " + quoted(utf8Text(folder)) + " && " + command;
+}
+
+// The variable set for the command that follows it.
+inline std::string withVariable(const std::string &name, const std::string &value) {
+  return "set \"" + name + "=" + value + "\" && ";
+}
+
+// cmd.exe's status for a program it could not start.  The program run here
+// always exists, so under Wine, whose process start fails now and then on a
+// loaded machine, that status is Wine's: the command is started again, at
+// most three times in all, as tools/wine-run does for whole test programs.
+constexpr int notStartedStatus = 9009;
+
+inline int shellStatus(const std::string &command) {
+  int status = notStartedStatus;
+  for (int attempt = 0; attempt < 3 && status == notStartedStatus; ++attempt)
+    status = _wsystem(utf8Path(command).wstring().c_str());
+  return status;
+}
+#else
+inline int processId() { return getpid(); }
+
+inline std::string systemPath(const std::string &path) { return path; }
+
+inline std::string quoted(const std::string &text) { return "'" + text + "'"; }
+
+inline std::string inFolder(const std::filesystem::path &folder, const std::string &command) {
+  return "cd " + quoted(folder.string()) + " && " + command;
+}
+
+inline std::string withVariable(const std::string &name, const std::string &value) {
+  return name + "=" + value + " ";
+}
+
+inline int shellStatus(const std::string &command) {
+  const int raw = std::system(command.c_str());
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+#endif
+
 struct TallymarkerProgram : ::testing::Test {
   std::filesystem::path folder;
 
@@ -29,14 +99,14 @@ struct TallymarkerProgram : ::testing::Test {
     for (char &c : name)
       if (c == '/') c = '_';
     folder = std::filesystem::path(::testing::TempDir()) /
-             ("tallymarker_" + std::to_string(getpid()) + "_" + name);
+             ("tallymarker_" + std::to_string(processId()) + "_" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::copy(TALLYMARKER_SOURCE_DIR "/tests/data/interchange", folder);
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
 
   std::string read(const std::string &name) const {
-    std::ifstream file(folder / name, std::ios::binary);
+    std::ifstream file(folder / utf8Path(name), std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
@@ -49,17 +119,23 @@ struct TallymarkerProgram : ::testing::Test {
     return text.str();
   }
   void write(const std::string &name, const std::string &text) const {
-    std::ofstream(folder / name, std::ios::binary) << text;
+    std::ofstream(folder / utf8Path(name), std::ios::binary) << text;
   }
+
+  // The command line of tallymarker with the arguments.
+  static std::string program(const std::string &arguments) {
+    return quoted(systemPath(TALLYMARKER_PROGRAM_PATH)) + " --module " +
+           quoted(systemPath(moduleUnderTest())) + " " + arguments;
+  }
+
+  // The command's exit status, run in the test's folder.
+  int shell(const std::string &command) const { return shellStatus(inFolder(folder, command)); }
 
   // tallymarker with the arguments, in the test's folder, its standard
   // output going to the file named.
   ProgramResult run(const std::string &arguments, const std::string &out = "stdout.txt") const {
-    const std::string command = "cd '" + folder.string() + "' && '" TALLYMARKER_PROGRAM_PATH
-                                "' --module '" + moduleUnderTest() + "' " + arguments + " >" +
-                                out + " 2>stderr.txt";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read("stdout.txt"), read("stderr.txt")};
+    const int status = shell(program(arguments) + " >" + out + " 2>stderr.txt");
+    return {status, read("stdout.txt"), read("stderr.txt")};
   }
 
   // The standard output of a run that must succeed.

@@ -1,6 +1,7 @@
-// The load and save guard: every load and save runs while there is one
-// instance; with several, each of the host's passes over them loads or
-// saves the store once; a save right after a load writes the whole store.
+// The save guard: every save runs while there is one instance; with several,
+// each of the host's passes over them saves the store once.  Every load runs,
+// each reading its own entry, and a save right after a load writes the
+// whole store.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,20 +75,18 @@ TEST_F(PersistGuardTest, WithSeveralInstancesEachPassSavesTheStoreOnce) {
   }
 }
 
-TEST_F(PersistGuardTest, WithSeveralInstancesEachPassLoadsTheStoreOnce) {
+// Two entries of the master in one scene: the second's groups follow the
+// first's, whether the instances are made at once or one by one.
+TEST_F(PersistGuardTest, EveryInstanceLoadsItsOwnEntry) {
   createInstances(2);
-  for (int pass = 1; pass <= 2; ++pass) {
-    loadPass({twoGroups, twoGroups});
-    EXPECT_EQ(markerStore.groups.count, 2u * pass) << "pass " << pass;
-  }
-}
-
-TEST_F(PersistGuardTest, MastersCreatedAndLoadedOneByOneLoadOnce) {
+  loadPass({twoGroups, twoGroups});
+  EXPECT_EQ(markerStore.groups.count, 4u);
+  while (markerStore.InstanceCount > 0) destroyInstance(&markerStore);
   createInstances(1);
   loadBlock(twoGroups);
   createInstances(1);
   loadBlock(twoGroups);
-  EXPECT_EQ(markerStore.groups.count, 2u);
+  EXPECT_EQ(markerStore.groups.count, 4u);
 }
 
 TEST_F(PersistGuardTest, SaveRightAfterLoadWritesTheWholeStore) {
@@ -97,7 +96,8 @@ TEST_F(PersistGuardTest, SaveRightAfterLoadWritesTheWholeStore) {
     createInstances(instances);
     loadPass(std::vector<Lines>(static_cast<std::size_t>(instances), twoGroups));
     std::vector<Lines> blocks = savePass();
-    EXPECT_EQ(blocks.at(0).size(), twoGroups.size() + 1) << instances << " instances";
+    EXPECT_EQ(blocks.at(0).size(), 1 + (twoGroups.size() - 2) * instances + 2)
+        << instances << " instances";
     EXPECT_EQ(blocks.at(0).front(), "TallyMarker 1 {");
   }
 }
@@ -113,11 +113,11 @@ TEST_F(PersistGuardTest, AnEventEndsThePass) {
   EXPECT_EQ(testing::saveBlock(), whole);
 }
 
-TEST_F(PersistGuardTest, FailedLoadStillCountsForThePass) {
+TEST_F(PersistGuardTest, ARefusedLoadLeavesTheNextToRun) {
   createInstances(2);
   EXPECT_NE(loadBlock({"TallyMarker 2 {", "}"}), nullptr);
-  EXPECT_EQ(loadBlock(twoGroups), nullptr);  // the second instance of the pass
-  EXPECT_EQ(markerStore.groups.count, 1u);
+  EXPECT_EQ(loadBlock(twoGroups), nullptr);  // the second instance's entry
+  EXPECT_EQ(markerStore.groups.count, 2u);
 }
 
 }  // namespace

@@ -34,8 +34,9 @@ SavedMarkers storeAsSaved() {
     saved.groups.push_back({group.name ? group.name : "", {}, 0});
     for (uint32_t m = 0; m < group.markers.count; ++m) {
       const Marker &marker = *markerAt(group, m);
-      saved.groups.back().markers.push_back(
-          {marker.name ? marker.name : "", marker.time, marker.key, marker.enabled == 1, 0});
+      saved.groups.back().markers.push_back({marker.name ? marker.name : "", marker.time,
+                                             marker.key, marker.enabled == 1, 0, marker.colour,
+                                             marker.length, marker.note ? marker.note : ""});
     }
   }
   saved.currentGroup = static_cast<int>(markerStore.currentGroup);
@@ -87,6 +88,11 @@ void expectSame(const SavedMarkers &read, const SavedMarkers &expected, bool nam
           << "group " << g << " marker " << m << ": " << marker.time << " for " << wanted.time;
       EXPECT_EQ(marker.key, wanted.key) << "group " << g << " marker " << m;
       EXPECT_EQ(marker.enabled, wanted.enabled) << "group " << g << " marker " << m;
+      EXPECT_EQ(marker.colour, wanted.colour) << "group " << g << " marker " << m;
+      EXPECT_EQ(marker.length, wanted.length) << "group " << g << " marker " << m;
+      if (names) {
+        EXPECT_EQ(marker.note, wanted.note) << "group " << g << " marker " << m;
+      }
     }
   }
 }
@@ -149,6 +155,14 @@ int32_t randomKey(std::mt19937 &random) {
   return keys[random() % std::size(keys)];
 }
 
+// A colour, a length and a note, each or none.
+void addDetails(std::mt19937 &random, tallysaved::Marker &marker) {
+  marker.colour = static_cast<int>(random() % 17);
+  const double length = randomTime(random);
+  marker.length = std::isfinite(length) && length > 0 && random() % 2 ? length : 0;
+  if (random() % 2) marker.note = randomName(random);
+}
+
 SavedMarkers randomMarkers(std::mt19937 &random) {
   SavedMarkers saved;
   saved.groups.resize(1 + random() % 5);
@@ -163,6 +177,7 @@ SavedMarkers randomMarkers(std::mt19937 &random) {
       marker.time = randomTime(random);
       marker.key = randomKey(random);
       marker.enabled = random() % 2 == 1;
+      if (random() % 2) addDetails(random, marker);
     }
   }
   saved.currentGroup = static_cast<int>(random() % saved.groups.size());
@@ -176,22 +191,59 @@ void putInStore(const SavedMarkers &saved) {
     if (g > 0) addGroup(markerStore);
     MarkerGroup &group = current(markerStore);
     replaceText(group.name, saved.groups[g].name.c_str());
-    for (const tallysaved::Marker &marker : saved.groups[g].markers)
-      addMarker(group, marker.time, marker.key, marker.name.c_str(), marker.enabled ? 1 : 0);
+    for (const tallysaved::Marker &marker : saved.groups[g].markers) {
+      Marker *added =
+          addMarker(group, marker.time, marker.key, marker.name.c_str(), marker.enabled ? 1 : 0);
+      if (added == nullptr) continue;
+      added->colour = static_cast<uint8_t>(marker.colour);
+      added->length = marker.length;
+      replaceText(added->note, marker.note.c_str());
+    }
   }
   markerStore.currentGroup = static_cast<uint32_t>(saved.currentGroup);
+}
+
+bool holdsTimeNotFinite(const SavedMarkers &saved) {
+  for (const tallysaved::Group &group : saved.groups)
+    for (const tallysaved::Marker &marker : group.markers)
+      if (!std::isfinite(marker.time)) return true;
+  return false;
+}
+
+// The module refuses a block with a time that is not finite, and so does the reader.
+void expectRefusedByBoth(const SavedMarkers &stored, const std::string &context) {
+  putInStore(stored);
+  const Lines block = saveBlock();
+  SavedMarkers read;
+  EXPECT_EQ(tallysaved::readSavedBlock(block, 1, read), BlockReading::timeNotFinite) << context;
+  testing::resetStore();
+  EXPECT_NE(loadBlock(block), nullptr) << context;
+}
+
+// The largest finite times in place of infinities, 0 in place of NaN.
+void makeTimesFinite(SavedMarkers &saved) {
+  for (tallysaved::Group &group : saved.groups)
+    for (tallysaved::Marker &marker : group.markers)
+      if (!std::isfinite(marker.time))
+        marker.time = std::isnan(marker.time) ? 0.0
+                                              : std::copysign(std::numeric_limits<double>::max(),
+                                                              marker.time);
 }
 
 TEST_F(SavedBlockReaderAgreementTest, RandomStoresReadAsTheModuleReadsThem) {
   std::mt19937 random(20261226);
   for (int round = 0; round < 300; ++round) {
     SavedMarkers stored = randomMarkers(random);
+    const std::string context = "round " + std::to_string(round);
+    if (holdsTimeNotFinite(stored)) {
+      expectRefusedByBoth(stored, context);
+      makeTimesFinite(stored);
+    }
     putInStore(stored);
     sortAsTheModule(stored);
     const Lines block = saveBlock();
     SavedMarkers read;
     ASSERT_EQ(tallysaved::readSavedBlock(block, 1, read), BlockReading::read);
-    const std::string context = "round " + std::to_string(round);
     expectSame(read, stored, false, context);
     expectSame(read, moduleReading(block), true, context);
     expectLinesOfRecords(read, block);
@@ -219,7 +271,9 @@ Lines linesOf(const std::string &text) {
 TEST_F(SavedBlockReaderAgreementTest, TheBlockAsOneTextReadsAsTheModuleReadsIt) {
   std::mt19937 random(20261227);
   for (int round = 0; round < 100; ++round) {
-    putInStore(randomMarkers(random));
+    SavedMarkers stored = randomMarkers(random);
+    makeTimesFinite(stored);
+    putInStore(stored);
     const Lines block = saveBlock();
     SavedMarkers read;
     ASSERT_EQ(tallysaved::readSavedBlockText(asText(block), 1, read), BlockReading::read);
@@ -260,6 +314,10 @@ TEST_F(SavedBlockReaderAgreementTest, TheBlockAsOneTextReadsAsItsLines) {
   EXPECT_EQ(tallysaved::readSavedBlockText("TallyMarker 2\n}\n", 1, read),
             BlockReading::unsupportedVersion);
   EXPECT_EQ(tallysaved::readSavedBlockText("Tally 1\n}\n", 1, read), BlockReading::unrecognized);
+  EXPECT_EQ(tallysaved::readSavedBlockText("TallyMarker 1\nGroup\nMarker\nTime inf\n}\n}\n}\n", 1,
+                                           read),
+            BlockReading::timeNotFinite);
+  EXPECT_TRUE(read.groups.empty());
 }
 
 TEST_F(SavedBlockReaderAgreementTest, OddBlocksReadAsTheModuleReadsThem) {
@@ -308,7 +366,7 @@ TEST_F(SavedBlockReaderAgreementTest, OddBlocksReadAsTheModuleReadsThem) {
        "Key 99999999999",
        "}",
        "Marker {",
-       "Time 1e999",
+       "Time 1e-999",
        "Key -0",
        "}",
        "Marker {",
@@ -317,15 +375,19 @@ TEST_F(SavedBlockReaderAgreementTest, OddBlocksReadAsTheModuleReadsThem) {
        "Time",
        "}",
        "Marker {",
-       "Time -inf",
        "Name",
        "}",
        "Marker {",
-       "Time nan",
        "Name   ",
        "}",
        "}",
        "}"},
+      // A record of a word the block does not use is passed over to its own
+      // closing line, at any depth and nested; a keyword or a brace alone is not one.
+      {"TallyMarker 1 {", "  Layout {", "    Group {", "    }", "  }", "  Group {",
+       "    Name G", "    Marker {", "      Extra {", "        Inner {", "        }", "      }",
+       "      Time 5", "      Enabled", "    }", "    {", "    Marker {", "      Group {",
+       "      Time 6", "    }", "  }", "}"},
       // Lines out of place are passed over; the block may end early.
       {"TallyMarker 1 {", "Marker {", "Name Lost", "Time 9", "Group {", "Name Kept", "Group {",
        "Marker {", "Group {", "Time 3", "CurrentGroup 0", "}", "Marker {"},
@@ -375,6 +437,14 @@ TEST_F(SavedBlockReaderAgreementTest, BlocksTheModuleRefusesAreRefused) {
   SavedMarkers read;
   EXPECT_EQ(tallysaved::readSavedBlock({}, 1, read), BlockReading::read);
   EXPECT_TRUE(read.groups.empty());
+  for (const char *time : {"1e999", "-inf", "nan"}) {
+    const Lines block{"TallyMarker 1 {", "  Group {", "    Marker {",
+                      std::string("      Time ") + time, "    }", "  }", "}"};
+    EXPECT_EQ(tallysaved::readSavedBlock(block, 1, read), BlockReading::timeNotFinite) << time;
+    EXPECT_TRUE(read.groups.empty()) << time;
+    testing::resetStore();
+    EXPECT_NE(loadBlock(block), nullptr) << time;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // joins what the store already holds.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ constexpr char unrecognized[] =
     "TallyMarker Error:  Unrecognized TallyMarker data found; aborting load.";
 constexpr char versionMissing[] = "TallyMarker Load Error:  Version Number Missing; aborting load.";
 constexpr char unsupported[] = "TallyMarker Load Error:  Unsupported Version; aborting load.";
+constexpr char outOfMemory[] = "TallyMarker Load Error:  Out of memory; aborting load.";
 
 Lines startState() {
   return saveBlock();
@@ -60,6 +62,64 @@ TEST_F(SceneBlockReaderTest, HeaderErrorsLeaveTheStoreUnchanged) {
       EXPECT_STREQ(error, c.error) << c.header;
       EXPECT_EQ(saveBlock(), before) << c.header;
     }
+  }
+}
+
+// Each allocation of the load fails in turn, into the start state and into
+// a store that already holds markers: the load reads the whole block or
+// says it ran out of memory and leaves the store as it was.
+TEST_F(SceneBlockReaderTest, ALoadThatRunsOutOfMemoryLeavesTheStoreAsItWas) {
+  const Lines block = {"TallyMarker 1 {", "  Group {",     "    Name Dialogue", "    Marker {",
+                       "      Name Take 1", "      Key 2", "      Time 1.5",  "      Enabled",
+                       "    }",             "    Marker {", "      Time 0.5",  "    }",
+                       "  }",               "  Group {",   "    Name Music",   "  }",
+                       "  CurrentGroup 1",  "}"};
+  const std::function<void()> setUps[] = {
+      [] {},
+      [] {
+        addMarker(current(markerStore), 2, 1, "Kept");
+        addGroup(markerStore);
+      },
+  };
+  for (const auto &setUp : setUps) {
+    testing::resetStore();
+    setUp();
+    loadBlock(block);
+    const Lines loaded = saveBlock();
+    for (uint64_t k = 1;; ++k) {
+      testing::resetStore();
+      setUp();
+      const Lines before = saveBlock();
+      const int64_t liveBefore = liveAllocationCount();
+      failAllocation(k, false);
+      const char *error = loadBlock(block);
+      stopFailingAllocations();
+      if (failedAllocationCount() == 0) break;
+      if (error == nullptr) {
+        EXPECT_EQ(saveBlock(), loaded) << k;
+      } else {
+        EXPECT_STREQ(error, outOfMemory) << k;
+        EXPECT_EQ(saveBlock(), before) << k;
+        EXPECT_EQ(liveAllocationCount(), liveBefore) << k;
+      }
+      expectStoreSound();
+    }
+  }
+}
+
+TEST_F(SceneBlockReaderTest, ATimeThatIsNotFiniteRefusesTheBlock) {
+  for (const char *time : {"1e400", "-1e999", "nan", "inf", "-INFINITY"}) {
+    testing::resetStore();
+    addMarker(current(markerStore), 2, 1, "Kept");
+    const Lines before = saveBlock();
+    const char *error = loadBlock({"TallyMarker 1 {", "  Group {", "    Marker {", "      Time 1",
+                                   "    }", "    Marker {", std::string("      Time ") + time,
+                                   "    }", "  }", "}"});
+    EXPECT_STREQ(error,
+                 "TallyMarker Load Error:  Time not finite on line 7 of the block; aborting load.")
+        << time;
+    EXPECT_EQ(saveBlock(), before) << time;
+    expectStoreSound();
   }
 }
 
@@ -186,6 +246,21 @@ TEST_F(SceneBlockReaderTest, UnknownLinesAndBracesAreSkipped) {
   ASSERT_EQ(markerStore.groups.count, 1u);
   EXPECT_EQ(groupName(0), "G");
   EXPECT_EQ(current(markerStore).markers.count, 1u);
+  expectStoreSound();
+}
+
+// A record the reader does not know, at any depth and nested (also under a
+// word the block uses), is passed over whole: its closing lines end neither
+// the marker nor the group.
+TEST_F(SceneBlockReaderTest, UnknownRecordsArePassedOverWhole) {
+  loadBlock({"TallyMarker 1 {", "  Layout {", "    Group {", "    }", "  }", "  Group {",
+             "    Name G", "    Marker {", "      Extra {", "        Inner {", "        }",
+             "      }", "      Time 5", "      Enabled", "    }", "    Look { }", "    Marker {",
+             "      Time 6", "    }", "  }", "}"});
+  ASSERT_EQ(markerStore.groups.count, 1u);
+  EXPECT_EQ(groupName(0), "G");
+  ASSERT_EQ(timesOf(current(markerStore)), (std::vector<double>{5, 6}));
+  EXPECT_EQ(markerAt(current(markerStore), 0)->enabled, 1);
   expectStoreSound();
 }
 

@@ -38,6 +38,13 @@ double randomTime(std::mt19937 &random) {
   }
 }
 
+// A colour, a length and a note, each or none.
+void addDetails(std::mt19937 &random, Marker &marker) {
+  marker.colour = static_cast<uint8_t>(random() % 17);
+  marker.length = random() % 2 ? std::fabs(randomTime(random)) : 0;
+  if (random() % 2) replaceText(marker.note, randomName(random).c_str());
+}
+
 void fillRandomly(std::mt19937 &random) {
   // The first group keeps a name: an unnamed one reloads as "Default".
   replaceText(current(markerStore).name, randomName(random).c_str());
@@ -52,8 +59,9 @@ void fillRandomly(std::mt19937 &random) {
       int32_t key = static_cast<int32_t>(random() % 13);
       if (key != 0) clearKey(current(markerStore), key);
       std::string name = random() % 3 ? randomName(random) : "";
-      addMarker(current(markerStore), randomTime(random), key, name.c_str(),
-                static_cast<uint8_t>(random() % 2));
+      Marker *marker = addMarker(current(markerStore), randomTime(random), key, name.c_str(),
+                                 static_cast<uint8_t>(random() % 2));
+      if (marker != nullptr && random() % 2) addDetails(random, *marker);
     }
   }
   markerStore.currentGroup = static_cast<uint32_t>(random() % markerStore.groups.count);

@@ -1,17 +1,18 @@
-# The Windows module is a 64-bit DLL (PE32+) that exports its header alone
-# and imports nothing beyond Windows' own DLLs: the system and its C runtime.
-# Run as cmake -DOBJDUMP=... -DMODULE=... -P windows_module_check.cmake.
+# A file of the Windows build is a 64-bit image (PE32+) that exports the
+# names given alone (the module its header, tallymarker.exe nothing) and
+# imports nothing beyond Windows' own DLLs: the system and its C runtime.
+# Run as cmake -DOBJDUMP=... -DIMAGE=... "-DEXPORTS=..." -P windows_image_check.cmake.
 cmake_minimum_required(VERSION 3.25)
 set(allowed_imports KERNEL32.dll msvcrt.dll)
 
-execute_process(COMMAND ${OBJDUMP} -p ${MODULE}
+execute_process(COMMAND ${OBJDUMP} -p ${IMAGE}
   OUTPUT_VARIABLE dump RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${OBJDUMP} -p ${MODULE} failed: ${result}")
+  message(FATAL_ERROR "${OBJDUMP} -p ${IMAGE} failed: ${result}")
 endif()
 
 if(NOT dump MATCHES "Magic[ \t]+020b")
-  message(FATAL_ERROR "${MODULE} is not a PE32+ (64-bit) image")
+  message(FATAL_ERROR "${IMAGE} is not a PE32+ (64-bit) image")
 endif()
 
 # Exports: the names listed after the export table's name pointer table,
@@ -19,8 +20,8 @@ endif()
 string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([ \t]+\\[[^\n]*\n)*)" table "${dump}")
 string(REGEX REPLACE "[ \t]*\\[[^]]*\\][ \t]+([^\n]+)\n" "\\1;" exports "${CMAKE_MATCH_1}")
 list(REMOVE_ITEM exports "")
-if(NOT exports STREQUAL "_mod_descrip")
-  message(FATAL_ERROR "exports are [${exports}], expected [_mod_descrip] alone")
+if(NOT exports STREQUAL "${EXPORTS}")
+  message(FATAL_ERROR "exports are [${exports}], expected [${EXPORTS}] alone")
 endif()
 
 string(REGEX MATCHALL "DLL Name: [^\n]+" lines "${dump}")
