@@ -22,9 +22,12 @@ std::unique_ptr<MarkerScene> openScene(const Options &options, Progress &progres
       options.modulePath.empty() ? tallyhost::defaultModulePath() : options.modulePath;
   std::string error;
   if (!scene->open(module, options.scene, error)) throw FileError(error);
-  if (!refusedOk && !scene->refusals().empty())
+  if (!refusedOk && scene->refused())
     throw FileError(scene->refusals().front() +
                     " (the module refused the scene's markers; see tallymarker check)");
+  if (!refusedOk)
+    for (const std::string &notice : scene->refusals())
+      std::cerr << "tallymarker: warning: " << notice << '\n';
   return scene;
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "saved_block_reader.h"
 #include "scene_document.h"
 #include "utf8_path.h"
 #include "whole_file.h"
@@ -14,6 +15,21 @@ namespace interchange {
 namespace {
 
 // The scene's bytes with the master's entry holding the block.
+// The new block, then the lines of the entry after those the module reads
+// of its old block, which stay where they stand.
+tallyhost::SavedBlock replacing(const tallyhost::MasterEntry &entry, tallyhost::SavedBlock block) {
+  std::string old;
+  old.reserve(entry.body.text().size());
+  tallyhost::SceneLine line;
+  for (std::size_t at = 0; entry.body.next(at, line);) old.append(line.text) += '\n';
+  tallysaved::SavedMarkers read;
+  tallysaved::readSavedBlockText(old, 1, read);
+  std::size_t index = 0;
+  for (std::size_t at = 0; entry.body.next(at, line); ++index)
+    if (index >= read.linesRead) block.text.append(line.text) += '\n';
+  return block;
+}
+
 std::string withBlock(const tallyhost::SceneDocument &document, bool masterInFile,
                       tallyhost::SavedBlock block) {
   std::vector<tallyhost::EntryOutput> entries(document.masters().size());
@@ -21,7 +37,8 @@ std::string withBlock(const tallyhost::SceneDocument &document, bool masterInFil
   bool placed = false;
   for (std::size_t entry = 0; entry < entries.size() && masterInFile && !placed; ++entry) {
     if (document.masters()[entry].serverName != masterServerName) continue;
-    entries[entry] = {tallyhost::EntryOutput::Action::Replace, std::move(block)};
+    entries[entry] = {tallyhost::EntryOutput::Action::Replace,
+                      replacing(document.masters()[entry], std::move(block))};
     placed = true;
   }
   if (!placed) added.push_back({masterServerName, std::move(block)});
@@ -108,7 +125,10 @@ bool MarkerScene::write(MarkerSet set, const std::string &path, std::string &err
   const bool loaded = loadInHost(staged, error);
   std::error_code ignored;
   std::filesystem::remove(tallyhost::pathFromUtf8(staged), ignored);
-  if (loaded && refusals_.empty() && masterIndex() >= 0) {
+  // The staged scene is the scene with a new block: the module keeps its
+  // master unless it refuses that block (notices of the scene's own lines
+  // that it does not read come again and are no refusal).
+  if (loaded && masterIndex() >= 0) {
     progress.phase("saving the scene");
     return host_.saveSceneAs(path, error);
   }

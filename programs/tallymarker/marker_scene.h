@@ -33,8 +33,12 @@ class MarkerScene {
   // The markers handed over, leaving none here.
   MarkerSet takeMarkers();
   SceneTiming timing() const { return timing_; }
-  // What the module refused while the scene loaded (its load error texts).
+  // What the host and the module said while the scene loaded: the module's
+  // load error texts when it refused the scene's block, else notices (lines
+  // it did not read, a second entry) about a block it read.
   const std::vector<std::string> &refusals() const { return refusals_; }
+  // Whether the module refused the block of the scene's master.
+  bool refused() const { return !masterInFile_ && !refusals_.empty(); }
 
   // Gives the set to the module as the scene's block and writes the scene
   // the host then saves to path (atomically, by the host's save); the two

@@ -3,6 +3,7 @@
 
 #include "echo_text.h"
 #include "host_state.h"
+#include "trimmed.h"
 #include "whole_file.h"
 
 namespace tallyhost {
@@ -121,8 +122,12 @@ void Host::State::keepUnreadLines(std::size_t entry, std::size_t readTo,
   document.keepUnread(entry, readTo);
   const LineRun unread = document.masters()[entry].unread;
   int count = 0;
+  bool blanksOnly = true;
   SceneLine line;
-  for (std::size_t at = 0; unread.next(at, line);) ++count;
+  for (std::size_t at = 0; unread.next(at, line); ++count)
+    blanksOnly = blanksOnly && trimmed(line.text).empty();
+  // Blank lines say nothing a reader could miss: kept, without a word.
+  if (blanksOnly) return;
   int first = read.lineNumber + 1;
   for (std::size_t at = 0; at < readTo && read.body.next(at, line);) ++first;
   const int last = first + count - 1;

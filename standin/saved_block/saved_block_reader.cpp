@@ -172,8 +172,10 @@ BlockReading readLines(NextLine next, int firstLine, SavedMarkers &markers) {
   if (version.empty()) return BlockReading::versionMissing;
   if (readInteger(version) != 1) return BlockReading::unsupportedVersion;
   Reader reader{markers};
-  for (int number = firstLine + 1; reader.depth > 0 && !reader.notFinite && next(line); ++number)
-    reader.line(withoutLeadingBlanks(line), number);
+  std::size_t index = 1;
+  for (; reader.depth > 0 && !reader.notFinite && next(line); ++index)
+    reader.line(withoutLeadingBlanks(line), firstLine + static_cast<int>(index));
+  markers.linesRead = index;
   if (reader.notFinite) {
     markers = {};
     return BlockReading::timeNotFinite;

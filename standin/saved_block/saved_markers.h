@@ -29,6 +29,9 @@ struct Group {
 struct SavedMarkers {
   std::vector<Group> groups;
   int currentGroup = 0;  // the index of a group, or 0
+  // The block's lines the module reads, its closing line included; those
+  // after them it leaves unread.
+  std::size_t linesRead = 0;
 };
 
 }  // namespace tallysaved

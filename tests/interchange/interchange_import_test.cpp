@@ -224,3 +224,26 @@ TEST_F(Import, MarkersInTheSceneKeepTheirDetails) {
       << saved;
   EXPECT_TRUE(contains(saved, "      Time 9\n      Colour Blue\n    }\n")) << saved;
 }
+
+// Lines of the master's entry after its block, which the module does not
+// read, stay where they stand through an import, with a warning; blank ones
+// without a word, and a list of such a scene works as any other.
+TEST_F(Import, LinesAfterTheBlockStayWhereTheyStand) {
+  const std::string block =
+      "LWSC\n3\n\nFramesPerSecond 24\nPlugin MasterHandler 1 RX-D_TallyMarker\n"
+      "TallyMarker 1 {\n  Group {\n    Name Cut\n  }\n  CurrentGroup 0\n}\n";
+  write("stray.lws", block + "Stray text\n\nEndPlugin\n");
+  write("blank.lws", block + "\nEndPlugin\n");
+  const ProgramResult stray = run("import stray.lws frames.csv --from csv --group Cut -o out.lws");
+  EXPECT_EQ(stray.status, 0) << stray.err;
+  EXPECT_TRUE(contains(stray.err, "warning: stray.lws: line 5: RX-D_TallyMarker did not read "
+                                  "lines 12 to 13 of its entry"))
+      << stray.err;
+  EXPECT_TRUE(contains(read("out.lws"), "  CurrentGroup 0\n}\nStray text\n\nEndPlugin\n"))
+      << read("out.lws");
+  const ProgramResult blank = run("import blank.lws frames.csv --from csv --group Cut -o out.lws");
+  EXPECT_EQ(blank.status, 0) << blank.err;
+  EXPECT_FALSE(contains(blank.err, "warning")) << blank.err;
+  EXPECT_TRUE(contains(read("out.lws"), "  CurrentGroup 0\n}\n\nEndPlugin\n")) << read("out.lws");
+  EXPECT_EQ(run("list blank.lws").status, 0);
+}
