@@ -124,25 +124,42 @@ void takeStartGroup(MarkerSet &set, const std::vector<std::string> &targets) {
   if (start && !targets.empty()) set.groups[0].name = targets.front();
 }
 
+// Calls each(group, first, last) for every run of imported markers of one
+// group, the group named as the block can hold it: a file's markers come
+// in such runs, and a run's group is named once.
+template <typename Markers, typename EachRun>
+void forEachRun(Markers &markers, const Placement &placement, EachRun &&each) {
+  for (auto first = markers.begin(); first != markers.end();) {
+    const auto last = std::find_if(first, markers.end(), [&](const ImportedMarker &marker) {
+      return marker.group != first->group;
+    });
+    each(groupOf(*first, placement), first, last);
+    first = last;
+  }
+}
+
 // The imported markers by the group they go into, each marker's time in
-// seconds; the file's markers are let go as they are taken.  A run of
-// markers of one group finds its group once.
+// seconds; each group's list takes its room at once, and the file's
+// markers are let go as they are taken.
 std::map<std::string, std::vector<Marker>> byGroup(ImportedMarkers &imported,
                                                    const Placement &placement) {
   std::map<std::string, std::vector<Marker>> incoming;
-  std::vector<Marker> *into = nullptr;
-  const ImportedMarker *previous = nullptr;
-  for (ImportedMarker &marker : imported.markers) {
-    if (previous == nullptr || marker.group != previous->group)
-      into = &incoming[groupOf(marker, placement)];
-    previous = &marker;
-    Marker &made = into->emplace_back();
-    made.time = secondsOf(marker, placement);
-    made.name = std::move(marker.name);
-    made.key = marker.key;
-    made.enabled = marker.enabled;
-  }
-  imported.markers = {};
+  std::map<std::string, std::size_t> sizes;
+  forEachRun(imported.markers, placement, [&](const std::string &group, auto first, auto last) {
+    sizes[group] += last - first;
+  });
+  for (const auto &[group, size] : sizes) incoming[group].reserve(size);
+  forEachRun(imported.markers, placement, [&](const std::string &group, auto first, auto last) {
+    std::vector<Marker> &into = incoming[group];
+    for (; first != last; ++first) {
+      Marker &made = into.emplace_back();
+      made.time = secondsOf(*first, placement);
+      made.name = std::move(first->name);
+      made.key = first->key;
+      made.enabled = first->enabled;
+    }
+  });
+  imported.markers = std::vector<ImportedMarker>();  // "= {}" would keep its room
   return incoming;
 }
 
@@ -156,12 +173,8 @@ std::vector<std::string> targetGroups(const ImportedMarkers &imported, const Pla
   };
   if (!placement.group.empty()) add(placement.group);
   for (const std::string &name : placement.group.empty() ? imported.groups : names) add(name);
-  // A file's markers come in runs of one group: a run's group is named once.
-  const std::string *previous = nullptr;
-  for (const ImportedMarker &marker : imported.markers) {
-    if (previous == nullptr || marker.group != *previous) add(groupOf(marker, placement));
-    previous = &marker.group;
-  }
+  forEachRun(imported.markers, placement,
+             [&](const std::string &group, auto, auto) { add(group); });
   return names;
 }
 

@@ -28,9 +28,10 @@ struct Shortest {
 
 // False for infinities and NaN, which have no exponent.
 bool readShortest(double value, Shortest &shortest) {
-  const char *end = std::to_chars(shortest.text, shortest.text + sizeof shortest.text, value,
+  char *const written = shortest.text;
+  const char *end = std::to_chars(written, written + sizeof shortest.text, value,
                                   std::chars_format::scientific).ptr;
-  const std::string_view text(shortest.text, static_cast<std::size_t>(end - shortest.text));
+  const std::string_view text(written, static_cast<std::size_t>(end - written));
   shortest.whole = text;
   const std::size_t e = text.find('e');
   if (e == std::string_view::npos) return false;

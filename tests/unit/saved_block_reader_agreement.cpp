@@ -284,9 +284,18 @@ TEST_F(SavedBlockReaderAgreementTest, TheBlockAsOneTextReadsAsTheModuleReadsIt) 
 }
 
 TEST_F(SavedBlockReaderAgreementTest, TheBlockAsOneTextReadsAsItsLines) {
-  const Lines block{"TallyMarker 1 {", "  Group {",     "    Name A",  "    Marker {",
-                    "      Time 2",     "      Key 3", "    }",        "    Marker {",
-                    "      Name B",     "    }",       "  }",          "  CurrentGroup 0",
+  const Lines block{"TallyMarker 1 {",
+                    "  Group {",
+                    "    Name A",
+                    "    Marker {",
+                    "      Time 2",
+                    "      Key 3",
+                    "    }",
+                    "    Marker {",
+                    "      Name B",
+                    "    }",
+                    "  }",
+                    "  CurrentGroup 0",
                     "}"};
   std::string withoutLastEnding = asText(block);
   withoutLastEnding.pop_back();
@@ -314,9 +323,9 @@ TEST_F(SavedBlockReaderAgreementTest, TheBlockAsOneTextReadsAsItsLines) {
   EXPECT_EQ(tallysaved::readSavedBlockText("TallyMarker 2\n}\n", 1, read),
             BlockReading::unsupportedVersion);
   EXPECT_EQ(tallysaved::readSavedBlockText("Tally 1\n}\n", 1, read), BlockReading::unrecognized);
-  EXPECT_EQ(tallysaved::readSavedBlockText("TallyMarker 1\nGroup\nMarker\nTime inf\n}\n}\n}\n", 1,
-                                           read),
-            BlockReading::timeNotFinite);
+  EXPECT_EQ(
+      tallysaved::readSavedBlockText("TallyMarker 1\nGroup\nMarker\nTime inf\n}\n}\n}\n", 1, read),
+      BlockReading::timeNotFinite);
   EXPECT_TRUE(read.groups.empty());
 }
 
