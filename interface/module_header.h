@@ -84,9 +84,13 @@ typedef struct ServerEntry {
  * pointers into it.  After opening the library the host refuses a module
  * whose sync word or module version differs from the values above or that
  * has no table, then calls `onStartup` (when not null) once, before it reads
- * the table.  `onShutdown` gets the value `onStartup` returned, once, after
- * every instance of the module's masters has been destroyed and just before
- * the library is closed. */
+ * the table.  `onStartup` returns the module's start-up value, any value but
+ * null, which the host keeps for `onShutdown`; null says that the module
+ * could not start, and the host refuses it, reads no table, calls no
+ * `onShutdown` and closes the library.  `onShutdown` gets the start-up value
+ * (null when there is no `onStartup`), once, after every instance of the
+ * module's masters has been destroyed and just before the library is
+ * closed. */
 typedef struct ModuleHeader {
   uint32_t syncWord;
   uint32_t moduleVersion;

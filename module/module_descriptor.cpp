@@ -1,9 +1,10 @@
 // The exported module header, the server table and the module's start-up.
 //
-// Slots 0 to 39 are the Layout commands, fixed at compile time; the twelve
-// "Mark Frame As Key N" and twelve "Jump To Marker At Key N" servers are
-// generated from their name stems.  Slots 40 to 43 (the master handler, its
-// interface and the two panel commands) are completed when the module loads.
+// The whole table is constant data, complete before any code of the module
+// runs: slots 0 to 39 are the Layout commands, the twelve "Mark Frame As Key
+// N" and twelve "Jump To Marker At Key N" servers generated from their name
+// stems; slots 40 to 43 are the master handler, its interface and the two
+// panel commands.
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -164,44 +165,32 @@ constexpr TagList masterTags = tagsOf("RX-D  Tally Marker", "Tally Marker");
 constexpr TagList propertiesTags = tagsOf("RX-D  Tally Marker Panel", "Tally Marker Panel");
 constexpr TagList detailsTags = tagsOf("RX-D  Tally Marker Details", "Tally Marker Details");
 
-// The commands' entries; slots 40 to 44 stay empty until start-up.
-constexpr std::array<ServerEntry, serverCount + 1> commandEntries() {
+// All 44 entries and the empty end entry.
+constexpr std::array<ServerEntry, serverCount + 1> allEntries() {
   std::array<ServerEntry, serverCount + 1> entries{};
   for (std::size_t slot = 0; slot < commandCount; ++slot)
     entries[slot] = {layoutGenericClass, commandRows[slot].name, commandRows[slot].activation,
                      commandTags[slot].data()};
+  entries[commandCount] = {masterHandlerClass, masterServerName, activateMaster, masterTags.data()};
+  entries[commandCount + 1] = {masterInterfaceClass, masterServerName, activateInterface,
+                               masterTags.data()};
+  entries[commandCount + 2] = {layoutGenericClass, "RX-D_TallyMarkerProperties", activateProperties,
+                               propertiesTags.data()};
+  entries[commandCount + 3] = {layoutGenericClass, "RX-D_TallyMarkerDetails", activateDetails,
+                               detailsTags.data()};
   return entries;
 }
 
-constinit std::array<ServerEntry, serverCount + 1> serverTable = commandEntries();
+constinit std::array<ServerEntry, serverCount + 1> serverTable = allEntries();
 
-void completeMasterSlots() {
-  serverTable[commandCount] = {masterHandlerClass, masterServerName, activateMaster,
-                               masterTags.data()};
-  serverTable[commandCount + 1] = {masterInterfaceClass, masterServerName, activateInterface,
-                                   masterTags.data()};
-  serverTable[commandCount + 2] = {layoutGenericClass, "RX-D_TallyMarkerProperties",
-                                   activateProperties, propertiesTags.data()};
-  serverTable[commandCount + 3] = {layoutGenericClass, "RX-D_TallyMarkerDetails", activateDetails,
-                                   detailsTags.data()};
-}
-
+// The store is built as the library loads (markers/store_lifetime.cpp), the
+// only object of the module made at that time; the About text is made here.
 void *onStartup() {
+  buildAboutLines();
   return reinterpret_cast<void *>(static_cast<intptr_t>(4));
 }
 
 void onShutdown(void *) {}
-
-// Runs while the library loads, before the host reads the header, and
-// after the store (markers/store_lifetime.cpp) has been built.
-struct ModuleStartup {
-  ModuleStartup() {
-    buildAboutLines();
-    completeMasterSlots();
-  }
-};
-
-__attribute__((init_priority(102))) ModuleStartup moduleStartup;
 
 }  // namespace
 

@@ -16,9 +16,9 @@ struct StoreLifetime {
   StoreLifetime &operator=(const StoreLifetime &) = delete;
 };
 
-// Built before every other static object of the module (the About text and
-// the server table come after it) and so torn down after them.
-__attribute__((init_priority(101))) StoreLifetime storeLifetime;
+// The module's one object with a constructor: built while the library loads,
+// before the host can call into the module, and torn down as it unloads.
+StoreLifetime storeLifetime;
 
 }  // namespace
 

@@ -45,7 +45,8 @@ bool openSession(Session &session, const CommandLine &line) {
   std::string path = line.modulePath.empty() ? tallyhost::defaultModulePath() : line.modulePath;
   std::string error;
   if (session.loadModule(path, error)) return true;
-  std::cerr << "layout-host: the module was not loaded: " << error << '\n';
+  std::cerr << "layout-host: the module was not loaded: " << tallyhost::moduleLoadError(path, error)
+            << '\n';
   return false;
 }
 

@@ -21,7 +21,9 @@ std::unique_ptr<MarkerScene> openScene(const Options &options, Progress &progres
   const std::string module =
       options.modulePath.empty() ? tallyhost::defaultModulePath() : options.modulePath;
   std::string error;
-  if (!scene->open(module, options.scene, error)) throw FileError(error);
+  // A missing module fails the opening first; the hint is given only then.
+  if (!scene->open(module, options.scene, error))
+    throw FileError(tallyhost::moduleLoadError(module, error));
   if (!refusedOk && scene->refused())
     throw FileError(scene->refusals().front() +
                     " (the module refused the scene's markers; see tallymarker check)");

@@ -62,7 +62,13 @@ std::unique_ptr<LoadedModule> LoadedModule::open(const std::string &path, std::s
     return nullptr;
   }
   std::unique_ptr<LoadedModule> module(new LoadedModule(absolute, std::move(library), header));
-  if (header->onStartup) module->startupValue_ = header->onStartup();
+  if (header->onStartup) {
+    module->startupValue_ = header->onStartup();
+    if (module->startupValue_ == nullptr) {
+      error = absolute + ": onStartup returned null: the module did not start";
+      return nullptr;
+    }
+  }
   module->started_ = true;
   if (!module->readTable(reason)) {
     error = absolute + ": " + reason;

@@ -15,9 +15,10 @@ namespace tallyhost {
 
 class LoadedModule {
  public:
-  // Opens the library at path (made absolute), checks its header and table
-  // and calls onStartup.  On failure returns null and an error that names
-  // the file and the reason.
+  // Opens the library at path (made absolute), checks its header, calls
+  // onStartup and checks its table.  On failure (also a start-up that
+  // returned null) returns null and an error that names the file and the
+  // reason.
   static std::unique_ptr<LoadedModule> open(const std::string &path, std::string &error);
   ~LoadedModule();  // onShutdown, then the library is closed
   LoadedModule(const LoadedModule &) = delete;

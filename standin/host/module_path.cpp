@@ -51,4 +51,10 @@ std::string defaultModulePath() {
   return utf8FromPath(places.front());
 }
 
+std::string moduleLoadError(const std::string &path, const std::string &error) {
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(path, ignored)) return error;
+  return error + "; no module file is there: name the module with --module PATH";
+}
+
 }  // namespace tallyhost

@@ -11,4 +11,8 @@ namespace tallyhost {
 // the installed one (lib/TallyMarker.p beside bin/ of the install prefix).
 std::string defaultModulePath();
 
+// The error of loading the module at path, as a program reports it: when no
+// module file is there, with how to name one (--module PATH).
+std::string moduleLoadError(const std::string &path, const std::string &error);
+
 }  // namespace tallyhost

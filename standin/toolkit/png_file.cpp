@@ -21,7 +21,8 @@ png_image blankImage() {
 
 }  // namespace
 
-bool writePngFile(const Canvas &canvas, const std::string &path, std::string &error) {
+bool writePngFile(const Canvas &canvas, const std::string &path, std::string &error,
+                  PngPacking packing) {
   if (canvas.width <= 0 || canvas.height <= 0 ||
       canvas.pixels.size() !=
           static_cast<size_t>(canvas.width) * static_cast<size_t>(canvas.height)) {
@@ -32,6 +33,7 @@ bool writePngFile(const Canvas &canvas, const std::string &path, std::string &er
   image.width = static_cast<png_uint_32>(canvas.width);
   image.height = static_cast<png_uint_32>(canvas.height);
   image.format = PNG_FORMAT_BGRA;
+  if (packing == PngPacking::quick) image.flags |= PNG_IMAGE_FLAG_FAST;
   // Encoded in memory first: the file is written by the one writer of whole
   // files, which refuses folders, devices and named pipes.
   png_alloc_size_t size = 0;

@@ -7,7 +7,13 @@
 
 namespace tallytoolkit {
 
-bool writePngFile(const Canvas &canvas, const std::string &path, std::string &error);
+// How hard the writer works for a small file: pictures kept in the tree are
+// packed tight; the window's pictures of itself, asked for after each step
+// of a test, are written quickly.
+enum class PngPacking { tight, quick };
+
+bool writePngFile(const Canvas &canvas, const std::string &path, std::string &error,
+                  PngPacking packing = PngPacking::tight);
 bool readPngFile(const std::string &path, Canvas &canvas, std::string &error);
 
 }  // namespace tallytoolkit

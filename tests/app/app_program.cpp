@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "support/module_under_test.h"
 
@@ -45,9 +46,9 @@ struct Program : ::testing::Test {
     return folder / name;
   }
 
-  // Runs layout-host with the arguments in the test's folder.
-  Result run(const std::string &arguments) {
-    std::string command = "cd '" + folder.string() + "' && '" LAYOUT_HOST_PATH "' " + arguments +
+  // Runs layout-host (or a copy of it) with the arguments in the test's folder.
+  Result run(const std::string &arguments, const std::string &program = LAYOUT_HOST_PATH) {
+    std::string command = "cd '" + folder.string() + "' && '" + program + "' " + arguments +
                           " >stdout.txt 2>stderr.txt";
     int raw = std::system(command.c_str());
     Result result;
@@ -87,6 +88,26 @@ TEST_F(Program, AModuleThatCannotBeLoadedIsNamed) {
   Result result = run("servers --module '" + (folder / "none.p").string() + "'");
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(contains(result.err, "none.p")) << result.err;
+}
+
+// A module that is not there, named or beside the program (a copy of it
+// outside any build), is reported with the option that names one.
+TEST_F(Program, AMissingModuleIsReportedWithTheOptionThatNamesIt) {
+  fs::create_directory(folder / "bin");
+  fs::copy_file(LAYOUT_HOST_PATH, folder / "bin" / "layout-host");
+  write("t.tlh", "GoToFrame 2\n");
+  const std::pair<std::string, std::string> runs[] = {
+      {LAYOUT_HOST_PATH, "servers --module none.p"},
+      {LAYOUT_HOST_PATH, "run t.tlh --module none.p"},
+      {(folder / "bin" / "layout-host").string(), "servers"},
+      {(folder / "bin" / "layout-host").string(), "demo --out demo-out"},
+  };
+  for (const auto &[program, arguments] : runs) {
+    const Result result = run(arguments, program);
+    EXPECT_EQ(result.status, 1) << arguments;
+    EXPECT_TRUE(contains(result.err, "no module file is there: name the module with --module PATH"))
+        << result.err;
+  }
 }
 
 TEST_F(Program, APassingScriptExitsZero) {

@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"fixture_unclassed_server.p", "slot 0 has no class"},
                     Refusal{"fixture_inactive_server.p",
                             "slot 0 (LayoutGeneric Fixture_Inactive) has no activation"},
-                    Refusal{"fixture_endless_tags.p", "tag list without an end"}),
+                    Refusal{"fixture_endless_tags.p", "tag list without an end"},
+                    Refusal{"fixture_failed_startup.p",
+                            "onStartup returned null: the module did not start"}),
     [](const testing::TestParamInfo<Refusal> &param) {
       return param.param.file.empty() ? std::string("a_text_file") : testName(param.param.file);
     });

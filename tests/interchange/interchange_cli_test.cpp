@@ -1,6 +1,7 @@
 // The command line: help on every command, exit status 2 with one line for
 // arguments that do not fit, 1 with the file and line for a bad file.
 #include <algorithm>
+#include <utility>
 
 #include "interchange/program_fixture.h"
 
@@ -104,6 +105,27 @@ TEST_F(Cli, AMissingSceneIsAFileError) {
   const ProgramResult result = run("list missing.lws");
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(contains(result.err, "missing.lws: cannot be read")) << result.err;
+}
+
+// A module that is not there, named or beside the program (a copy of it
+// outside any build), is reported with the option that names one.
+TEST_F(Cli, AMissingModuleIsReportedWithTheOptionThatNamesIt) {
+  const std::filesystem::path built = TALLYMARKER_PROGRAM_PATH;
+  const std::filesystem::path copy = folder / "bin" / built.filename();
+  std::filesystem::create_directory(folder / "bin");
+  std::filesystem::copy_file(built, copy);
+  const std::pair<std::string, std::string> runs[] = {
+      {built.string(), "--module none.p list scene.lws"},
+      {copy.string(), "list scene.lws"},
+  };
+  for (const auto &[program, arguments] : runs) {
+    const int status =
+        shell(quoted(systemPath(program)) + " " + arguments + " >stdout.txt 2>stderr.txt");
+    EXPECT_EQ(status, 1) << arguments;
+    const std::string err = read("stderr.txt");
+    EXPECT_TRUE(contains(err, "no module file is there: name the module with --module PATH"))
+        << err;
+  }
 }
 
 TEST_F(Cli, AnOutputInAMissingFolderIsNamedAsGiven) {

@@ -74,6 +74,12 @@ FramesPerSecond 24
 SCENE
 
 start_xvfb
+# A module that is not there is reported with the option that names one.
+"$program" window --module "$WORK/none.p" >"$WORK/no-module.out" 2>"$WORK/no-module.err"
+no_module_status=$?
+[ "$no_module_status" -eq 1 ] &&
+  grep -q "^layout-host window: the module was not loaded: .*none.p.*name the module with --module PATH$" "$WORK/no-module.err" ||
+  { echo "FAIL: a missing module gave status $no_module_status"; cat "$WORK/no-module.err"; exit 1; }
 start_window "$program" window --module "$module" --scene "$WORK/start.lws"
 compare_with_screenshot start
 
@@ -265,8 +271,8 @@ type_text "$WORK/before-clear.lws"
 keys Return
 wait_for_file "$WORK/before-clear.lws" || fail "the path typed after Save was not saved to"
 grep -q "^    Marker {" "$WORK/before-clear.lws" || fail "the save before clearing holds no marker"
-for _ in $(seq 40); do [ "$(grep -c "| ClearScene$" "$WORK/window.out")" -eq 2 ] && break; sleep 0.05; done
-[ "$(grep -c "| ClearScene$" "$WORK/window.out")" -eq 2 ] || fail "ClearScene did not go on after its save"
+cleared_twice() { [ "$(grep -c "| ClearScene$" "$WORK/window.out")" -eq 2 ]; }
+wait_until cleared_twice || fail "ClearScene did not go on after its save"
 keys Escape
 command_line "ApplyServer MasterHandler RX-D_TallyMarker"
 keys m ctrl+s
@@ -326,20 +332,22 @@ PROMPT_X=$((prompt_x + prompt_w / 3)) PROMPT_Y=$((prompt_y + prompt_h / 2))
 # Closing with unsaved changes: Return and Esc cancel, Save saves and closes.
 command_line "GoToFrame 50"
 keys m
-kill -TERM "$WINDOW_PID"
-settle
+ask_to_close() {
+  kill -TERM "$WINDOW_PID"
+  wait_for_layout '^keys the dialog$' || fail "closing asked no question"
+}
+ask_to_close
 compare_with_screenshot question
 keys Return
-kill -0 "$WINDOW_PID" 2>/dev/null || fail "Return closed the window"
-kill -TERM "$WINDOW_PID"
-settle
+window_running || fail "Return closed the window"
+ask_to_close
 keys Escape
-kill -0 "$WINDOW_PID" 2>/dev/null || fail "Esc closed the window"
-kill -TERM "$WINDOW_PID"
-settle
+window_running || fail "Esc closed the window"
+ask_to_close
 keys s
-for _ in $(seq 40); do kill -0 "$WINDOW_PID" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$WINDOW_PID" 2>/dev/null && fail "Save did not close the window"
+window_closed() { ! window_running; }
+wait_until window_closed
+window_running && fail "Save did not close the window"
 wait "$WINDOW_PID"
 status=$?
 WINDOW_PID=""

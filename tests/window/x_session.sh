@@ -1,5 +1,17 @@
 # Helpers for driving `layout-host window` under Xvfb with real X input.
 # Sourced by the end-to-end tests; they set WORK (a scratch folder) first.
+# They wait for what they can see (the window's picture of itself, a log
+# line, a file), never for a fixed time.
+
+# Tries a command every 0.02 s until it succeeds, for up to WAIT_SECONDS
+# (30 by default, for a loaded machine): wait_until COMMAND ARGUMENTS...
+wait_until() {
+  local deadline=$((SECONDS + ${WAIT_SECONDS:-30}))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.02
+  done
+}
 
 # Exits 77 (skipped) with what is missing, unless in CI, where it fails.
 need_tools() {
@@ -7,10 +19,10 @@ need_tools() {
   for tool in "$@"; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ -n "${CI:-}" ]; then
-    echo "FAIL: missing in CI: ${missing[*]} (tools/install-packages should install them)"
+    echo "FAIL: missing in CI: ${missing[*]} (tools/install-packages test should install them)"
     exit 1
   fi
-  echo "SKIP: the window test needs ${missing[*]} (tools/install-packages installs them)"
+  echo "SKIP: the window test needs ${missing[*]} (tools/install-packages test installs them)"
   exit 77
 }
 
@@ -22,16 +34,16 @@ start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local number
-  read -r -t 10 number <"$fifo" || { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
+  read -r -t "${WAIT_SECONDS:-30}" number <"$fifo" ||
+    { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
   export DISPLAY=":$number"
   # Xvfb names its display once it listens; on a loaded machine the first
   # connections may still be refused, so wait until one is taken.
-  for _ in $(seq 100); do
-    timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  echo "FAIL: Xvfb on $DISPLAY takes no connection"
-  exit 1
+  wait_until display_answers || { echo "FAIL: Xvfb on $DISPLAY takes no connection"; exit 1; }
+}
+
+display_answers() {
+  timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1
 }
 
 # Runs the window in the background: start_window PROGRAM ARGUMENTS...
@@ -39,15 +51,17 @@ start_window() {
   "$@" --dump-screen "$WORK/dump.png" >"$WORK/window.out" 2>&1 &
   WINDOW_PID=$!
   WINDOW_ID=""
-  for _ in $(seq 100); do
-    WINDOW_ID=$(timeout 5 xdotool search --onlyvisible --name '^layout-host' 2>/dev/null | head -1 || true)
-    [ -n "$WINDOW_ID" ] && break
-    kill -0 "$WINDOW_PID" 2>/dev/null || { echo "FAIL: the window program ended"; cat "$WORK/window.out"; exit 1; }
-    sleep 0.1
-  done
-  [ -n "$WINDOW_ID" ] || { echo "FAIL: no window appeared"; exit 1; }
+  wait_until window_shown || { echo "FAIL: no window appeared"; exit 1; }
   xdotool windowfocus "$WINDOW_ID"
   settle
+}
+
+# Sets WINDOW_ID once the window is on the screen; stops the test if its
+# program has ended.
+window_shown() {
+  kill -0 "$WINDOW_PID" 2>/dev/null || { echo "FAIL: the window program ended"; cat "$WORK/window.out"; exit 1; }
+  WINDOW_ID=$(timeout 5 xdotool search --onlyvisible --name '^layout-host' 2>/dev/null | head -1 || true)
+  [ -n "$WINDOW_ID" ]
 }
 
 stop_all() {
@@ -57,21 +71,46 @@ stop_all() {
   return 0
 }
 
-# Lets the window take in the input sent so far and draw it.
+# Lets the window take in the input sent so far and draw it.  xdotool has
+# handed its input to the X server when it returns, and the window takes in
+# the input that came before a request for its picture before it draws the
+# picture; so once the picture is there the input has been taken in.  A
+# window that closes on that input draws none.
 settle() {
-  sleep "${SETTLE:-0.25}"
+  ask_for_picture && return 0
+  window_running && { echo "FAIL: the window took in no input in ${WAIT_SECONDS:-30} s"; exit 1; }
+  return 0
 }
 
 # Asks the window for its own picture of itself (dump.png, dump.png.layout).
 dump_screen() {
+  ask_for_picture || { echo "FAIL: the window wrote no picture of itself"; exit 1; }
+}
+
+# Asks for the picture and waits for it; fails when the window ends first.
+ask_for_picture() {
   rm -f "$WORK/dump.png" "$WORK/dump.png.layout"
-  kill -USR1 "$WINDOW_PID"
-  for _ in $(seq 100); do
-    [ -f "$WORK/dump.png" ] && return 0
-    sleep 0.05
-  done
-  echo "FAIL: the window wrote no picture of itself"
-  exit 1
+  kill -USR1 "$WINDOW_PID" 2>/dev/null || return 1
+  wait_until picture_or_no_window && [ -f "$WORK/dump.png" ]
+}
+
+picture_or_no_window() {
+  [ -f "$WORK/dump.png" ] || ! window_running
+}
+
+window_running() {
+  kill -0 "$WINDOW_PID" 2>/dev/null
+}
+
+# Takes pictures until one's layout has a line that matches the pattern
+# (an extended regular expression): wait_for_layout PATTERN.
+wait_for_layout() {
+  wait_until picture_matches "$1"
+}
+
+picture_matches() {
+  dump_screen
+  grep -Eq "$1" "$WORK/dump.png.layout"
 }
 
 # Fields of the first layout line of a kind ("track", "prompt", "panel"):
@@ -86,66 +125,76 @@ control_geometry() {
     "$WORK/dump.png.layout"
 }
 
+# The window takes input in the order it was sent, so a series of inputs
+# needs one settle, after its last: send_click, send_keys and send_text
+# return once the X server has the input; click_at, keys and type_text also
+# wait for the window.
+
 # Clicks at window coordinates.
-click_at() {
+send_click() {
   xdotool mousemove --window "$WINDOW_ID" "$1" "$2" click 1
+}
+
+click_at() {
+  send_click "$@"
   settle
 }
 
 # Drags with the left button from (x1, y1) to (x2, y2) in a few steps.
 drag() {
-  local x1=$1 y1=$2 x2=$3 y2=$4
-  xdotool mousemove --window "$WINDOW_ID" "$x1" "$y1" mousedown 1
+  local x1=$1 y1=$2 x2=$3 y2=$4 steps=()
   for step in 1 2 3 4; do
-    xdotool mousemove --window "$WINDOW_ID" $((x1 + (x2 - x1) * step / 4)) $((y1 + (y2 - y1) * step / 4))
-    sleep 0.05
+    steps+=(mousemove --window "$WINDOW_ID" $((x1 + (x2 - x1) * step / 4)) $((y1 + (y2 - y1) * step / 4)))
   done
-  xdotool mouseup 1
+  xdotool mousemove --window "$WINDOW_ID" "$x1" "$y1" mousedown 1 "${steps[@]}" mouseup 1
   settle
 }
 
-# Waits up to five seconds for the host's log to show a line with the text.
+# Waits for the host's log to show a line with the text.
 wait_for_log() {
-  for _ in $(seq 100); do
-    grep -qF "| $1" "$WORK/window.out" && return 0
-    sleep 0.05
-  done
-  return 1
+  wait_until grep -qF "| $1" "$WORK/window.out"
 }
 
-# Waits up to five seconds for a file.
+# Waits for a file.
 wait_for_file() {
-  for _ in $(seq 100); do
-    [ -f "$1" ] && return 0
-    sleep 0.05
-  done
-  return 1
+  wait_until test -f "$1"
+}
+
+# Keys a few milliseconds apart, so that none looks like a key's repeat.
+send_keys() {
+  xdotool key --delay 12 "$@"
 }
 
 keys() {
-  xdotool key --delay 40 "$@"
+  send_keys "$@"
   settle
 }
 
+send_text() {
+  xdotool type --delay 8 "$1"
+}
+
 type_text() {
-  xdotool type --delay 20 "$1"
+  send_text "$1"
   settle
 }
 
 # Types a Layout command into the command line and runs it, leaving the
 # keyboard to the screen again.
 command_line() {
-  click_at "$PROMPT_X" "$PROMPT_Y"
-  type_text "$1"
-  keys Return Escape
+  send_click "$PROMPT_X" "$PROMPT_Y"
+  send_text "$1"
+  send_keys Return Escape
+  settle
 }
 
 # Runs a command that asks a question, leaving the dialog up (and the
 # keyboard with the command line once it is answered).
 question_from_command_line() {
-  click_at "$PROMPT_X" "$PROMPT_Y"
-  type_text "$1"
-  keys Return
+  send_click "$PROMPT_X" "$PROMPT_Y"
+  send_text "$1"
+  send_keys Return
+  settle
 }
 
 # The screenshot of the window must be the picture the window made of itself.

@@ -105,7 +105,9 @@ bool writeScreenDump(const ScreenDump &dump, const std::string &path, std::strin
   const std::string layoutPath = path + ".layout";
   if (!tallyhost::writeWholeFile(layoutPath + ".part", "layout file", layoutText(dump), error))
     return false;
-  if (!tallytoolkit::writePngFile(dump.frame, path + ".part.png", error)) return false;
+  if (!tallytoolkit::writePngFile(dump.frame, path + ".part.png", error,
+                                  tallytoolkit::PngPacking::quick))
+    return false;
   std::error_code failure;
   std::filesystem::rename(layoutPath + ".part", layoutPath, failure);
   if (!failure) std::filesystem::rename(path + ".part.png", path, failure);

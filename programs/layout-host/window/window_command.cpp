@@ -11,6 +11,7 @@
 #include "window/window_front_end.h"
 #include "window/window_options.h"
 #include "host.h"
+#include "module_path.h"
 #include "whole_file.h"
 #include "panel_services.h"
 #include "toolkit.h"
@@ -67,7 +68,8 @@ int openWindow(const WindowOptions &options, Keymap keymap) {
     host.logLine("Error: the keymap " + options.keysPath + " " + problem);
   std::string error;
   if (!host.loadModule(options.modulePath, error)) {
-    std::cerr << "layout-host window: the module was not loaded: " << error << '\n';
+    std::cerr << "layout-host window: the module was not loaded: "
+              << tallyhost::moduleLoadError(options.modulePath, error) << '\n';
     return 1;
   }
   if (!options.scenePath.empty() && !host.loadScene(options.scenePath, error)) {
