@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "saved_block_reader.h"
 #include "scene_document.h"
@@ -43,6 +46,14 @@ std::string withBlock(const tallyhost::SceneDocument &document, bool masterInFil
   }
   if (!placed) added.push_back({masterServerName, std::move(block)});
   return document.write(document.settings(), entries, added);
+}
+
+// Memory freed in many small pieces (the module's store) goes back to the
+// system, instead of staying with the program beside the next large copy.
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 // Why the host refused the command, from its log.
@@ -90,6 +101,7 @@ bool MarkerScene::open(const std::string &modulePath, const std::string &scenePa
   const std::string block = host_.masterBlockText(index);
   // The module's copy of the markers goes before ours is read from its block.
   host_.clearScene();
+  releaseFreedMemory();
   std::string reason;
   if (!readBlockText(block, 1, markers_, reason)) {
     error = scenePath + ": the master's saved block cannot be read: " + reason;
