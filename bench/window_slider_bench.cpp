@@ -1,14 +1,17 @@
 // The window's time slider with a large current group: one redraw of the
 // timeline strip (ticks, every marker's tick, the labels that fit, the
-// hovered marker's tip), and reading the markers from a saved block, which
-// the window does after input that can change them.  A redraw must stay
-// within one frame at 60 Hz (16.7 ms) with 100,000 markers.
+// hovered marker's tip), reading the markers from a saved block, and what a
+// key press costs the window with the module's markers.  A redraw, and a
+// key press, must stay within one frame at 60 Hz (16.7 ms) with 100,000
+// markers.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "bench_scene.h"
 #include "window/marker_lane.h"
+#include "window/scene_watch.h"
 #include "window/screen_layout.h"
 #include "painter.h"
 #include "palette.h"
@@ -71,6 +74,35 @@ void markersFromBlock(benchmark::State &state) {
   state.counters["lines"] = static_cast<double>(block.size());
 }
 BENCHMARK(markersFromBlock)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One key press in the window at a scene of state.range(0) markers, one a
+// frame over the render range, the presses spaced apart so that each is
+// taken in alone: the command its key runs (a jump, moving the current
+// frame), the reading of the scene that follows, the check for unsaved
+// changes once input has gone quiet, and the slider drawn again.
+void keyPress(benchmark::State &state) {
+  auto host = bench::hostWithGroup(state);
+  if (!host) return;
+  host->runCommand("LastFrame " + std::to_string(state.range(0)));
+  host->runCommand("GoToFrame " + std::to_string(state.range(0) / 2));
+  SceneWatch scene;
+  scene.saved(*host);
+  const ScreenLayout layout = screenLayout(1280, 800);
+  tallytoolkit::Canvas canvas;
+  tallytoolkit::resetCanvas(canvas, layout.width(), layout.height(), tallytoolkit::look::desktop);
+  tallytoolkit::Painter painter(canvas);
+  bool forward = true;
+  for (auto _ : state) {
+    host->runCommand(forward ? "RX-D_JumpToNextMarker" : "RX-D_JumpToPreviousMarker");
+    forward = !forward;
+    scene.read(*host);
+    benchmark::DoNotOptimize(scene.unsaved());
+    Timeline timeline = Timeline::of(host->sceneInfo(), host->interfaceInfo());
+    timeline.markers = &scene.markers();
+    drawTimeline(painter, layout.timeline, timeline);
+  }
+}
+BENCHMARK(keyPress)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

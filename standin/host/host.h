@@ -69,6 +69,8 @@ class Host {
   std::string masterBlockText(int index);
   // Every master's block as a save collects them: in order, in one pass.
   std::vector<std::vector<std::string>> masterBlocks();
+  // The same pass with each block as the one text it writes, its lines ended by '\n'.
+  std::vector<std::string> masterBlockTexts();
   bool openMasterOptions(int index);  // its interface's options entry
 
   // Scene files.

@@ -120,15 +120,21 @@ std::vector<std::string> Host::masterBlock(int index) {
 }
 
 std::string Host::masterBlockText(int index) {
-  auto blocks = state_->saveAllBlocks();
-  if (index < 0 || static_cast<std::size_t>(index) >= blocks.size()) return {};
-  return std::move(blocks[static_cast<std::size_t>(index)].second.text);
+  auto texts = masterBlockTexts();
+  if (index < 0 || static_cast<std::size_t>(index) >= texts.size()) return {};
+  return std::move(texts[static_cast<std::size_t>(index)]);
 }
 
 std::vector<std::vector<std::string>> Host::masterBlocks() {
   std::vector<std::vector<std::string>> blocks;
   for (auto &[master, block] : state_->saveAllBlocks()) blocks.push_back(block.lines());
   return blocks;
+}
+
+std::vector<std::string> Host::masterBlockTexts() {
+  std::vector<std::string> texts;
+  for (auto &[master, block] : state_->saveAllBlocks()) texts.push_back(std::move(block.text));
+  return texts;
 }
 
 bool Host::openMasterOptions(int index) {

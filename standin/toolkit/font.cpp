@@ -44,12 +44,18 @@ Font::Font() {
   }
   FT_Set_Pixel_Sizes(face, 0, pixelSize);
   face_ = face;
+  FT_Face fallback = nullptr;
+  if (FT_New_Face(library, TALLYTOOLKIT_FALLBACK_FONT_PATH, 0, &fallback) == 0) {
+    FT_Set_Pixel_Sizes(fallback, 0, pixelSize);
+    fallback_ = fallback;
+  }
   ascent_ = static_cast<int>(
       std::lround(face->ascender * static_cast<double>(pixelSize) / face->units_per_EM));
 }
 
 Font::~Font() {
   if (face_) FT_Done_Face(asFace(face_));
+  if (fallback_) FT_Done_Face(asFace(fallback_));
   if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
 }
 
@@ -59,6 +65,9 @@ const Font::Glyph &Font::glyph(uint32_t codePoint) {
   Glyph &made = glyphs_[codePoint];
   made.advance = fallbackAdvance;
   FT_Face face = asFace(face_);
+  if (face && fallback_ && FT_Get_Char_Index(face, codePoint) == 0 &&
+      FT_Get_Char_Index(asFace(fallback_), codePoint) != 0)
+    face = asFace(fallback_);
   if (!face || FT_Load_Char(face, codePoint, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) {
     return made;
   }

@@ -1,5 +1,6 @@
 // Antialiased text in DejaVu Sans Condensed, sized so that a line is 15
-// pixels high.
+// pixels high; characters it lacks (Japanese, Chinese, Korean) come from
+// Droid Sans Fallback where that is installed.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +42,7 @@ class Font {
 
   void *library_ = nullptr;  // FT_Library
   void *face_ = nullptr;     // FT_Face
+  void *fallback_ = nullptr;  // FT_Face, or none
   int ascent_ = 12;
   std::unordered_map<uint32_t, Glyph> glyphs_;
 };

@@ -16,7 +16,7 @@ constexpr Colour rgb(int red, int green, int blue) {
 namespace look {
 constexpr Colour face = rgb(172, 172, 172);  // panel background
 constexpr Colour buttonFace = rgb(186, 186, 186);
-constexpr Colour buttonOn = rgb(140, 146, 160);
+constexpr Colour buttonOn = rgb(88, 96, 116);  // 6:1 to the white label
 constexpr Colour light = rgb(228, 228, 228);
 constexpr Colour shadow = rgb(108, 108, 108);
 constexpr Colour dark = rgb(56, 56, 56);

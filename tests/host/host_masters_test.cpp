@@ -166,4 +166,10 @@ TEST_F(Masters, TheBlockTextEndsEachSavedLine) {
   EXPECT_EQ(host.masterBlockText(-1), "");
 }
 
+TEST_F(Masters, EachBlocksTextIsItsLinesEachEndedByALineBreak) {
+  loadMasters({"first line\nsecond line", "only line"});
+  EXPECT_EQ(host.masterBlockTexts(),
+            (std::vector<std::string>{"first line\nsecond line\n", "only line\n"}));
+}
+
 }  // namespace

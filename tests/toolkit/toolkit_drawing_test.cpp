@@ -3,7 +3,9 @@
 #include <cmath>
 #include <set>
 
+#include "support/contrast_ratio.h"
 #include "toolkit/toolkit_test_panel.h"
+#include "font.h"
 
 namespace {
 
@@ -56,21 +58,6 @@ TEST_F(Drawing, LinesTakePaletteColoursThatStandOutFromTheBackground) {
   }
 }
 
-// WCAG relative luminance and contrast ratio of two opaque colours.
-double luminance(uint32_t colour) {
-  const auto channel = [&](int shift) {
-    const double c = ((colour >> shift) & 0xFF) / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(16) + 0.7152 * channel(8) + 0.0722 * channel(0);
-}
-
-double contrast(uint32_t a, uint32_t b) {
-  const double lighter = std::max(luminance(a), luminance(b));
-  const double darker = std::min(luminance(a), luminance(b));
-  return (lighter + 0.05) / (darker + 0.05);
-}
-
 // The palette codes the module writes text in read on the panel's
 // background at a contrast of at least 4.5:1.
 TEST_F(Drawing, TextColoursReadOnThePanelBackground) {
@@ -80,6 +67,34 @@ TEST_F(Drawing, TextColoursReadOnThePanelBackground) {
     draw.strokeLine(panel, code, 10, 10, 100, 10);
     EXPECT_GE(contrast(pixel(toolkit.panelPicture(panel), 50, 10), background), 4.5) << code;
   }
+}
+
+// A button that is on reads as well as one that is off.
+TEST_F(Drawing, AButtonsLabelReadsOnItsFaceOnAndOff) {
+  PanelControl *button = add("BoolButtonControl", descriptor(DESCRIPTOR_BOOLEAN), "Modify");
+  open();
+  for (int32_t on : {0, 1}) {
+    set(button, CONTROL_ATTR_VALUE, on);
+    const tallytoolkit::Rect area{get(button, CONTROL_ATTR_X), get(button, CONTROL_ATTR_Y),
+                                  get(button, CONTROL_ATTR_WIDTH),
+                                  get(button, CONTROL_ATTR_HEIGHT)};
+    EXPECT_GE(strongestContrast(toolkit.panelPicture(panel), area.inset(2)), 4.5) << on;
+  }
+}
+
+// Japanese and other CJK names draw from the fallback font, not as blanks.
+TEST(FontFallback, CjkTextDrawsItsCharacters) {
+  tallytoolkit::Canvas canvas;
+  tallytoolkit::resetCanvas(canvas, 120, 20, opaque(255, 255, 255));
+  tallytoolkit::Painter painter(canvas);
+  auto &font = tallytoolkit::Font::shared();
+  const std::string text = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";  // "Japanese"
+  const int end = font.draw(painter, text, 2, 2, opaque(0, 0, 0));
+  const auto inked = std::count_if(canvas.pixels.begin(), canvas.pixels.end(),
+                                   [&](uint32_t pixel) { return pixel != opaque(255, 255, 255); });
+  EXPECT_GT(inked, 60);
+  EXPECT_EQ(end - 2, font.measure(text));
+  EXPECT_GE(font.measure(text), 3 * 10);  // three whole ideographs, not three blanks
 }
 
 TEST_F(Drawing, TextIsAntialiasedAndMeasured) {

@@ -89,6 +89,37 @@ PROMPT_X=$((prompt_x + prompt_w / 3)) PROMPT_Y=$((prompt_y + prompt_h / 2))
 slider_x() { echo $((track_x + ($1 - first) * (track_w - 1) / (last - first))); }
 slider_y=$((track_y + track_h / 2))
 
+# The Frame box is a field: a click, a frame number and Return go to that
+# frame; the digits are no keys of the keymap.
+read -r box_x box_y box_w box_h < <(layout_line framebox)
+click_at $((box_x + box_w / 2)) $((box_y + box_h / 2))
+type_text "42"
+dump_screen
+[ "$(layout_line keys)" = "the Frame field" ] || fail "the Frame box did not take the keyboard"
+cp "$WORK/dump.png" "$WORK/frame-field.png"
+keys Return
+wait_for_log "GoToFrame 42" || fail "42 and Return in the Frame box did not go to frame 42"
+grep -q "| RX-D_JumpToMarker" "$WORK/window.out" && fail "the digits typed into the Frame box ran the keymap"
+dump_screen
+[ "$(layout_line keys)" = "the screen (keymap)" ] || fail "after Return the Frame box kept the keyboard"
+
+# Idle, the window draws nothing but the pictures asked of it; a key press
+# reads the scene once, not again at its release, and draws once.
+read -r drawn_before _ reads_before < <(layout_line drawn)
+sleep 1
+dump_screen
+read -r drawn_idle _ reads_idle < <(layout_line drawn)
+[ $((drawn_idle - drawn_before)) -eq 1 ] && [ "$reads_idle" -eq "$reads_before" ] ||
+  fail "idle for a second the window drew $((drawn_idle - drawn_before - 1)) frames" \
+    "and read the scene $((reads_idle - reads_before)) times"
+keys Right
+dump_screen
+read -r drawn_key _ reads_key < <(layout_line drawn)
+# Besides the two pictures (the one keys waits for and this one), at most one frame.
+[ $((drawn_key - drawn_idle)) -le 3 ] && [ $((reads_key - reads_idle)) -eq 1 ] ||
+  fail "a key press drew $((drawn_key - drawn_idle - 2)) frames" \
+    "and read the scene $((reads_key - reads_idle)) times"
+
 # Frame 12 from the command line, marked with the keymap's m.
 command_line "GoToFrame 12"
 keys m
@@ -151,6 +182,20 @@ dump_screen
 grep -q "^group Second$" "$WORK/dump.png.layout" || fail "the slider does not follow the new group"
 [ "$(layout_line keys)" = "the screen (keymap)" ] || fail "the screen's keymap does not own the keys"
 
+# The other group's markers in a thin lane under the slider: a click on one
+# switches to its group and goes to it.
+read -r _ others_y _ others_h < <(layout_line others)
+click_at "$(slider_x 12)" $((others_y + others_h / 2))
+dump_screen
+grep -q "^group Default$" "$WORK/dump.png.layout" ||
+  fail "a click on the other group's marker did not switch to its group"
+[ "$(grep -c "| GoToFrame 12$" "$WORK/window.out")" -eq 3 ] ||
+  fail "a click on the other group's marker did not go to frame 12"
+keys shift+period
+dump_screen
+grep -q "^group Second$" "$WORK/dump.png.layout" || fail "shift+period did not go back to Second"
+command_line "GoToFrame 30"
+
 # Three more list rows by dragging the grip 45 pixels down.
 dump_screen
 read -r panel_x panel_y panel_w panel_h _ < <(layout_line panel)
@@ -179,6 +224,24 @@ dump_screen
 read -r panel_x panel_y _ < <(layout_line panel)
 [ "$panel_x" -eq "$moved_x" ] && [ "$panel_y" -eq "$moved_y" ] ||
   fail "the panel opened again at $panel_x $panel_y, not where it was moved to"
+
+# The About panel (F1) opens wholly on the desktop, also over a panel at the
+# desktop's edge, and Esc closes it as Return does.
+read -r _ _ _ _ _ title_x title_y title_w title_h _ < <(layout_line panel)
+drag $((title_x + 40)) $((title_y + title_h / 2)) 1240 $((title_y + title_h / 2))
+keys F1
+dump_screen
+about() { awk '$1 == "panel" { n++ } n == 2 && $1 == "panel" { print $2, $3, $4, $5, $7, $8; exit }' "$WORK/dump.png.layout"; }
+read -r about_x about_y about_w about_h about_title_x about_title_y < <(about)
+[ -n "${about_x:-}" ] || fail "F1 opened no About panel"
+read -r _ _ desktop_w desktop_h < <(layout_line desktop)
+[ "$about_title_x" -ge 0 ] && [ $((about_x + about_w)) -le "$desktop_w" ] &&
+  [ "$about_title_y" -ge 0 ] && [ $((about_y + about_h)) -le "$desktop_h" ] ||
+  fail "the About panel at $about_x $about_y ($about_w x $about_h) is not wholly on the desktop"
+keys Escape
+dump_screen
+[ -z "$(about)" ] || fail "Esc did not close the About panel"
+drag 1240 $((title_y + title_h / 2)) $((title_x + 40)) $((title_y + title_h / 2))
 
 # Saved from the command line, its command word completed with Tab.
 click_at "$PROMPT_X" "$PROMPT_Y"
@@ -221,6 +284,31 @@ BLOCK
 block "$WORK/saved.lws" >"$WORK/saved.block"
 diff -u "$WORK/expected.block" "$WORK/saved.block" || fail "the saved markers are not the ones made"
 
+# Save As onto a file that exists asks first: Esc keeps the file and gives the
+# command back for another path; Replace (its letter) writes it.
+printf 'LWSC\n3\n\nFirstFrame 1\nLastFrame 10\n' >"$WORK/precious.lws"
+cp "$WORK/precious.lws" "$WORK/precious.before"
+question_from_command_line "SaveSceneAs $WORK/precious.lws"
+keys Escape
+wait_for_log "Question \"Replace file\": The file $WORK/precious.lws already exists. Replace it? -> Cancel" ||
+  fail "Save As onto a file that exists did not ask"
+cmp -s "$WORK/precious.lws" "$WORK/precious.before" || fail "Save As replaced the file although cancelled"
+dump_screen
+[ "$(layout_line prompt | sed 's/^[0-9 ]*//')" = "\"SaveSceneAs $WORK/precious.lws\"" ] ||
+  fail "the cancelled Save As is not back on the command line: $(layout_line prompt)"
+keys Return r Escape
+wait_for_log "Question \"Replace file\": The file $WORK/precious.lws already exists. Replace it? -> Replace" ||
+  fail "r did not replace the file"
+block "$WORK/precious.lws" | diff -u "$WORK/expected.block" - || fail "Replace did not write the scene"
+
+# A save that fails says why in a dialog, a long path wrapped inside it.
+long_path="$WORK/no-such-folder/$(printf 'a-long-folder-name-%s/' 1 2 3 4 5)shot.lws"
+question_from_command_line "SaveSceneAs $long_path"
+compare_with_screenshot failed-save
+[ "$(layout_line keys)" = "the dialog" ] || fail "a failed save showed no dialog"
+keys Return Escape
+wait_for_log "Error: The scene was not saved: " || fail "the failed save gave no reason"
+
 # The saved scene loads back with the same markers.
 command_line "LoadScene $WORK/saved.lws"
 command_line "SaveSceneAs $WORK/reloaded.lws"
@@ -256,7 +344,7 @@ esac
 # A scene with no file: ctrl+s asks for a path on the command line.
 question_from_command_line "ClearScene"
 keys Return Escape
-[ "$(grep -c -- "-> Cancel$" "$WORK/window.out")" -eq 2 ] || fail "Return did not take Cancel"
+[ "$(grep -c -- "Question \"Unsaved changes\".*-> Cancel$" "$WORK/window.out")" -eq 2 ] || fail "Return did not take Cancel"
 question_from_command_line "ClearScene"
 keys d Escape
 wait_for_log "ClearScene" || fail "ClearScene did not run after Don't Save"
@@ -289,10 +377,13 @@ for frame in $(seq 2 14); do command_line "GoToFrame $frame"; done
 click_at "$PROMPT_X" "$PROMPT_Y"
 keys Prior Prior
 dump_screen
-read -r _ _ _ _ log_top < <(layout_line log)
+read -r _ log_y _ log_h log_top < <(layout_line log)
 log_lines=$(grep -c "^    | " "$WORK/window.out")
 [ "$log_top" -eq $((log_lines - 6 - 10)) ] || fail "two pages back the log shows line $log_top of $log_lines"
 compare_with_screenshot log
+read -r note_x note_y note_w note_h < <(layout_line keysnote)
+[ $((note_y + note_h)) -le "$log_y" ] || [ "$note_y" -ge $((log_y + log_h)) ] ||
+  fail "the Keys note at $note_y-$((note_y + note_h)) covers the log at $log_y-$((log_y + log_h))"
 keys Next Next Escape
 
 # Both ranges on the slider, and a current frame beyond them.
@@ -304,6 +395,22 @@ dump_screen
 read -r _ _ _ _ first last _ < <(layout_line track)
 [ "$first $last" = "1 120" ] || fail "the slider spans $first to $last, not the whole render range"
 compare_with_screenshot ranges
+
+# ctrl+wheel over the slider zooms in around the current frame; Home shows
+# both ranges whole again.
+command_line "GoToFrame 60"
+xdotool mousemove --window "$WINDOW_ID" $((track_x + track_w / 2)) $((track_y + track_h / 2)) \
+  keydown ctrl click 4 click 4 keyup ctrl
+settle
+dump_screen
+read -r _ _ _ _ first last _ < <(layout_line track)
+[ $((last - first)) -lt 40 ] && [ "$first" -le 60 ] && [ "$last" -ge 60 ] ||
+  fail "ctrl+wheel did not zoom in around frame 60: the slider spans $first to $last"
+compare_with_screenshot zoomed
+keys Home
+dump_screen
+read -r _ _ _ _ first last _ < <(layout_line track)
+[ "$first $last" = "1 120" ] || fail "Home did not show both ranges whole: $first to $last"
 
 # Resized: the parts follow the width; never below 800 x 600; a panel
 # whose title bar would leave the screen comes back.

@@ -34,6 +34,14 @@ const std::vector<std::string> block{
     "}",
 };
 
+TEST(WindowSliderMarkers, TheOtherGroupsMarkersWithTheirGroups) {
+  const SliderMarkers markers = readSliderMarkers(block, 24);
+  EXPECT_EQ(markers.currentGroup, 1u);
+  ASSERT_EQ(markers.others.size(), 1u);
+  EXPECT_EQ(markers.others[0].frame, 48);
+  EXPECT_EQ(markers.others[0].group, 0u);
+}
+
 TEST(WindowSliderMarkers, TheCurrentGroupsMarkersInTimeOrder) {
   const SliderMarkers markers = readSliderMarkers(block, 24);
   ASSERT_TRUE(markers.present);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "font.h"
 #include "loaded_module.h"
 
 namespace layouthost {
@@ -52,6 +53,22 @@ std::vector<std::string> commandNames(const tallyhost::Host &host) {
         names.emplace_back(server.entryName);
   }
   return names;
+}
+
+std::string candidatesHint(const std::vector<std::string> &candidates, int width) {
+  auto &font = tallytoolkit::Font::shared();
+  std::string hint;
+  for (size_t shown = 0; shown < candidates.size(); ++shown) {
+    const std::string longer = hint + (hint.empty() ? "" : "  ") + candidates[shown];
+    const size_t rest = candidates.size() - shown - 1;
+    const std::string more = rest == 0 ? "" : "  (+" + std::to_string(rest) + " more)";
+    if (font.measure(longer + more) > width) {
+      const std::string counted = "(+" + std::to_string(candidates.size() - shown) + " more)";
+      return hint.empty() ? counted : hint + "  " + counted;
+    }
+    hint = longer;
+  }
+  return hint;
 }
 
 }  // namespace layouthost

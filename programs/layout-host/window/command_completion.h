@@ -18,6 +18,10 @@ struct Completion {
 // it) is left as it is.
 Completion completeCommand(const std::string &line, const std::vector<std::string> &names);
 
+// As many of the candidates as fit the width, two blanks apart, and when
+// not all do, how many more there are: "RX-D_Jump…  RX-D_Mark…  (+13 more)".
+std::string candidatesHint(const std::vector<std::string> &candidates, int width);
+
 // The host's own command words and the LayoutGeneric servers of its module.
 std::vector<std::string> commandNames(const tallyhost::Host &host);
 

@@ -1,5 +1,6 @@
 #include "window/command_prompt.h"
 
+#include "window/command_completion.h"
 #include "window/window_drawing.h"
 #include "font.h"
 
@@ -18,8 +19,14 @@ bool continuesCharacter(char c) {
 
 }  // namespace
 
+void CommandPrompt::setCandidates(std::vector<std::string> candidates) {
+  hint_.clear();
+  candidates_ = std::move(candidates);
+}
+
 void CommandPrompt::insert(const std::string &typed) {
   hint_.clear();
+  candidates_.clear();
   text_.insert(cursor_, typed);
   cursor_ += typed.size();
 }
@@ -32,6 +39,7 @@ void CommandPrompt::backspace() {
 
 void CommandPrompt::deleteForward() {
   hint_.clear();
+  candidates_.clear();
   size_t end = cursor_;
   if (end < text_.size()) ++end;
   while (end < text_.size() && continuesCharacter(text_[end])) ++end;
@@ -50,6 +58,7 @@ void CommandPrompt::right() {
 
 void CommandPrompt::clear() {
   hint_.clear();
+  candidates_.clear();
   text_.clear();
   cursor_ = 0;
   recalled_ = history_.size();
@@ -57,6 +66,7 @@ void CommandPrompt::clear() {
 
 void CommandPrompt::setText(const std::string &text) {
   hint_.clear();
+  candidates_.clear();
   text_ = text;
   cursor_ = text_.size();
 }
@@ -88,11 +98,13 @@ void CommandPrompt::draw(tallytoolkit::Painter &painter, const Rect &area, bool 
   const int textX = field.x + 5;
   if (text_.empty() && !focused) {
     font.draw(painter, "Click here or press Return to type a Layout command", textX, top,
-              look::ghostText);
+              placeholderText);
     return;
   }
   const int end = font.draw(painter, text_, textX, top, look::text);
-  if (!hint_.empty()) font.draw(painter, hint_, end + 16, top, look::ghostText);
+  const std::string hint =
+      candidates_.empty() ? hint_ : candidatesHint(candidates_, field.right() - 6 - (end + 16));
+  if (!hint.empty()) font.draw(painter, hint, end + 16, top, placeholderText);
   if (!focused) return;
   const int cursorX = textX + font.measure(std::string_view(text_).substr(0, cursor_));
   painter.line(cursorX, field.y + 3, cursorX, field.bottom() - 4, look::text);

@@ -26,6 +26,9 @@ class CommandPrompt {
   // A note shown after the text (the names a completion could still take)
   // until the line changes.
   void setHint(std::string hint) { hint_ = std::move(hint); }
+  // The names a completion could still take, shown as many as fit with a
+  // count of the rest, until the line changes.
+  void setCandidates(std::vector<std::string> candidates);
   // Steps through the lines run before: older (-1) or newer (+1).
   void recall(int direction);
   // The line to run; it goes into the history and the line is emptied.
@@ -36,6 +39,7 @@ class CommandPrompt {
  private:
   std::string text_;
   std::string hint_;
+  std::vector<std::string> candidates_;
   size_t cursor_ = 0;  // a byte offset at a character boundary
   std::vector<std::string> history_;
   size_t recalled_ = 0;  // history_.size() when nothing is recalled

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "window/text_wrap.h"
 #include "window/window_drawing.h"
 #include "font.h"
 
@@ -19,38 +20,16 @@ constexpr int padding = 14;
 constexpr int buttonWidth = 90;
 constexpr int buttonHeight = 22;
 
-// The text in lines that fit the box, broken at blanks and at line breaks.
-std::vector<std::string> wrapped(const std::string &text, int width) {
-  auto &font = tallytoolkit::Font::shared();
-  std::vector<std::string> lines;
-  std::string line;
-  size_t at = 0;
-  while (at <= text.size()) {
-    const size_t end = std::min(text.find_first_of(" \n", at), text.size());
-    const std::string word = text.substr(at, end - at);
-    const std::string longer = line.empty() ? word : line + " " + word;
-    if (!line.empty() && font.measure(longer) > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = longer;
-    }
-    if (end < text.size() && text[end] == '\n') {
-      lines.push_back(line);
-      line.clear();
-    }
-    at = end + 1;
-  }
-  if (!line.empty() || lines.empty()) lines.push_back(line);
-  return lines;
-}
-
 }  // namespace
 
+std::vector<std::string> DialogBox::lines() const {
+  return wrapText(text, boxWidth - 2 * padding);
+}
+
 Rect DialogBox::frame(const Rect &screen) const {
-  const int lines = static_cast<int>(wrapped(text, boxWidth - 2 * padding).size());
+  const int rows = static_cast<int>(lines().size());
   const int height =
-      titleHeight + padding + lines * tallytoolkit::lineHeight + padding + buttonHeight + padding;
+      titleHeight + padding + rows * tallytoolkit::lineHeight + padding + buttonHeight + padding;
   return {screen.x + (screen.width - boxWidth) / 2, screen.y + (screen.height - height) / 2,
           boxWidth, height};
 }
@@ -93,7 +72,7 @@ void DialogBox::draw(tallytoolkit::Painter &painter, const Rect &screen) const {
   font.draw(painter, title, bar.x + 6, bar.y + 2, look::titleText);
 
   int top = box.y + titleHeight + padding;
-  for (const auto &line : wrapped(text, boxWidth - 2 * padding)) {
+  for (const auto &line : lines()) {
     font.draw(painter, line, box.x + padding, top, look::text);
     top += tallytoolkit::lineHeight;
   }

@@ -22,6 +22,8 @@ struct DialogBox {
   // The button a key chooses, or -1.
   int buttonForKey(bool returnKey, bool escapeKey, char letter) const;
 
+  // The text as the box shows it, in lines that fit.
+  std::vector<std::string> lines() const;
   // Where the box goes, centred on the screen.
   tallytoolkit::Rect frame(const tallytoolkit::Rect &screen) const;
   tallytoolkit::Rect button(const tallytoolkit::Rect &screen, size_t index) const;

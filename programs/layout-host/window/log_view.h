@@ -1,5 +1,5 @@
-// The host's log under the command line: its latest lines, refusals and
-// errors in red, questions and their answers in blue.  It scrolls back
+// The host's log under the command line: its latest lines, wrapped where
+// they are long, refusals and errors in red, questions and their answers in blue.  It scrolls back
 // through the whole log (the host keeps every line); while scrolled back it
 // stays on the lines shown as new ones come, and says where it is.
 #pragma once

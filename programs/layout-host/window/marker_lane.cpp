@@ -21,9 +21,11 @@ constexpr int labelGap = 6;    // between a label's end and the next label
 constexpr int minLabel = 14;   // narrower room gets no label
 constexpr int maxLabel = 160;  // a long name is cut here, however much room
 constexpr int hitDistance = 4;
+constexpr int endMarkWidth = 9;  // the mark for the markers beyond an end
 constexpr Colour enabledTick = tallytoolkit::rgb(20, 60, 130);
 constexpr Colour currentTick = tallytoolkit::rgb(180, 30, 30);
 constexpr Colour currentLabel = tallytoolkit::rgb(232, 200, 90);
+constexpr Colour otherGroupTick = tallytoolkit::rgb(70, 90, 120);
 const std::string ellipsis = "\xE2\x80\xA6";
 
 bool inSpan(const SliderMarker &marker, const Timeline &timeline) {
@@ -37,6 +39,10 @@ int xOf(const Rect &track, const Timeline &timeline, const SliderMarker &marker)
 Colour tickColour(const SliderMarker &marker, const Timeline &timeline) {
   if (atCurrentFrame(marker, timeline)) return currentTick;
   return marker.enabled ? enabledTick : look::shadow;
+}
+
+bool hasLabel(const SliderMarker &marker) {
+  return marker.key != 0 || !marker.name.empty();
 }
 
 std::string fullLabel(const SliderMarker &marker) {
@@ -86,54 +92,197 @@ Rect markerLane(const Rect &strip) {
   return {track.x - 20, track.bottom() + 10, track.width + 40, 30};
 }
 
-std::vector<MarkerLabel> markerLabels(const Rect &strip, const Timeline &timeline) {
-  std::vector<MarkerLabel> labels;
-  if (timeline.markers == nullptr) return labels;
-  const auto &markers = timeline.markers->markers;
-  const Rect track = sliderTrack(strip);
-  const Rect lane = markerLane(strip);
-  // The labels before the current marker end short of it, so that its own
-  // label always has its room.
-  const auto current =
-      std::find_if(markers.begin(), markers.end(), [&](const SliderMarker &marker) {
-        return atCurrentFrame(marker, timeline) && inSpan(marker, timeline) &&
-               !fullLabel(marker).empty();
-      });
-  const size_t currentIndex = static_cast<size_t>(current - markers.begin());
-  int freeFrom = std::numeric_limits<int>::min();
-  size_t next = 0;  // the first marker far enough right to bound a label
-  for (size_t index = 0; index < markers.size(); ++index) {
-    if (!inSpan(markers[index], timeline)) continue;
-    const int x = xOf(track, timeline, markers[index]);
-    if (x < freeFrom) continue;
-    const std::string text = fullLabel(markers[index]);
-    if (text.empty()) continue;
-    // Markers closer than the least of this label go without one.
-    const int least =
-        std::max(minLabel, tallytoolkit::Font::shared().measure(shortestLabel(markers[index])));
-    next = std::max(next, index + 1);
-    while (next < markers.size() && inSpan(markers[next], timeline) &&
-           xOf(track, timeline, markers[next]) < x + labelPadding + least + labelGap)
-      ++next;
-    const bool bounded = next < markers.size() && inSpan(markers[next], timeline);
-    int limit = bounded ? xOf(track, timeline, markers[next]) - labelGap : lane.right();
-    if (index < currentIndex && current != markers.end())
-      limit = std::min(limit, xOf(track, timeline, *current) - labelGap);
-    const int room = std::min(maxLabel, limit - x - labelPadding);
-    if (room < minLabel) continue;
-    std::string shown = fitted(text, room);
-    if (shown.empty()) continue;
-    const int width = tallytoolkit::Font::shared().measure(shown) + labelPadding;
-    labels.push_back({index, x, width, std::move(shown)});
-    freeFrom = x + width + labelGap;
+namespace {
+
+using MarkerIt = std::vector<SliderMarker>::const_iterator;
+
+// How many markers stand on this one's frame.
+size_t onItsFrame(const std::vector<SliderMarker> &markers, MarkerIt at) {
+  const auto [from, to] = std::equal_range(
+      markers.begin(), markers.end(), *at,
+      [](const SliderMarker &a, const SliderMarker &b) { return a.frame < b.frame; });
+  return static_cast<size_t>(to - from);
+}
+
+// The key and name, after the count of markers on the frame when several
+// share it ("2× 3 Beat").
+std::string labelText(const std::vector<SliderMarker> &markers, MarkerIt at) {
+  const size_t count = onItsFrame(markers, at);
+  const std::string label = fullLabel(*at);
+  if (count < 2) return label;
+  const std::string counted = std::to_string(count) + "\xC3\x97";
+  return label.empty() ? counted : counted + " " + label;
+}
+
+// Where labels go: the current marker's and the hot-key markers' first,
+// each with room up to the next of them, then the others' in the room left.
+class LabelPlacer {
+ public:
+  LabelPlacer(const Rect &strip, const Timeline &timeline)
+      : markers_(timeline.markers->markers),
+        track_(sliderTrack(strip)),
+        lane_(markerLane(strip)),
+        timeline_(timeline) {
+    const OutsideMarkers outside = markersOutside(timeline);
+    spanBegin_ = markers_.begin() + static_cast<std::ptrdiff_t>(outside.before);
+    spanEnd_ = markers_.end() - static_cast<std::ptrdiff_t>(outside.after);
+    current_ = std::lower_bound(spanBegin_, spanEnd_, timeline.currentFrame - 1e-6,
+                                [](const SliderMarker &marker, double frame) {
+                                  return marker.frame < frame;
+                                });
+    while (current_ != spanEnd_ && current_->frame < timeline.currentFrame + 1e-6 &&
+           !(atCurrentFrame(*current_, timeline) && hasLabel(*current_)))
+      ++current_;
+    if (current_ == spanEnd_ || !atCurrentFrame(*current_, timeline)) current_ = markers_.end();
   }
-  return labels;
+
+  std::vector<MarkerLabel> place() {
+    std::vector<MarkerIt> first;
+    for (auto at = spanBegin_; at != spanEnd_; ++at)
+      if (isFirst(at)) first.push_back(at);
+    int freeFrom = std::numeric_limits<int>::min();
+    auto next = first.begin();  // the first of them far enough right to bound a label
+    for (auto at = first.begin(); at != first.end(); ++at) {
+      const int x = xOf(track_, timeline_, **at);
+      if (x < freeFrom) continue;
+      const int least = leastLabel(*at);
+      next = std::partition_point(std::max(next, at + 1), first.end(), [&](MarkerIt marker) {
+        return xOf(track_, timeline_, *marker) < x + labelPadding + least + labelGap;
+      });
+      int limit = next != first.end() ? xOf(track_, timeline_, **next) - labelGap : lane_.right();
+      // The labels before the current marker end short of it, so that its
+      // own label always has its room.
+      if (current_ != markers_.end() && *at < current_)
+        limit = std::min(limit, xOf(track_, timeline_, *current_) - labelGap);
+      if (addLabel(*at, x, limit, fixed_)) freeFrom = end(fixed_.back());
+    }
+    std::vector<MarkerLabel> labels = fillGaps();
+    labels.insert(labels.end(), fixed_.begin(), fixed_.end());
+    std::sort(labels.begin(), labels.end(),
+              [](const MarkerLabel &a, const MarkerLabel &b) { return a.marker < b.marker; });
+    return labels;
+  }
+
+ private:
+  bool isFirst(MarkerIt at) const {
+    return at == current_ || (at->key != 0 && (at == spanBegin_ || (at - 1)->frame < at->frame));
+  }
+  bool labelled(MarkerIt at) const {
+    const bool shared = (at + 1 != markers_.end() && (at + 1)->frame == at->frame) ||
+                        (at != markers_.begin() && (at - 1)->frame == at->frame);
+    return shared || hasLabel(*at);
+  }
+  // Markers closer than the least of a label go without one.
+  static int leastLabel(MarkerIt at) {
+    return std::max(minLabel, tallytoolkit::Font::shared().measure(shortestLabel(*at)));
+  }
+  // Where the next label may begin.
+  static int end(const MarkerLabel &label) { return label.x + label.width + labelGap; }
+
+  // The first marker from `from` on whose tick lies at x or right of it.
+  MarkerIt firstAtX(MarkerIt from, int x) const {
+    return std::partition_point(from, spanEnd_, [&](const SliderMarker &marker) {
+      return xOf(track_, timeline_, marker) < x;
+    });
+  }
+
+  // The label of the marker at x, ending short of `limit`, if it has room.
+  bool addLabel(MarkerIt at, int x, int limit, std::vector<MarkerLabel> &labels) const {
+    const int room = std::min(maxLabel, limit - x - labelPadding);
+    if (room < minLabel) return false;
+    std::string shown = fitted(labelText(markers_, at), room);
+    if (shown.empty()) return false;
+    const int width = tallytoolkit::Font::shared().measure(shown) + labelPadding;
+    labels.push_back({static_cast<size_t>(at - markers_.begin()), x, width, std::move(shown)});
+    return true;
+  }
+
+  // The other markers, left to right, in the room the first labels leave.
+  std::vector<MarkerLabel> fillGaps() const {
+    std::vector<MarkerLabel> labels;
+    int freeFrom = std::numeric_limits<int>::min();
+    size_t fixed = 0;  // the first of the first labels that does not end left of the marker
+    auto next = spanBegin_;  // the first marker far enough right to bound a label
+    for (auto at = spanBegin_; at != spanEnd_; ++at) {
+      if (isFirst(at) || !labelled(at)) continue;
+      const int x = xOf(track_, timeline_, *at);
+      while (fixed < fixed_.size() && end(fixed_[fixed]) <= x) ++fixed;
+      if (fixed < fixed_.size() && fixed_[fixed].x <= x)
+        freeFrom = std::max(freeFrom, end(fixed_[fixed]));
+      if (x < freeFrom) {
+        at = firstAtX(at, freeFrom) - 1;
+        continue;
+      }
+      next = firstAtX(std::max(next, at + 1), x + labelPadding + leastLabel(at) + labelGap);
+      int limit = next != spanEnd_ ? xOf(track_, timeline_, *next) - labelGap : lane_.right();
+      if (fixed < fixed_.size()) limit = std::min(limit, fixed_[fixed].x - labelGap);
+      if (addLabel(at, x, limit, labels)) freeFrom = end(labels.back());
+    }
+    return labels;
+  }
+
+  const std::vector<SliderMarker> &markers_;
+  Rect track_;
+  Rect lane_;
+  const Timeline &timeline_;
+  MarkerIt spanBegin_;
+  MarkerIt spanEnd_;
+  MarkerIt current_;
+  std::vector<MarkerLabel> fixed_;  // the current marker's and the hot-key markers' labels
+};
+
+}  // namespace
+
+std::vector<MarkerLabel> markerLabels(const Rect &strip, const Timeline &timeline) {
+  if (timeline.markers == nullptr) return {};
+  return LabelPlacer(strip, timeline).place();
+}
+
+OutsideMarkers markersOutside(const Timeline &timeline) {
+  if (timeline.markers == nullptr) return {};
+  const auto &markers = timeline.markers->markers;
+  const auto before = std::lower_bound(
+      markers.begin(), markers.end(), static_cast<double>(timeline.first()),
+      [](const SliderMarker &marker, double frame) { return marker.frame < frame; });
+  const auto after = std::upper_bound(
+      before, markers.end(), static_cast<double>(timeline.last()),
+      [](double frame, const SliderMarker &marker) { return frame < marker.frame; });
+  return {static_cast<size_t>(before - markers.begin()),
+          static_cast<size_t>(markers.end() - after)};
+}
+
+Rect otherGroupsLane(const Rect &strip) {
+  const Rect lane = markerLane(strip);
+  return {lane.x, lane.bottom(), lane.width, strip.bottom() - lane.bottom()};
+}
+
+int otherMarkerAt(const Rect &strip, const Timeline &timeline, int x, int y) {
+  if (timeline.markers == nullptr || !otherGroupsLane(strip).contains(x, y)) return -1;
+  const auto &others = timeline.markers->others;
+  const Rect track = sliderTrack(strip);
+  int best = -1;
+  int bestDistance = hitDistance + 1;
+  for (size_t index = 0; index < others.size(); ++index) {
+    const double frame = others[index].frame;
+    if (frame < timeline.first() || frame > timeline.last()) continue;
+    const auto tick = static_cast<int>(std::lround(xOfFrame(track, timeline, frame)));
+    const int distance = std::abs(tick - x);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = static_cast<int>(index);
+    }
+  }
+  return best;
 }
 
 int markerAt(const Rect &strip, const Timeline &timeline, int x, int y) {
   if (timeline.markers == nullptr || !markerLane(strip).contains(x, y)) return -1;
   const auto &markers = timeline.markers->markers;
   const Rect track = sliderTrack(strip);
+  const OutsideMarkers outside = markersOutside(timeline);
+  if (outside.before > 0 && x < track.x - hitDistance) return static_cast<int>(outside.before) - 1;
+  if (outside.after > 0 && x >= track.right() + hitDistance)
+    return static_cast<int>(markers.size() - outside.after);
   const double from = timeline.first() + static_cast<double>(x - hitDistance - 1 - track.x) *
                                              (timeline.last() - timeline.first()) /
                                              std::max(1, track.width - 1);
@@ -155,18 +304,49 @@ int markerAt(const Rect &strip, const Timeline &timeline, int x, int y) {
   return best;
 }
 
+namespace {
+
+// A triangle pointing out of the span at the lane's end, and the count of
+// the markers beyond it beneath, towards the span.
+void drawOutsideMark(tallytoolkit::Painter &painter, const Rect &lane, const Rect &track,
+                     size_t count, bool after) {
+  const int direction = after ? 1 : -1;
+  const int base = after ? track.right() + 3 : track.x - 4;
+  for (int column = 0; column < endMarkWidth; ++column) {
+    const int half = (endMarkWidth - column) / 2;
+    const int x = base + direction * column;
+    painter.line(x, lane.y + tickLength / 2 - half, x, lane.y + tickLength / 2 + half, enabledTick);
+  }
+  auto &font = tallytoolkit::Font::shared();
+  const std::string text = std::to_string(count);
+  const int x = after ? track.right() + 3 : track.x - 3 - font.measure(text);
+  font.draw(painter, text, x, lane.y + tickLength + 4, look::text);
+}
+
+}  // namespace
+
 // Every tick, one column at a time: where markers share a pixel the
 // current one shows, then an enabled one.
 void drawMarkerLane(tallytoolkit::Painter &painter, const Rect &strip, const Timeline &timeline) {
   const Rect track = sliderTrack(strip);
   const Rect lane = markerLane(strip);
+  const Rect others = otherGroupsLane(strip);
+  for (const OtherMarker &other : timeline.markers->others) {
+    if (other.frame < timeline.first() || other.frame > timeline.last()) continue;
+    const int x = static_cast<int>(std::lround(xOfFrame(track, timeline, other.frame)));
+    painter.line(x, others.y + 1, x, others.bottom() - 2, otherGroupTick);
+  }
+  const OutsideMarkers outside = markersOutside(timeline);
+  if (outside.before > 0) drawOutsideMark(painter, lane, track, outside.before, false);
+  if (outside.after > 0) drawOutsideMark(painter, lane, track, outside.after, true);
   std::vector<const SliderMarker *> columns(static_cast<size_t>(lane.width), nullptr);
   const auto rank = [&](const SliderMarker *marker) {
     if (marker == nullptr) return 0;
     return atCurrentFrame(*marker, timeline) ? 3 : marker->enabled ? 2 : 1;
   };
-  for (const auto &marker : timeline.markers->markers) {
-    if (!inSpan(marker, timeline)) continue;
+  const auto &markers = timeline.markers->markers;
+  for (size_t index = outside.before; index < markers.size() - outside.after; ++index) {
+    const SliderMarker &marker = markers[index];
     const auto column = static_cast<size_t>(xOf(track, timeline, marker) - lane.x);
     if (column < columns.size() && rank(&marker) > rank(columns[column])) columns[column] = &marker;
   }
@@ -183,13 +363,13 @@ void drawMarkerLane(tallytoolkit::Painter &painter, const Rect &strip, const Tim
     if (atCurrentFrame(marker, timeline))
       painter.fill({label.x, top, label.width, tallytoolkit::lineHeight}, currentLabel);
     painter.line(label.x, lane.y, label.x, top + tallytoolkit::lineHeight - 1, colour);
-    font.draw(painter, label.text, label.x + 3, top, marker.enabled ? look::text : look::shadow);
+    font.draw(painter, label.text, label.x + 3, top, marker.enabled ? look::text : dimText);
   }
 }
 
 std::string markerTipText(const SliderMarker &marker) {
   std::string text = marker.name.empty() ? "(no name)" : "\"" + marker.name + "\"";
-  text += "  frame " + frameText(marker.frame) + " (" + frameText(marker.seconds) + " s)";
+  text += "  frame " + frameText(marker.frame) + " (" + roundedText(marker.seconds) + " s)";
   text += marker.key == 0 ? "  no key" : "  key " + std::to_string(marker.key);
   if (!marker.enabled) text += "  disabled";
   return text;
@@ -201,7 +381,8 @@ void drawMarkerTip(tallytoolkit::Painter &painter, const Rect &strip, const Time
   const std::string text = markerTipText(shown);
   auto &font = tallytoolkit::Font::shared();
   const int width = std::min(font.measure(text) + 12, bounds.width);
-  const int x = xOf(sliderTrack(strip), timeline, shown);
+  const Rect lane = markerLane(strip);
+  const int x = std::clamp(xOf(sliderTrack(strip), timeline, shown), lane.x, lane.right());
   const Rect box{std::clamp(x - width / 2, bounds.x, bounds.right() - width),
                  strip.y - tallytoolkit::lineHeight - 10, width, tallytoolkit::lineHeight + 6};
   tallytoolkit::ClipScope clip(painter, bounds);

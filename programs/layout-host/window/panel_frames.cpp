@@ -77,11 +77,12 @@ void movePanel(tallytoolkit::Toolkit &toolkit, PanelId panel, int x, int y, cons
              topOnDesktop(y, desktop));
 }
 
-void keepTitleBarOnDesktop(tallytoolkit::Toolkit &toolkit, PanelId panel, const Rect &desktop) {
+void keepOnDesktop(tallytoolkit::Toolkit &toolkit, PanelId panel, const Rect &desktop) {
   const PanelFrame frame = panelFrame(toolkit, panel, desktop);
   const int x = frame.outer.x - desktop.x;
+  const int y = frame.outer.y - desktop.y;
   placePanel(toolkit, panel, std::clamp(x, 0, std::max(0, desktop.width - frame.outer.width)),
-             topOnDesktop(frame.outer.y - desktop.y, desktop));
+             std::clamp(y, 0, std::max(0, desktop.height - frame.outer.height)));
 }
 
 }  // namespace layouthost

@@ -31,9 +31,9 @@ const PanelFrame *panelFrameAt(const std::vector<PanelFrame> &frames, int x, int
 // on the desktop.
 void movePanel(tallytoolkit::Toolkit &toolkit, PanelId panel, int x, int y,
                const tallytoolkit::Rect &desktop);
-// Moves the panel's window so that its whole title bar is on the desktop,
-// as far as the desktop is wide enough.
-void keepTitleBarOnDesktop(tallytoolkit::Toolkit &toolkit, PanelId panel,
-                           const tallytoolkit::Rect &desktop);
+// Moves the panel's window wholly onto the desktop, as far as the desktop
+// is large enough; a larger one keeps its title bar's left end in view.
+void keepOnDesktop(tallytoolkit::Toolkit &toolkit, PanelId panel,
+                   const tallytoolkit::Rect &desktop);
 
 }  // namespace layouthost

@@ -32,7 +32,7 @@ SceneSnapshot SceneSnapshot::of(tallyhost::Host &host) {
   };
   for (int index = 0; index < host.masterCount(); ++index)
     snapshot.masterNames.push_back(host.masterServerName(index));
-  snapshot.blocks = host.masterBlocks();
+  snapshot.blocks = host.masterBlockTexts();
   return snapshot;
 }
 

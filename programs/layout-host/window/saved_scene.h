@@ -14,7 +14,7 @@ namespace layouthost {
 struct SceneSnapshot {
   std::vector<std::string> settings;
   std::vector<std::string> masterNames;
-  std::vector<std::vector<std::string>> blocks;  // one per master, as it saves now
+  std::vector<std::string> blocks;  // one text per master, as it saves now
 
   static SceneSnapshot of(tallyhost::Host &host);
   bool operator==(const SceneSnapshot &) const = default;

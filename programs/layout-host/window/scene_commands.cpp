@@ -3,7 +3,10 @@
 #include <strings.h>
 
 #include <array>
+#include <filesystem>
 #include <utility>
+
+#include "command_parser.h"
 
 namespace layouthost {
 
@@ -21,6 +24,18 @@ CommandWord commandWord(const std::string &text) {
   for (const auto &[name, kind] : words)
     if (strcasecmp(word.c_str(), name) == 0) return kind;
   return CommandWord::other;
+}
+
+std::string fileReplacedBy(const std::string &text, const std::string &scenePath) {
+  if (commandWord(text) != CommandWord::saveSceneAs) return {};
+  std::string reason;
+  const auto command = tallyhost::parseCommand(text, reason);
+  if (!command) return {};
+  const std::filesystem::path path = command->argument;
+  std::error_code failure;
+  if (!std::filesystem::exists(path, failure)) return {};
+  if (!scenePath.empty() && std::filesystem::equivalent(path, scenePath, failure)) return {};
+  return command->argument;
 }
 
 }  // namespace layouthost

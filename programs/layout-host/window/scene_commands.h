@@ -11,4 +11,9 @@ enum class CommandWord { other, loadScene, saveScene, saveSceneAs, clearScene };
 // The first word of a command text, as the host reads it (in any case).
 CommandWord commandWord(const std::string &text);
 
+// The file a SaveSceneAs text would replace: its path when such a file
+// exists and is not the scene's own file, which a save writes anyway;
+// empty otherwise.
+std::string fileReplacedBy(const std::string &text, const std::string &scenePath);
+
 }  // namespace layouthost

@@ -51,6 +51,8 @@ void writeControls(std::ostream &out, tallytoolkit::Toolkit &toolkit, PanelId pa
 void writeMarkers(std::ostream &out, const ScreenDump &dump) {
   if (dump.timeline.markers == nullptr || !dump.timeline.markers->present) return;
   out << "group " << dump.timeline.markers->groupName << '\n';
+  const OutsideMarkers outside = markersOutside(dump.timeline);
+  out << "outside " << outside.before << ' ' << outside.after << '\n';
   const Rect track = sliderTrack(dump.layout.timeline);
   const auto labels = markerLabels(dump.layout.timeline, dump.timeline);
   auto label = labels.begin();
@@ -74,6 +76,8 @@ std::string layoutText(const ScreenDump &dump) {
   out << "track " << rectText(sliderTrack(dump.layout.timeline)) << ' ' << dump.timeline.first()
       << ' ' << dump.timeline.last() << '\n';
   out << "lane " << rectText(markerLane(dump.layout.timeline)) << '\n';
+  out << "others " << rectText(otherGroupsLane(dump.layout.timeline)) << '\n';
+  out << "framebox " << rectText(frameBox(dump.layout.timeline)) << '\n';
   writeMarkers(out, dump);
   if (dump.tipMarker >= 0)
     out << "tip " << dump.timeline.markers->markers[static_cast<size_t>(dump.tipMarker)].frame
@@ -81,6 +85,8 @@ std::string layoutText(const ScreenDump &dump) {
   out << "prompt " << rectText(dump.layout.commandLine) << " \"" << dump.promptText << "\"\n";
   out << "log " << rectText(dump.layout.log) << ' ' << dump.logTop << '\n';
   out << "keys " << dump.keyboardOwner << '\n';
+  out << "keysnote " << rectText(dump.keysNote) << '\n';
+  out << "drawn " << dump.framesDrawn << " reads " << dump.sceneReads << '\n';
   for (const PanelFrame &frame : openPanelFrames(dump.toolkit, dump.layout.desktop)) {
     out << "panel " << rectText(frame.content) << " title " << rectText(frame.titleBar) << " close "
         << rectText(frame.closeBox) << " \"" << dump.toolkit.title(frame.panel) << "\"\n";

@@ -24,8 +24,11 @@ struct ScreenDump {
   tallytoolkit::Toolkit &toolkit;
   const std::string &promptText;
   std::string keyboardOwner;
+  tallytoolkit::Rect keysNote;  // where it shows
   size_t logTop;  // the first log line shown, from 0
   int tipMarker;  // the marker whose tip shows, -1 for none
+  long framesDrawn;  // since the window opened, this dump's frame included
+  long sceneReads;   // of what a save would write, after input
 };
 
 // Writes both files whole, each under a temporary name first, the picture

@@ -16,10 +16,18 @@ struct SliderMarker {
   bool enabled = false;
 };
 
+// A marker of another group than the current one.
+struct OtherMarker {
+  double frame = 0;
+  size_t group = 0;  // its group's index, from 0
+};
+
 struct SliderMarkers {
   bool present = false;  // a block the module would load, holding groups
   std::string groupName;
   std::vector<SliderMarker> markers;  // in time order
+  size_t currentGroup = 0;
+  std::vector<OtherMarker> others;  // the other groups' markers, in frame order
 };
 
 SliderMarkers readSliderMarkers(const std::vector<std::string> &block, double framesPerSecond);

@@ -9,6 +9,7 @@
 #include "window/window_drawing.h"
 #include "interface_info.h"
 #include "scene_info.h"
+#include "elide_text.h"
 #include "font.h"
 
 namespace layouthost {
@@ -73,15 +74,17 @@ void drawTicks(tallytoolkit::Painter &painter, const Rect &track, const Timeline
     painter.line(x, track.bottom() - length, x, track.bottom() - 1, look::dark);
     if (!label) continue;
     const std::string text = std::to_string(frame);
-    font.draw(painter, text, x - font.measure(text) / 2, track.y + 1, look::dark);
+    font.draw(painter, text, x - font.measure(text) / 2, track.y + 1, look::text);
   }
 }
 
 // The trough, lighter over the preview range, and the two ranges as bars
 // beneath it: preview above, render below.
 void drawRanges(tallytoolkit::Painter &painter, const Rect &track, const Timeline &timeline) {
-  painter.fill({track.x - knobWidth / 2, track.y, track.width + knobWidth, track.height},
-               look::trough);
+  const Rect trough{track.x - knobWidth / 2, track.y, track.width + knobWidth, track.height};
+  painter.fill(trough, look::trough);
+  // Zoomed, the ranges reach past the track's ends.
+  tallytoolkit::ClipScope clip(painter, {trough.x, trough.y, trough.width, trough.height + 12});
   const int previewLeft = rounded(xOfFrame(track, timeline, timeline.previewFirst));
   const int previewRight = rounded(xOfFrame(track, timeline, timeline.previewLast));
   painter.fill({previewLeft, track.y, previewRight - previewLeft + 1, track.height},
@@ -119,11 +122,6 @@ void drawKnob(tallytoolkit::Painter &painter, const Rect &track, const Timeline 
   drawCentredText(painter, frameText(timeline.currentFrame), knob, look::text);
 }
 
-std::string groupText(const SliderMarkers &markers) {
-  const size_t count = markers.markers.size();
-  return "Group " + markers.groupName + "  (" + std::to_string(count) +
-         (count == 1 ? " marker)" : " markers)");
-}
 
 void drawInfo(tallytoolkit::Painter &painter, const Rect &strip, const Timeline &timeline) {
   auto &font = tallytoolkit::Font::shared();
@@ -131,14 +129,29 @@ void drawInfo(tallytoolkit::Painter &painter, const Rect &strip, const Timeline 
   tallytoolkit::ClipScope clip(painter, {infoX, strip.y, infoWidth - 8, strip.height});
   font.draw(painter,
             rangeText("Preview", timeline.previewFirst, timeline.previewLast, timeline.previewStep),
-            infoX, strip.y + 5, previewBar);
+            infoX, strip.y + 5, previewText);
   font.draw(painter,
             rangeText("Render", timeline.renderFirst, timeline.renderLast, timeline.renderStep),
-            infoX, strip.y + 20, renderBar);
+            infoX, strip.y + 20, renderText);
   font.draw(painter, frameText(timeline.framesPerSecond) + " frames per second", infoX,
-            strip.y + 35, look::shadow);
+            strip.y + 35, dimText);
   if (timeline.markers != nullptr && timeline.markers->present)
-    font.draw(painter, groupText(*timeline.markers), infoX, strip.y + 52, look::text);
+    font.draw(painter, groupText(*timeline.markers, infoWidth - 8), infoX, strip.y + 52,
+              look::text);
+}
+
+// The current frame, or the frame being typed with the text cursor after it.
+void drawFrameBox(tallytoolkit::Painter &painter, const Rect &box, const Timeline &timeline) {
+  const bool typing = timeline.typedFrame != nullptr;
+  painter.fill(box, typing ? look::activeField : look::field);
+  drawBevel(painter, box, look::shadow, look::light);
+  tallytoolkit::ClipScope inside(painter, box.inset(1));
+  auto &font = tallytoolkit::Font::shared();
+  font.draw(painter, "Frame", box.x + 6, box.y + 2, dimText);
+  const int top = box.y + 19;
+  const std::string shown = typing ? *timeline.typedFrame : frameText(timeline.currentFrame);
+  const int end = font.draw(painter, shown, box.x + 6, top, look::text);
+  if (typing) painter.line(end + 1, top, end + 1, top + tallytoolkit::lineHeight - 2, look::text);
 }
 
 }  // namespace
@@ -157,15 +170,28 @@ Timeline Timeline::of(const SceneInfo &scene, const InterfaceInfo &interface) {
 }
 
 int Timeline::first() const {
-  return std::min(previewFirst, renderFirst);
+  return zoomed() ? viewFirst : std::min(previewFirst, renderFirst);
 }
 
 int Timeline::last() const {
-  return std::max(previewLast, renderLast);
+  return zoomed() ? viewLast : std::max(previewLast, renderLast);
 }
 
 double xOfFrame(const Rect &track, const Timeline &timeline, double frame) {
   return track.x + (frame - timeline.first()) * (track.width - 1) / span(timeline);
+}
+
+std::string groupText(const SliderMarkers &markers, int width) {
+  const size_t count = markers.markers.size();
+  const std::string counted =
+      "  (" + std::to_string(count) + (count == 1 ? " marker)" : " markers)");
+  auto &font = tallytoolkit::Font::shared();
+  const int room = width - font.measure("Group ") - font.measure(counted);
+  return "Group " + tallytoolkit::elideToWidth(markers.groupName, room) + counted;
+}
+
+Rect frameBox(const Rect &strip) {
+  return {strip.x + 6, strip.y + 8, frameBoxWidth - 12, 40};
 }
 
 Rect sliderTrack(const Rect &strip) {
@@ -186,12 +212,7 @@ void drawTimeline(tallytoolkit::Painter &painter, const Rect &strip, const Timel
   painter.fill(strip, look::face);
   painter.line(strip.x, strip.y, strip.right() - 1, strip.y, look::light);
 
-  const Rect frameBox{strip.x + 6, strip.y + 8, frameBoxWidth - 12, 40};
-  painter.fill(frameBox, look::field);
-  drawBevel(painter, frameBox, look::shadow, look::light);
-  auto &font = tallytoolkit::Font::shared();
-  font.draw(painter, "Frame", frameBox.x + 6, frameBox.y + 2, look::shadow);
-  font.draw(painter, frameText(timeline.currentFrame), frameBox.x + 6, frameBox.y + 19, look::text);
+  drawFrameBox(painter, frameBox(strip), timeline);
 
   const Rect track = sliderTrack(strip);
   drawRanges(painter, track, timeline);

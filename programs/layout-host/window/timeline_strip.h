@@ -6,6 +6,8 @@
 // the left, and the ranges, frame rate and group at the right.
 #pragma once
 
+#include <string>
+
 #include "window/slider_markers.h"
 #include "geometry.h"
 #include "painter.h"
@@ -25,13 +27,23 @@ struct Timeline {
   double framesPerSecond = 30;
   double currentFrame = 0;  // may lie between frames or outside the ranges
   const SliderMarkers *markers = nullptr;
+  // A zoomed view, when viewLast > viewFirst: the frames the slider shows.
+  int viewFirst = 0;
+  int viewLast = 0;
+  // The Frame field's text while it has the keyboard; none shows the current frame.
+  const std::string *typedFrame = nullptr;
 
   static Timeline of(const SceneInfo &scene, const InterfaceInfo &interface);
-  // The frames the slider spans: both ranges.
+  // The frames the slider spans: both ranges, or the zoomed view.
   int first() const;
   int last() const;
+  bool zoomed() const { return viewLast > viewFirst; }
 };
 
+// "Group NAME  (N markers)" within the width: a long name is cut, never the count.
+std::string groupText(const SliderMarkers &markers, int width);
+// The Frame field at the strip's left: a click there types a frame to go to.
+tallytoolkit::Rect frameBox(const tallytoolkit::Rect &strip);
 // The slider's track within the strip.
 tallytoolkit::Rect sliderTrack(const tallytoolkit::Rect &strip);
 // The whole frame of the slider nearest to x on the track.

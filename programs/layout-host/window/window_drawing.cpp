@@ -1,5 +1,6 @@
 #include "window/window_drawing.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "font.h"
@@ -25,6 +26,12 @@ void drawCentredText(tallytoolkit::Painter &painter, std::string_view text,
 }
 
 std::string frameText(double value) {
+  char text[400];  // the longest fixed text of a double
+  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+  return {text, written.ptr};
+}
+
+std::string roundedText(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", value);
   return text;

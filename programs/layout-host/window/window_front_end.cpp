@@ -9,6 +9,7 @@
 #include "window/scene_commands.h"
 #include "window/screen_dump.h"
 #include "window/timeline_strip.h"
+#include "window/window_drawing.h"
 #include "font.h"
 #include "palette.h"
 
@@ -16,11 +17,14 @@ namespace layouthost {
 
 namespace {
 
-constexpr Uint32 idleRedrawMs = 200;
+constexpr Uint32 pollMs = 50;  // for the dump signal
+// The unsaved check waits for input to go quiet: a save pass per key would
+// cost large scenes more than the key itself.
+constexpr Uint32 quietMs = 80;
 constexpr int minimumWidth = 800;
 constexpr int minimumHeight = 600;
 constexpr tallytoolkit::Colour ownerBar = tallytoolkit::rgb(24, 100, 200);
-constexpr tallytoolkit::Colour ownerBarEnd = tallytoolkit::rgb(96, 170, 240);
+constexpr tallytoolkit::Colour ownerBarEnd = tallytoolkit::rgb(40, 110, 190);  // 5:1 to white
 
 }  // namespace
 
@@ -67,95 +71,101 @@ void WindowFrontEnd::run() {
   runUntil([this] { return closing_; });
 }
 
+// Draws only after input that may change the picture: idle, it only waits.
 void WindowFrontEnd::runUntil(const std::function<bool()> &done) {
-  Uint32 drawn = 0;
   bool dirty = true;
   while (!done()) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, 50) != 0) {
-      handle(event);
-      while (!done() && SDL_PollEvent(&event) != 0) handle(event);
-      dirty = true;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(waitMs())) != 0) {
+      dirty = handle(event) || dirty;
+      while (!done() && SDL_PollEvent(&event) != 0) dirty = handle(event) || dirty;
     }
     focusOpenedPanels();
     if (closeAsked_ && modalPanel_ == nullptr && dialog_ == nullptr) askToClose();
     if (done()) break;
-    if (dirty || SDL_GetTicks() - drawn >= idleRedrawMs) {
+    if (dirty) {
       host_.deliverUpdates();
       render();
-      drawn = SDL_GetTicks();
       dirty = false;
     }
+    if (unsavedCheckDue_ && SDL_TICKS_PASSED(SDL_GetTicks(), unsavedCheckAt_)) checkUnsaved();
     if (!dumpPath_.empty() && dumpRequested()) dumpWanted_ = true;
     if (dumpWanted_) dumpScreen(done);
   }
 }
 
-void WindowFrontEnd::handle(const SDL_Event &event) {
-  // Only input that can change the scene makes the window read it again.
-  if (event.type != SDL_MOUSEMOTION) sceneStale_ = true;
+Uint32 WindowFrontEnd::waitMs() const {
+  if (!unsavedCheckDue_) return pollMs;
+  const Uint32 now = SDL_GetTicks();
+  return SDL_TICKS_PASSED(now, unsavedCheckAt_) ? 0 : std::min(pollMs, unsavedCheckAt_ - now);
+}
+
+bool WindowFrontEnd::handle(const SDL_Event &event) {
   switch (event.type) {
     case SDL_QUIT:
       closeAsked_ = true;
-      break;
+      return true;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         resized(event.window.data1, event.window.data2);
-      break;
+      return true;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) mousePress(event.button.x, event.button.y);
-      break;
+      return true;
     case SDL_MOUSEMOTION:
-      mouseMove(event.motion.x, event.motion.y);
-      break;
+      return mouseMove(event.motion.x, event.motion.y);
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) mouseRelease(event.button.x, event.button.y);
-      break;
+      return true;
     case SDL_MOUSEWHEEL:
-      mouseWheel(event.wheel.y);
-      break;
+      mouseWheel(event.wheel.y, (SDL_GetModState() & KMOD_CTRL) != 0);
+      return true;
     case SDL_KEYDOWN:
       keyDown(event.key.keysym);
-      break;
+      return true;
     case SDL_KEYUP:
-      keyUp(event.key.keysym);
-      break;
+      return keyUp(event.key.keysym);
     case SDL_TEXTINPUT:
       textTyped(event.text.text);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
 }
 
 void WindowFrontEnd::sceneSaved() {
-  saved_ = SceneSnapshot::of(host_);
+  scene_.saved(host_);
+  unsavedCheckDue_ = false;
+  unsaved_ = false;
+  updateTitle();
   sceneStale_ = true;
 }
 
-Timeline WindowFrontEnd::timeline() const {
+Timeline WindowFrontEnd::timeline() {
   Timeline timeline = Timeline::of(host_.sceneInfo(), host_.interfaceInfo());
-  timeline.markers = &markers_;
+  zoom_.apply(timeline);
+  timeline.markers = &scene_.markers();
+  if (focus_ == Focus::frameField) timeline.typedFrame = &typedFrame_;
   return timeline;
 }
 
 void WindowFrontEnd::render() {
+  ++framesDrawn_;
   if (sceneStale_) refreshScene();
   const Timeline shown = timeline();
   tallytoolkit::resetCanvas(frame_, layout_.width(), layout_.height(), tallytoolkit::look::desktop);
   tallytoolkit::Painter painter(frame_);
-  const tallytoolkit::Canvas desktop = toolkit_.screenPicture();
-  for (int y = 0; y < std::min(desktop.height, layout_.desktop.height); ++y)
-    for (int x = 0; x < std::min(desktop.width, layout_.desktop.width); ++x)
-      painter.pixel(layout_.desktop.x + x, layout_.desktop.y + y,
-                    desktop.pixels[static_cast<size_t>(y * desktop.width + x)]);
+  copyDesktop(toolkit_.screenPicture());
   drawOwnerTitleBar(painter);
   drawTimeline(painter, layout_.timeline, shown);
-  prompt_.draw(painter, layout_.commandLine, focus_ == Focus::prompt && dialog_ == nullptr);
+  tallytoolkit::Rect promptArea = layout_.commandLine;
+  promptArea.width = keysNote().x - promptArea.x;
+  painter.fill(layout_.commandLine, tallytoolkit::look::face);
+  prompt_.draw(painter, promptArea, focus_ == Focus::prompt && dialog_ == nullptr);
   logView_.draw(painter, layout_.log, host_.log());
   drawKeyboardOwner(painter);
   if (hoveredMarker_ >= 0 && dialog_ == nullptr &&
-      static_cast<size_t>(hoveredMarker_) < markers_.markers.size())
+      static_cast<size_t>(hoveredMarker_) < scene_.markers().markers.size())
     drawMarkerTip(painter, layout_.timeline, shown, hoveredMarker_,
                   {0, 0, layout_.width(), layout_.height()});
   if (dialog_ != nullptr) dialog_->draw(painter, layout_.desktop);
@@ -171,26 +181,41 @@ void WindowFrontEnd::render() {
   if (source != nullptr) SDL_FreeSurface(source);
 }
 
+// The toolkit's screen into the desktop, a row at a time.
+void WindowFrontEnd::copyDesktop(const tallytoolkit::Canvas &desktop) {
+  const tallytoolkit::Rect &area = layout_.desktop;
+  const auto width = static_cast<size_t>(std::min(desktop.width, area.width));
+  for (int y = 0; y < std::min(desktop.height, area.height); ++y) {
+    const auto from = desktop.pixels.begin() + static_cast<std::ptrdiff_t>(y * desktop.width);
+    const auto to = static_cast<std::ptrdiff_t>((area.y + y) * frame_.width + area.x);
+    std::copy_n(from, width, frame_.pixels.begin() + to);
+  }
+}
+
 std::string WindowFrontEnd::keyboardOwner() {
   if (dialog_ != nullptr) return "the dialog";
   if (focus_ == Focus::prompt && modalPanel_ == nullptr) return "the command line";
+  if (focus_ == Focus::frameField && modalPanel_ == nullptr) return "the Frame field";
   if (PanelId panel = keyboardPanel()) return "panel \"" + toolkit_.title(panel) + "\"";
   return "the screen (keymap)";
 }
 
-// Who takes the keys now, at the right of the log; the screen's keymap
-// stands out, as no title bar shows it.
+// Who takes the keys now, at the right of the command line, clear of the
+// log; the screen's keymap stands out, as no title bar shows it.
+tallytoolkit::Rect WindowFrontEnd::keysNote() {
+  const int width = tallytoolkit::Font::shared().measure("Keys: " + keyboardOwner()) + 18;
+  const tallytoolkit::Rect &line = layout_.commandLine;
+  return {line.right() - width - 6, line.y + 2, width, line.height - 4};
+}
+
 void WindowFrontEnd::drawKeyboardOwner(tallytoolkit::Painter &painter) {
   const std::string owner = keyboardOwner();
   const bool screen = owner == "the screen (keymap)";
-  const std::string text = "Keys: " + owner;
-  auto &font = tallytoolkit::Font::shared();
-  const int width = font.measure(text);
-  const int x = layout_.log.right() - width - 10;
-  painter.fill({x - 8, layout_.log.y + 2, width + 18, tallytoolkit::lineHeight + 4},
-               screen ? ownerBar : tallytoolkit::look::field);
-  font.draw(painter, text, x, layout_.log.y + 4,
-            screen ? tallytoolkit::look::titleText : tallytoolkit::look::shadow);
+  const tallytoolkit::Rect note = keysNote();
+  painter.fill(note, screen ? ownerBar : tallytoolkit::look::face);
+  tallytoolkit::Font::shared().draw(painter, "Keys: " + owner, note.x + 9,
+                                    note.y + (note.height - tallytoolkit::lineHeight) / 2,
+                                    screen ? tallytoolkit::look::titleText : dimText);
 }
 
 // The title bar of the panel that has the keyboard, in the highlight.
@@ -220,12 +245,20 @@ void WindowFrontEnd::drawOwnerTitleBar(tallytoolkit::Painter &painter) {
 
 void WindowFrontEnd::refreshScene() {
   sceneStale_ = false;
-  const SceneSnapshot now = SceneSnapshot::of(host_);
-  unsaved_ = !(now == saved_);
-  markers_ = sceneMarkers(now.blocks, host_.sceneInfo().framesPerSecond);
+  ++sceneReads_;
+  scene_.read(host_);
+  unsavedCheckDue_ = true;
+  unsavedCheckAt_ = SDL_GetTicks() + quietMs;
   // The tip is of the marker under the pointer among the markers now shown.
   hoveredMarker_ =
       drag_ == Drag::none ? markerAt(layout_.timeline, timeline(), pointerX_, pointerY_) : -1;
+  updateTitle();
+}
+
+// Against what was read last, which the input since then has not changed.
+void WindowFrontEnd::checkUnsaved() {
+  unsavedCheckDue_ = false;
+  unsaved_ = scene_.unsaved();
   updateTitle();
 }
 
@@ -239,8 +272,8 @@ void WindowFrontEnd::updateTitle() {
 }
 
 // The window keeps at least its minimum size; the parts follow the width
-// and the desktop takes the height, and a panel whose title bar would leave
-// the desktop comes back onto it.
+// and the desktop takes the height, and a panel that would leave the
+// desktop comes back wholly onto it.
 void WindowFrontEnd::resized(int width, int height) {
   if (width < minimumWidth || height < minimumHeight) {
     width = std::max(width, minimumWidth);
@@ -251,7 +284,7 @@ void WindowFrontEnd::resized(int width, int height) {
   layout_ = screenLayout(width, height);
   toolkit_.setScreenSize(layout_.desktop.width, layout_.desktop.height);
   for (const PanelFrame &frame : openPanelFrames(toolkit_, layout_.desktop))
-    keepTitleBarOnDesktop(toolkit_, frame.panel, layout_.desktop);
+    keepOnDesktop(toolkit_, frame.panel, layout_.desktop);
 }
 
 void WindowFrontEnd::runCommandText(const std::string &text) {
@@ -266,7 +299,14 @@ void WindowFrontEnd::runCommandText(const std::string &text) {
     return;
   if (word == CommandWord::clearScene && !unsavedChangesSettled("clearing the scene", again))
     return;
+  if (!replacingSettled(text)) {
+    resumeAfterSave_ = std::move(resume);
+    return;
+  }
+  sceneStale_ = true;
   const bool done = host_.runCommand(text);
+  if (!done && (word == CommandWord::saveScene || word == CommandWord::saveSceneAs))
+    reportFailedSave();
   if (done && word != CommandWord::other) sceneSaved();
   if (word != CommandWord::saveSceneAs || !resume) return;
   // A failed save may be typed again; a saved scene takes the step that waited.
@@ -276,7 +316,17 @@ void WindowFrontEnd::runCommandText(const std::string &text) {
     resumeAfterSave_ = std::move(resume);
 }
 
+// A save that failed is more than a line of the log: its reason comes up
+// in the error dialog.
+void WindowFrontEnd::reportFailedSave() {
+  const std::string &last = host_.log().back();
+  const size_t reason = last.find("\": ");
+  if (!last.starts_with("Refused \"") || reason == std::string::npos) return;
+  host_.showError("The scene was not saved: " + last.substr(reason + 3));
+}
+
 void WindowFrontEnd::setFrame(double frame) {
+  sceneStale_ = true;
   host_.setCurrentTime(frame / host_.sceneInfo().framesPerSecond);
 }
 
@@ -291,8 +341,9 @@ void WindowFrontEnd::dumpScreen(const std::function<bool()> &done) {
   render();
   std::string error;
   if (!writeScreenDump({frame_, layout_, timeline(), toolkit_, prompt_.text(), keyboardOwner(),
+                        keysNote(),
                         logView_.top(host_.log().size(), LogView::rows(layout_.log)),
-                        dialog_ == nullptr ? hoveredMarker_ : -1},
+                        dialog_ == nullptr ? hoveredMarker_ : -1, framesDrawn_, sceneReads_},
                        dumpPath_, error))
     std::cerr << "layout-host window: " << error << '\n';
 }

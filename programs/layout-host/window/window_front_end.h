@@ -17,9 +17,9 @@
 #include "window/keymap.h"
 #include "window/panel_frames.h"
 #include "window/log_view.h"
-#include "window/saved_scene.h"
-#include "window/slider_markers.h"
+#include "window/scene_watch.h"
 #include "window/timeline_strip.h"
+#include "window/timeline_zoom.h"
 #include "window/screen_layout.h"
 #include "host.h"
 #include "toolkit.h"
@@ -41,32 +41,40 @@ class WindowFrontEnd {
   void run();
 
  private:
-  enum class Focus { screen, prompt, panel };
+  enum class Focus { screen, prompt, frameField, panel };
   enum class Drag { none, panelContent, panelTitle, slider };
 
   // The event loop, shared by the window, modal panels and dialogs.
   void runUntil(const std::function<bool()> &done);
-  void handle(const SDL_Event &event);
+  // True when the event may change what the window shows.
+  bool handle(const SDL_Event &event);
+  // How long the loop may wait for input before it has work of its own.
+  Uint32 waitMs() const;
   void render();
+  void copyDesktop(const tallytoolkit::Canvas &desktop);
+  tallytoolkit::Rect keysNote();
   void drawKeyboardOwner(tallytoolkit::Painter &painter);
   void drawOwnerTitleBar(tallytoolkit::Painter &painter);
   std::string keyboardOwner();
   // Reads the scene again after input that can change it: the markers on
-  // the slider, whether it has unsaved changes, the title.
+  // the slider, and once input has gone quiet whether it has unsaved changes.
   void refreshScene();
+  void checkUnsaved();
   void updateTitle();
   void resized(int width, int height);
-  Timeline timeline() const;  // the scene's, with the markers
+  Timeline timeline();  // the scene's, with the markers, as the slider shows it
 
   void mousePress(int x, int y);
-  void mouseMove(int x, int y);
+  bool mouseMove(int x, int y);  // true when what is shown changes
   void mouseRelease(int x, int y);
-  void mouseWheel(int steps);
+  void goToOtherGroupsMarker(OtherMarker marker);
+  void mouseWheel(int steps, bool ctrl);
   void scrollLog(int lines);
   void keyDown(const SDL_Keysym &key);
-  void keyUp(const SDL_Keysym &key);
+  bool keyUp(const SDL_Keysym &key);  // true when a panel took it
   void textTyped(const std::string &text);
   void promptKey(const SDL_Keysym &key);
+  void frameFieldKey(const SDL_Keysym &key);
   void completePrompt();
   void screenKey(const SDL_Keysym &key);
 
@@ -76,6 +84,12 @@ class WindowFrontEnd {
   // is saved once the user types its path; `resume` then takes the step.
   bool unsavedChangesSettled(const std::string &step, std::function<void()> resume);
   bool saveForUser(std::function<void()> resume);
+  // Before a SaveSceneAs onto a file that exists: true to replace it.  On
+  // Cancel the command goes back to the command line for another path.
+  bool replacingSettled(const std::string &text);
+  // Asks and logs the question with the button taken.
+  int askAndLog(DialogBox box);
+  void reportFailedSave();
   // A save with no file yet: the command line asks for a path.
   void askForSavePath();
   void setFrame(double frame);
@@ -98,13 +112,16 @@ class WindowFrontEnd {
   SDL_Window *window_ = nullptr;
   tallytoolkit::Canvas frame_;
   CommandPrompt prompt_;
+  std::string typedFrame_;  // in the Frame field
   // The step that waits for the path of a first save; the next command
   // other than that save, or Esc on the command line, drops it.
   std::function<void()> resumeAfterSave_;
   LogView logView_;
-  SceneSnapshot saved_;  // as last loaded or saved
-  SliderMarkers markers_;
+  SceneWatch scene_;
+  TimelineZoom zoom_;
   bool unsaved_ = false;
+  bool unsavedCheckDue_ = false;
+  Uint32 unsavedCheckAt_ = 0;  // in SDL ticks, once input has gone quiet
   int hoveredMarker_ = -1;
 
   Focus focus_ = Focus::screen;
@@ -132,7 +149,11 @@ class WindowFrontEnd {
   bool answerText_ = false;  // the text of the letter that answered a dialog is still to come
 
   bool dumpWanted_ = false;
+  // Set by input that reached the host or a panel: the scene may have changed.
   bool sceneStale_ = true;
+  // Frames drawn and readings of the scene so far, for the screen dump.
+  long framesDrawn_ = 0;
+  long sceneReads_ = 0;
   bool closeAsked_ = false;
   bool closing_ = false;
 };

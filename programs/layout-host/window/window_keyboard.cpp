@@ -1,6 +1,7 @@
 // The window's keyboard: who has it (the screen with its keymap, the command
 // prompt, or a panel), and what each of them does with a key.
 #include <algorithm>
+#include <utility>
 
 #include "window/command_completion.h"
 #include "window/sdl_key_codes.h"
@@ -27,15 +28,17 @@ PanelId WindowFrontEnd::keyboardPanel() {
   return focused_;
 }
 
-// A panel that has just opened takes the keyboard, as a new window does.
+// A panel that has just opened comes wholly onto the desktop and takes the
+// keyboard, as a new window does.
 void WindowFrontEnd::focusOpenedPanels() {
   std::vector<PanelId> open;
   for (PanelId panel : toolkit_.panels())
     if (toolkit_.isOpen(panel)) open.push_back(panel);
-  for (PanelId panel : open)
-    if (std::find(openPanels_.begin(), openPanels_.end(), panel) == openPanels_.end() &&
-        eligible(panel))
-      focusPanel(panel);
+  for (PanelId panel : open) {
+    if (std::find(openPanels_.begin(), openPanels_.end(), panel) != openPanels_.end()) continue;
+    keepOnDesktop(toolkit_, panel, layout_.desktop);
+    if (eligible(panel)) focusPanel(panel);
+  }
   openPanels_ = std::move(open);
 }
 
@@ -57,6 +60,7 @@ void WindowFrontEnd::keyDown(const SDL_Keysym &key) {
     return;
   }
   if (focus_ == Focus::prompt && modalPanel_ == nullptr) return promptKey(key);
+  if (focus_ == Focus::frameField && modalPanel_ == nullptr) return frameFieldKey(key);
   if (PanelId panel = keyboardPanel()) {
     int code = toolkitKeyCode(key.sym);
     if (code == 0 && (key.mod & (KMOD_CTRL | KMOD_ALT)) != 0)
@@ -66,6 +70,9 @@ void WindowFrontEnd::keyDown(const SDL_Keysym &key) {
       return;
     }
     pressPanelKey(panel, key.scancode, code);
+    // Esc closes a modal panel that it did not close itself, as its close box would.
+    if (key.sym == SDLK_ESCAPE && panel == modalPanel_ && toolkit_.isOpen(panel))
+      toolkit_.closeByUser(panel);
     return;
   }
   if (modalPanel_ == nullptr) screenKey(key);
@@ -76,17 +83,20 @@ void WindowFrontEnd::pressPanelKey(PanelId panel, SDL_Scancode scancode, int cod
     return key.scancode == scancode && key.panel == panel;
   });
   if (!held && scancode != SDL_SCANCODE_UNKNOWN) heldKeys_.push_back({scancode, code, panel});
+  sceneStale_ = true;
   toolkit_.keyDown(panel, code);
 }
 
-void WindowFrontEnd::keyUp(const SDL_Keysym &key) {
-  if (dialog_ != nullptr) return;
+bool WindowFrontEnd::keyUp(const SDL_Keysym &key) {
+  if (dialog_ != nullptr) return false;
   auto held = std::find_if(heldKeys_.begin(), heldKeys_.end(),
                            [&](const HeldKey &each) { return each.scancode == key.scancode; });
-  if (held == heldKeys_.end()) return;
+  if (held == heldKeys_.end()) return false;
   const HeldKey released = *held;
   heldKeys_.erase(held);
-  if (toolkit_.isOpen(released.panel)) toolkit_.keyUp(released.panel, released.code);
+  if (!toolkit_.isOpen(released.panel)) return false;
+  toolkit_.keyUp(released.panel, released.code);
+  return true;
 }
 
 void WindowFrontEnd::textTyped(const std::string &text) {
@@ -98,6 +108,11 @@ void WindowFrontEnd::textTyped(const std::string &text) {
     prompt_.insert(text);
     return;
   }
+  if (focus_ == Focus::frameField && modalPanel_ == nullptr) {
+    for (char c : text)
+      if ((c >= '0' && c <= '9') || c == '.' || c == '-') typedFrame_ += c;
+    return;
+  }
   PanelId panel = keyboardPanel();
   if (panel == nullptr || text.empty()) return;
   const auto character = static_cast<unsigned char>(text[0]);
@@ -106,6 +121,7 @@ void WindowFrontEnd::textTyped(const std::string &text) {
     typingKey_ = SDL_SCANCODE_UNKNOWN;
     return;
   }
+  sceneStale_ = true;
   toolkit_.typeText(panel, text);
 }
 
@@ -153,19 +169,39 @@ void WindowFrontEnd::promptKey(const SDL_Keysym &key) {
   }
 }
 
+// Return goes to the frame typed, Esc leaves it; either gives the keys back
+// to the screen.
+void WindowFrontEnd::frameFieldKey(const SDL_Keysym &key) {
+  switch (key.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      focus_ = Focus::screen;
+      if (!typedFrame_.empty()) runCommandText("GoToFrame " + std::exchange(typedFrame_, {}));
+      return;
+    case SDLK_ESCAPE:
+      focus_ = Focus::screen;
+      typedFrame_.clear();
+      return;
+    case SDLK_BACKSPACE:
+      if (!typedFrame_.empty()) typedFrame_.pop_back();
+      return;
+    default:
+      return;
+  }
+}
+
 void WindowFrontEnd::completePrompt() {
   const Completion completion = completeCommand(prompt_.text(), commandNames(host_));
   prompt_.setText(completion.text);
-  std::string hint;
-  for (const auto &candidate : completion.candidates)
-    hint += (hint.empty() ? "" : "  ") + candidate;
-  prompt_.setHint(hint);
+  prompt_.setCandidates(completion.candidates);
 }
 
 void WindowFrontEnd::screenKey(const SDL_Keysym &key) {
   const bool shift = (key.mod & KMOD_SHIFT) != 0;
   const bool ctrl = (key.mod & KMOD_CTRL) != 0;
   const bool alt = (key.mod & KMOD_ALT) != 0;
+  // Home shows the whole of both ranges again, whatever else it does.
+  if (key.sym == SDLK_HOME && !shift && !ctrl && !alt) zoom_.reset();
   if (const KeyBinding *binding = keymap_.find(key.sym, shift, ctrl, alt)) {
     runCommandText(binding->command);
     return;

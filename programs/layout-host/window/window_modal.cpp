@@ -1,8 +1,10 @@
-// What runs modally inside the window: the question before closing, the
-// host's dialogs and the panels the toolkit handles modally.
+// What runs modally inside the window: the questions before closing or
+// replacing a file, the host's dialogs and the panels the toolkit handles modally.
 #include "window/window_front_end.h"
 
 #include <utility>
+
+#include "window/scene_commands.h"
 
 namespace layouthost {
 
@@ -14,16 +16,35 @@ void WindowFrontEnd::askToClose() {
 
 bool WindowFrontEnd::unsavedChangesSettled(const std::string &step,
                                            std::function<void()> resume) {
-  if (SceneSnapshot::of(host_) == saved_) return true;
+  scene_.read(host_);
+  if (!scene_.unsaved()) return true;
   const std::string title = "Unsaved changes";
   const std::string text =
       "The scene has changes that are not saved. Save them before " + step + "?";
   enum Answer { save, dontSave, cancel };
-  const int answer = ask({title, text, {"Save", "Don't Save", "Cancel"}, cancel, cancel});
-  const char *const names[] = {"Save", "Don't Save", "Cancel"};
-  host_.logLine("Question \"" + title + "\": " + text + " -> " + names[answer]);
+  const int answer = askAndLog({title, text, {"Save", "Don't Save", "Cancel"}, cancel, cancel});
   if (answer == dontSave) return true;
   return answer == save && saveForUser(std::move(resume));
+}
+
+bool WindowFrontEnd::replacingSettled(const std::string &text) {
+  const std::string path = fileReplacedBy(text, host_.scenePath());
+  if (path.empty()) return true;
+  enum Answer { replace, cancel };
+  const std::string question = "The file " + path + " already exists. Replace it?";
+  if (askAndLog({"Replace file", question, {"Replace", "Cancel"}, cancel, cancel}) == replace)
+    return true;
+  prompt_.setText(text);
+  focus_ = Focus::prompt;
+  return false;
+}
+
+int WindowFrontEnd::askAndLog(DialogBox box) {
+  const std::string question = "Question \"" + box.title + "\": " + box.text + " -> ";
+  const std::vector<std::string> buttons = box.buttons;
+  const int answer = ask(std::move(box));
+  host_.logLine(question + buttons[static_cast<size_t>(answer)]);
+  return answer;
 }
 
 // Saves through the command the user would type, so that the log shows it.
@@ -33,7 +54,10 @@ bool WindowFrontEnd::saveForUser(std::function<void()> resume) {
     resumeAfterSave_ = std::move(resume);
     return false;
   }
-  if (!host_.runCommand("SaveScene")) return false;
+  if (!host_.runCommand("SaveScene")) {
+    reportFailedSave();
+    return false;
+  }
   sceneSaved();
   return true;
 }

@@ -21,6 +21,7 @@ void WindowFrontEnd::mousePress(int x, int y) {
     const PanelFrame frame = panelFrame(toolkit_, menuPanel, layout_.desktop);
     drag_ = Drag::panelContent;
     dragged_ = menuPanel;
+    sceneStale_ = true;
     toolkit_.mousePress(menuPanel, x - frame.content.x, y - frame.content.y);
     return;
   }
@@ -28,6 +29,7 @@ void WindowFrontEnd::mousePress(int x, int y) {
   if (const PanelFrame *frame = panelFrameAt(frames, x, y)) {
     if (!eligible(frame->panel)) return;
     focusPanel(frame->panel);
+    sceneStale_ = true;
     if (frame->closeBox.contains(x, y)) {
       toolkit_.closeByUser(frame->panel);
     } else if (frame->titleBar.contains(x, y)) {
@@ -47,10 +49,18 @@ void WindowFrontEnd::mousePress(int x, int y) {
     focus_ = Focus::prompt;
     return;
   }
+  if (frameBox(layout_.timeline).contains(x, y)) {
+    focus_ = Focus::frameField;
+    typedFrame_.clear();
+    return;
+  }
   focus_ = Focus::screen;
+  const int other = otherMarkerAt(layout_.timeline, timeline(), x, y);
+  if (other >= 0)
+    return goToOtherGroupsMarker(scene_.markers().others[static_cast<size_t>(other)]);
   const int marker = markerAt(layout_.timeline, timeline(), x, y);
   if (marker >= 0) {
-    runCommandText(goToFrameText(markers_.markers[static_cast<size_t>(marker)].frame));
+    runCommandText(goToFrameText(scene_.markers().markers[static_cast<size_t>(marker)].frame));
     return;
   }
   if (layout_.timeline.contains(x, y) && sliderTrack(layout_.timeline).inset(-24).contains(x, y)) {
@@ -59,13 +69,14 @@ void WindowFrontEnd::mousePress(int x, int y) {
   }
 }
 
-void WindowFrontEnd::mouseMove(int x, int y) {
+bool WindowFrontEnd::mouseMove(int x, int y) {
   pointerX_ = x;
   pointerY_ = y;
+  const int hovered = hoveredMarker_;
   hoveredMarker_ = drag_ == Drag::none ? markerAt(layout_.timeline, timeline(), x, y) : -1;
   switch (drag_) {
     case Drag::none:
-      break;
+      return hoveredMarker_ != hovered;
     case Drag::panelContent: {
       const PanelFrame frame = panelFrame(toolkit_, dragged_, layout_.desktop);
       toolkit_.mouseMove(dragged_, x - frame.content.x, y - frame.content.y);
@@ -82,34 +93,52 @@ void WindowFrontEnd::mouseMove(int x, int y) {
       break;
     }
   }
+  return true;
+}
+
+// Switches group by group to the marker's, then goes to its frame.
+void WindowFrontEnd::goToOtherGroupsMarker(OtherMarker marker) {
+  const size_t current = scene_.markers().currentGroup;
+  const bool later = marker.group > current;
+  for (size_t steps = later ? marker.group - current : current - marker.group; steps > 0; --steps)
+    runCommandText(later ? "RX-D_JumpToNextMarkerGroup" : "RX-D_JumpToPreviousMarkerGroup");
+  runCommandText(goToFrameText(marker.frame));
 }
 
 void WindowFrontEnd::mouseRelease(int x, int y) {
   if (drag_ == Drag::panelContent && toolkit_.isOpen(dragged_)) {
     const PanelFrame frame = panelFrame(toolkit_, dragged_, layout_.desktop);
+    sceneStale_ = true;
     toolkit_.mouseRelease(dragged_, x - frame.content.x, y - frame.content.y);
   }
   drag_ = Drag::none;
   dragged_ = nullptr;
 }
 
-void WindowFrontEnd::mouseWheel(int steps) {
+void WindowFrontEnd::mouseWheel(int steps, bool ctrl) {
   if (dialog_ != nullptr || steps == 0) return;
   if (PanelId menuPanel = toolkit_.panelWithMenu()) {
     const PanelFrame frame = panelFrame(toolkit_, menuPanel, layout_.desktop);
+    sceneStale_ = true;
     toolkit_.mouseWheel(menuPanel, pointerX_ - frame.content.x, pointerY_ - frame.content.y,
                         -steps);
     return;
   }
   const auto frames = openPanelFrames(toolkit_, layout_.desktop);
   if (const PanelFrame *frame = panelFrameAt(frames, pointerX_, pointerY_)) {
+    sceneStale_ = true;
     if (eligible(frame->panel) && frame->content.contains(pointerX_, pointerY_))
       toolkit_.mouseWheel(frame->panel, pointerX_ - frame->content.x, pointerY_ - frame->content.y,
                           -steps);
     return;
   }
-  if (modalPanel_ == nullptr && layout_.timeline.contains(pointerX_, pointerY_))
-    setFrame(host_.currentFrame() + steps);
+  if (modalPanel_ == nullptr && layout_.timeline.contains(pointerX_, pointerY_)) {
+    // With ctrl the wheel zooms the slider: away from the user zooms in.
+    const Timeline whole = Timeline::of(host_.sceneInfo(), host_.interfaceInfo());
+    if (!ctrl) return setFrame(host_.currentFrame() + steps);
+    if (steps > 0) zoom_.zoomIn(whole);
+    if (steps < 0) zoom_.zoomOut(whole);
+  }
   if (layout_.log.contains(pointerX_, pointerY_)) scrollLog(-3 * steps);
 }
 
