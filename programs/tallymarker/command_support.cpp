@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <iostream>
 
+#include "command_errors.h"
 #include "module_path.h"
 #include "utf8_path.h"
 #include "whole_file.h"
-#include "command_errors.h"
 
 namespace interchange {
 
@@ -52,11 +52,12 @@ TimecodeRate timecodeFor(double framesPerSecond, bool dropFrame) {
   throw UsageError("no timecode at " + shortestText(framesPerSecond) + " frames per second");
 }
 
-long startFrameOf(const Options &options, TimecodeRate rate) {
-  if (const auto frame = readTimecode(options.startTimecode, rate)) return *frame;
-  throw UsageError("--start-timecode " + options.startTimecode + " is not a timecode HH:MM:SS" +
-                   (rate.dropFrame ? ";" : ":") + "FF at " +
-                   std::to_string(rate.framesPerSecond) + " frames per second");
+long startFrameOf(const Options &options, TimecodeRate rate, const char *byDefault) {
+  const std::string start = options.startTimecode.value_or(byDefault);
+  if (const auto frame = readTimecode(start, rate)) return *frame;
+  throw UsageError("--start-timecode " + start + " is not a timecode HH:MM:SS" +
+                   (rate.dropFrame ? ";" : ":") + "FF at " + std::to_string(rate.framesPerSecond) +
+                   " frames per second");
 }
 
 std::string readFile(const std::string &path, const char *what) {

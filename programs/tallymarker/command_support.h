@@ -25,8 +25,9 @@ std::string shownName(const std::string &path);
 const Group &namedGroup(const MarkerSet &set, const std::string &name);
 
 TimecodeRate timecodeFor(double framesPerSecond, bool dropFrame);
-// The frame count of --start-timecode at the rate.
-long startFrameOf(const Options &options, TimecodeRate rate);
+// The frame count of --start-timecode at the rate, or of the format's
+// default when it is not given.
+long startFrameOf(const Options &options, TimecodeRate rate, const char *byDefault);
 
 // The file's bytes; a FileError naming the path when it cannot be read or
 // is no regular file.  `what` names the file as the user knows it.

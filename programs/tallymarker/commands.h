@@ -19,7 +19,8 @@ struct Options {
   std::string output;  // empty: standard output
   bool all = false;
   bool round = false;
-  std::string startTimecode = "01:00:00:00";
+  bool locators = false;
+  std::optional<std::string> startTimecode;  // none: the format's own default
   bool dropFrame = false;
   // import
   std::string input;
@@ -30,6 +31,7 @@ struct Options {
   double offsetFrames = 0;
   std::string regions = "start";
   std::string shapeNames;
+  bool words = false;
 };
 
 int runList(const Options &options);

@@ -1,76 +1,14 @@
 // Comma-separated values (RFC 4180): a header row naming the columns, then
 // one row per marker.  Columns are found by name; time or frame suffices.
-#include <strings.h>
-
-#include <optional>
-
+#include "csv_rows.h"
 #include "formats.h"
 #include "input_error.h"
 #include "input_text.h"
+#include "quoted_value.h"
 
 namespace interchange {
 
 namespace {
-
-using Row = std::vector<std::string>;
-
-class RowReader {
- public:
-  explicit RowReader(std::string_view text) : text_(text) {}
-
-  // The next row and the line it starts on; none at the end of the text.
-  std::optional<Row> next(int &line) {
-    if (at_ >= text_.size()) return {};
-    line = line_;
-    Row row(1);
-    while (at_ < text_.size()) {
-      const char c = text_[at_];
-      if (c == '"' && row.back().empty() && !quotedField_) {
-        quoted(row.back());
-      } else if (c == ',') {
-        row.emplace_back();
-        quotedField_ = false;
-        ++at_;
-      } else if (c == '\n' || (c == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n')) {
-        at_ += c == '\r' ? 2 : 1;
-        ++line_;
-        break;
-      } else if (c == '"' || quotedField_) {
-        throw InputError(line_, "a quote mark inside a field that is not quoted as a whole");
-      } else {
-        row.back() += c;
-        ++at_;
-      }
-    }
-    quotedField_ = false;
-    return row;
-  }
-
- private:
-  void quoted(std::string &field) {
-    const int start = line_;
-    for (++at_; at_ < text_.size(); ++at_) {
-      const char c = text_[at_];
-      if (c == '\n') ++line_;
-      if (c != '"') {
-        field += c;
-      } else if (at_ + 1 < text_.size() && text_[at_ + 1] == '"') {
-        field += '"';
-        ++at_;
-      } else {
-        ++at_;
-        quotedField_ = true;
-        return;
-      }
-    }
-    throw InputError(start, "a quoted field is not closed");
-  }
-
-  std::string_view text_;
-  std::size_t at_ = 0;
-  int line_ = 1;
-  bool quotedField_ = false;
-};
 
 struct Columns {
   int group = -1, name = -1, time = -1, frame = -1, key = -1, enabled = -1;
@@ -80,10 +18,7 @@ struct Columns {
     const std::pair<const char *, int Columns::*> known[] = {
         {"group", &Columns::group}, {"name", &Columns::name},   {"time", &Columns::time},
         {"frame", &Columns::frame}, {"key", &Columns::key},     {"enabled", &Columns::enabled}};
-    for (std::size_t index = 0; index < header.size(); ++index)
-      for (const auto &[title, column] : known)
-        if (strcasecmp(std::string(trimBlanks(header[index])).c_str(), title) == 0)
-          columns.*column = static_cast<int>(index);
+    for (const auto &[title, column] : known) columns.*column = columnOf(header, title);
     if (columns.time < 0 && columns.frame < 0)
       throw InputError(line, "the header names neither a time nor a frame column");
     return columns;
@@ -102,10 +37,11 @@ ImportedMarker markerOf(const Row &row, const Columns &columns, int line) {
   const std::string time = cell(row, columns.time), frame = cell(row, columns.frame);
   if (!time.empty()) {
     marker.time = readDecimal(time);
-    if (!marker.time) throw InputError(line, "the time \"" + time + "\" is not a number");
+    if (!marker.time) throw InputError(line, "the time " + quotedValue(time) + " is not a number");
   } else if (!frame.empty()) {
     marker.frame = readDecimal(frame);
-    if (!marker.frame) throw InputError(line, "the frame \"" + frame + "\" is not a number");
+    if (!marker.frame)
+      throw InputError(line, "the frame " + quotedValue(frame) + " is not a number");
   } else {
     throw InputError(line, "the row has neither a time nor a frame");
   }

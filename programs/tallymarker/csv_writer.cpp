@@ -1,34 +1,19 @@
 // Comma-separated values (RFC 4180): group,name,time,frame,key,enabled with
 // CRLF line ends; a field holding a comma, quote, line break or blank at
 // either end is quoted.
+#include "csv_rows.h"
 #include "formats.h"
 
 namespace interchange {
 
-namespace {
-
-std::string field(const std::string &text) {
-  const bool plain = text.find_first_of(",\"\r\n") == std::string::npos &&
-                     (text.empty() || (text.front() != ' ' && text.back() != ' '));
-  if (plain) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
-}
-
-}  // namespace
-
 std::string writeCsv(const ExportRequest &request, Warnings &) {
   std::string text = "group,name,time,frame,key,enabled\r\n";
   for (const Group *group : request.groups) {
-    const std::string groupField = field(group->name);
+    const std::string groupField = csvField(group->name);
     for (const Marker &marker : group->markers) {
       text += groupField;
       text += ',';
-      text += field(marker.name);
+      text += csvField(marker.name);
       text += ',';
       text += shortestText(marker.time);
       text += ',';

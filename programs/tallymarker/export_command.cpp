@@ -12,7 +12,7 @@ namespace {
 const Format &writableFormat(const std::string &name) {
   const Format *format = findFormat(name);
   if (format == nullptr || format->write == nullptr)
-    throw UsageError("--to " + name + ": tallymarker writes csv, json, audacity and edl");
+    throw UsageError("--to " + name + ": tallymarker writes " + formatList(true));
   return *format;
 }
 
@@ -44,11 +44,12 @@ int runExport(const Options &options) {
   ExportRequest request;
   request.groups = chosenGroups(set, options, format);
   if (options.all) request.currentGroup = set.groups.at(static_cast<std::size_t>(set.currentGroup)).name;
-  request.framesPerSecond = scene->timing().framesPerSecond;
+  request.framesPerSecond = options.framesPerSecond.value_or(scene->timing().framesPerSecond);
   request.round = options.round;
-  if (std::string(format.name) == "edl") {
+  request.locators = options.locators;
+  if (format.startTimecode != nullptr) {
     request.timecode = timecodeFor(request.framesPerSecond, options.dropFrame);
-    request.startFrame = startFrameOf(options, request.timecode);
+    request.startFrame = startFrameOf(options, request.timecode, format.startTimecode);
   }
   progress.phase(std::string("writing ") + format.name +
                  (options.output.empty() ? "" : " to " + shownName(options.output)));

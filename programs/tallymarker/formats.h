@@ -18,9 +18,10 @@ struct ExportRequest {
   std::vector<const Group *> groups;
   std::optional<std::string> currentGroup;  // named when every group is written
   double framesPerSecond = 30;
-  bool round = false;  // frames-only formats: round without a warning
+  bool round = false;  // formats of whole frames or milliseconds: round without a warning
   TimecodeRate timecode;
   long startFrame = 0;  // the timecode of time 0, as a frame count
+  bool locators = false;  // edl: locator lines instead of marker comments
 };
 
 // What a writer has to say about markers the format cannot hold exactly.
@@ -33,21 +34,36 @@ ImportedMarkers readAudacity(std::string_view text, const ReaderOptions &options
 ImportedMarkers readRhubarb(std::string_view text, const ReaderOptions &options);
 ImportedMarkers readMoho(std::string_view text, const ReaderOptions &options);
 ImportedMarkers readEdl(std::string_view text, const ReaderOptions &options);
+ImportedMarkers readOtio(std::string_view text, const ReaderOptions &options);
+ImportedMarkers readReaper(std::string_view text, const ReaderOptions &options);
+ImportedMarkers readPremiere(std::string_view text, const ReaderOptions &options);
+ImportedMarkers readPapagayo(std::string_view text, const ReaderOptions &options);
 
 std::string writeCsv(const ExportRequest &request, Warnings &warnings);
 std::string writeJson(const ExportRequest &request, Warnings &warnings);
 std::string writeAudacity(const ExportRequest &request, Warnings &warnings);
 std::string writeEdl(const ExportRequest &request, Warnings &warnings);
+std::string writeOtio(const ExportRequest &request, Warnings &warnings);
+std::string writeReaper(const ExportRequest &request, Warnings &warnings);
 
 struct Format {
   const char *name;
   ImportedMarkers (*read)(std::string_view, const ReaderOptions &);
   std::string (*write)(const ExportRequest &, Warnings &);  // null: import only
   bool manyGroups;  // the file can hold several groups
+  const char *startTimecode;  // the default of a format whose times are timecode, else null
+  bool readsUtf16;            // its files are UTF-16 text as often as UTF-8
 };
+
+// The file's markers: its bytes as text (UTF-8, or UTF-16 for a format
+// that reads it) given to the format's reader.
+ImportedMarkers readMarkers(const Format &format, const std::string &bytes,
+                            const ReaderOptions &options);
 
 const std::vector<Format> &formats();
 const Format *findFormat(const std::string &name);
 std::vector<std::string> formatNames(bool writable);
+// The names as a phrase: "csv, json and edl".
+std::string formatList(bool writable);
 
 }  // namespace interchange

@@ -10,7 +10,6 @@
 #include "formats.h"
 #include "import_placement.h"
 #include "input_error.h"
-#include "input_text.h"
 #include "shape_names.h"
 #include "utf8_path.h"
 
@@ -25,21 +24,21 @@ namespace {
 const Format &readableFormat(const Options &options) {
   const Format *format = findFormat(options.format);
   if (format == nullptr)
-    throw UsageError("--from " + options.format +
-                     ": tallymarker reads csv, json, audacity, rhubarb, moho and edl");
+    throw UsageError("--from " + options.format + ": tallymarker reads " + formatList(false));
   if (!format->manyGroups && options.group.empty())
     throw UsageError(std::string("--group is needed: a ") + format->name +
                      " file does not name its group");
   return *format;
 }
 
-ReaderOptions readerOptions(const Options &options, double framesPerSecond) {
+ReaderOptions readerOptions(const Options &options, const Format &format, double framesPerSecond) {
   ReaderOptions reader;
   reader.regionEnds = options.regions == "both";
+  reader.words = options.words;
   if (!options.shapeNames.empty()) reader.shapeNames = readShapeNames(options.shapeNames);
-  if (options.format == "edl") {
+  if (format.startTimecode != nullptr) {
     reader.timecode = timecodeFor(framesPerSecond, options.dropFrame);
-    reader.startFrame = startFrameOf(options, reader.timecode);
+    reader.startFrame = startFrameOf(options, reader.timecode, format.startTimecode);
   }
   return reader;
 }
@@ -49,7 +48,7 @@ ImportedMarkers readInput(const Options &options, const Format &format,
   progress.phase("reading " + shownName(options.input));
   const std::string bytes = readFile(options.input, "marker file");
   try {
-    return format.read(utf8Text(bytes), reader);
+    return readMarkers(format, bytes, reader);
   } catch (const InputError &error) {
     throw FileError(options.input, error.line, error.what());
   }
@@ -96,13 +95,24 @@ void writeScene(MarkerScene &scene, MarkerSet set, const Options &options, Progr
   }
 }
 
+// What the import tells the user once the scene is written.
+struct ImportReport {
+  std::size_t count = 0;
+  std::vector<std::string> warnings;
+};
+
 // The scene's markers with the file's placed among them.  The file's
 // markers go once placed, before the scene is written.
 MarkerSet placedMarkers(MarkerScene &scene, const Format &format, const Options &options,
-                        Progress &progress, std::size_t &count) {
+                        Progress &progress, ImportReport &report) {
   const double sceneRate = scene.timing().framesPerSecond;
-  const ReaderOptions reader = readerOptions(options, options.framesPerSecond.value_or(sceneRate));
+  const ReaderOptions reader =
+      readerOptions(options, format, options.framesPerSecond.value_or(sceneRate));
   ImportedMarkers imported = readInput(options, format, reader, progress);
+  if (imported.markers.empty() && options.replace)
+    throw FileError(options.input, 0,
+                    "no markers found, so --replace leaves the groups as they are (nothing "
+                    "written)");
   Placement placement;
   placement.group = options.group;
   placement.replace = options.replace;
@@ -112,7 +122,8 @@ MarkerSet placedMarkers(MarkerScene &scene, const Format &format, const Options 
   placement.offsetFrames = options.offsetFrames;
   MarkerSet set = scene.takeMarkers();
   checkMode(set, targetGroups(imported, placement), options);
-  count = imported.markers.size();
+  report.count = imported.markers.size();
+  report.warnings = std::move(imported.warnings);
   try {
     placeImport(set, std::move(imported), placement);
   } catch (const InputError &error) {
@@ -129,9 +140,12 @@ int runImport(const Options &options) {
     throw UsageError("-o names the scene itself: use --in-place to change it");
   Progress progress(bytesOf({options.scene, options.input}), 4);
   const auto scene = openScene(options, progress);
-  std::size_t count = 0;
-  writeScene(*scene, placedMarkers(*scene, format, options, progress, count), options, progress);
+  ImportReport report;
+  writeScene(*scene, placedMarkers(*scene, format, options, progress, report), options, progress);
   progress.clear();
+  for (const std::string &warning : report.warnings)
+    std::cerr << "tallymarker: warning: " << options.input << ": " << warning << '\n';
+  const std::size_t count = report.count;
   std::cerr << "tallymarker: " << count << (count == 1 ? " marker" : " markers")
             << " imported from " << options.input << '\n';
   return 0;

@@ -10,6 +10,11 @@ namespace interchange {
 
 namespace {
 
+struct Placed {
+  Marker marker;
+  bool imported = false;
+};
+
 // Ascending time, with a time that is not a number after all others, so
 // that any time gives the sort a strict order.
 bool earlier(const Marker &a, const Marker &b) {
@@ -30,6 +35,13 @@ double secondsOf(const ImportedMarker &marker, const Placement &placement) {
   return seconds;
 }
 
+// The details with the length in seconds.
+MarkerDetails detailsOf(const ImportedMarker &marker, const Placement &placement) {
+  MarkerDetails details = marker.details;
+  if (!marker.time) details.length /= placement.framesPerSecond;
+  return details;
+}
+
 void keepState(const Marker &from, Marker &to) {
   to.key = from.key;
   to.enabled = from.enabled;
@@ -43,44 +55,15 @@ void keepDetails(const Marker &from, Marker &to) {
   if (to.note.empty()) to.note = from.note;
 }
 
-// Markers in time order, each with whether it came from the import.
-struct Placed {
-  std::vector<Marker> markers;
-  std::vector<bool> imported;
-};
-
-// A marker at the moment of the one before it from the import takes its
-// place; the file's later marker wins.  When the file gives no keys and
-// enabled states (keepsStates), the marker keeps those it had.
-void take(Placed &out, Marker marker, bool imported, bool keepsStates) {
-  if (!out.markers.empty() && sameMoment(out.markers.back().time, marker.time)) {
-    Marker &before = out.markers.back();
-    if (imported) {
-      if (keepsStates) keepState(before, marker);
-      if (!out.imported.back()) keepDetails(before, marker);
-      before = std::move(marker);
-      out.imported.back() = true;
-      return;
-    }
-    if (out.imported.back()) {
-      if (keepsStates) keepState(marker, before);
-      keepDetails(marker, before);
-      return;
-    }
-  }
-  out.markers.push_back(std::move(marker));
-  out.imported.push_back(imported);
-}
-
 // A hot key an imported marker holds is taken from every other marker.
-void settleKeys(Placed &placed) {
+void settleKeys(std::vector<Placed> &placed) {
   std::map<int, std::size_t> holder;
-  for (std::size_t index = 0; index < placed.markers.size(); ++index)
-    if (placed.imported[index] && placed.markers[index].key != 0)
-      holder[placed.markers[index].key] = index;
-  for (std::size_t index = 0; index < placed.markers.size(); ++index) {
-    const auto found = holder.find(placed.markers[index].key);
-    if (found != holder.end() && found->second != index) placed.markers[index].key = 0;
+  for (std::size_t index = 0; index < placed.size(); ++index)
+    if (placed[index].imported && placed[index].marker.key != 0)
+      holder[placed[index].marker.key] = index;
+  for (std::size_t index = 0; index < placed.size(); ++index) {
+    const auto found = holder.find(placed[index].marker.key);
+    if (found != holder.end() && found->second != index) placed[index].marker.key = 0;
   }
 }
 
@@ -90,22 +73,37 @@ void sortByTime(std::vector<Marker> &markers) {
     std::stable_sort(markers.begin(), markers.end(), earlier);
 }
 
+// Every imported marker lands.  Each may update one marker the group held
+// at the same moment (the first unmatched one there), so markers of one
+// file at one moment all stay, and merging the same file again changes
+// nothing.  An updated marker keeps the colour, length and note the file
+// does not give, and when the file gives no keys and enabled states
+// (keepsStates) those it had.
 void mergeInto(Group &group, std::vector<Marker> incoming, bool keepsStates) {
-  sortByTime(group.markers);
+  std::vector<Marker> &existing = group.markers;
+  sortByTime(existing);
   sortByTime(incoming);
-  Placed placed;
-  placed.markers.reserve(group.markers.size() + incoming.size());
-  placed.imported.reserve(group.markers.size() + incoming.size());
-  auto existing = group.markers.begin();
+  std::vector<Placed> placed;
+  placed.reserve(existing.size() + incoming.size());
+  std::size_t next = 0;
   for (Marker &marker : incoming) {
-    for (; existing != group.markers.end() && !earlier(marker, *existing); ++existing)
-      take(placed, std::move(*existing), false, keepsStates);
-    take(placed, std::move(marker), true, keepsStates);
+    for (; next < existing.size() && earlier(existing[next], marker) &&
+           !sameMoment(existing[next].time, marker.time);
+         ++next)
+      placed.push_back({std::move(existing[next]), false});
+    if (next < existing.size() && sameMoment(existing[next].time, marker.time)) {
+      if (keepsStates) keepState(existing[next], marker);
+      keepDetails(existing[next], marker);
+      ++next;
+    }
+    placed.push_back({std::move(marker), true});
   }
-  for (; existing != group.markers.end(); ++existing)
-    take(placed, std::move(*existing), false, keepsStates);
+  for (; next < existing.size(); ++next) placed.push_back({std::move(existing[next]), false});
   settleKeys(placed);
-  group.markers = std::move(placed.markers);
+  std::vector<Marker> merged;
+  merged.reserve(placed.size());
+  for (Placed &one : placed) merged.push_back(std::move(one.marker));
+  existing = std::move(merged);
 }
 
 // The group a marker goes into, named as the block can hold it.
@@ -138,9 +136,9 @@ void forEachRun(Markers &markers, const Placement &placement, EachRun &&each) {
   }
 }
 
-// The imported markers by the group they go into, each marker's time in
-// seconds; each group's list takes its room at once, and the file's
-// markers are let go as they are taken.
+// The imported markers by the group they go into, each marker's time and
+// length in seconds; each group's list takes its room at once, and the
+// file's markers are let go as they are taken.
 std::map<std::string, std::vector<Marker>> byGroup(ImportedMarkers &imported,
                                                    const Placement &placement) {
   std::map<std::string, std::vector<Marker>> incoming;
@@ -154,9 +152,13 @@ std::map<std::string, std::vector<Marker>> byGroup(ImportedMarkers &imported,
     for (; first != last; ++first) {
       Marker &made = into.emplace_back();
       made.time = secondsOf(*first, placement);
+      MarkerDetails details = detailsOf(*first, placement);
       made.name = std::move(first->name);
       made.key = first->key;
       made.enabled = first->enabled;
+      made.colour = details.colour;
+      made.length = details.length;
+      made.note = std::move(details.note);
     }
   });
   imported.markers = std::vector<ImportedMarker>();  // "= {}" would keep its room

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
-#include "number_text.h"
 #include "input_error.h"
+#include "number_text.h"
+#include "quoted_value.h"
 
 namespace interchange {
 
@@ -16,11 +17,27 @@ std::string blockName(std::string name) {
   return name;
 }
 
+ImportedMarker markerAt(double seconds, std::string name, int line) {
+  ImportedMarker marker;
+  marker.name = std::move(name);
+  marker.time = seconds;
+  marker.line = line;
+  return marker;
+}
+
+ImportedMarker markerAtFrame(double frame, std::string name, int line) {
+  ImportedMarker marker = markerAt(0, std::move(name), line);
+  marker.time.reset();
+  marker.frame = frame;
+  return marker;
+}
+
 int readKey(const std::string &text, int line) {
   if (text.empty()) return 0;
   const auto key = tallyhost::parseWholeNumber(text);
   if (!key || *key < 0 || *key > 12)
-    throw InputError(line, "the key \"" + text + "\" is not 1 to 12 (or empty or 0 for none)");
+    throw InputError(line,
+                     "the key " + quotedValue(text) + " is not 1 to 12 (or empty or 0 for none)");
   return *key;
 }
 
@@ -29,7 +46,7 @@ bool readEnabled(const std::string &text, int line) {
     if (strcasecmp(text.c_str(), yes) == 0) return true;
   for (const char *no : {"0", "no", "false"})
     if (strcasecmp(text.c_str(), no) == 0) return false;
-  throw InputError(line, "enabled must be 1, yes, true, 0, no or false, not \"" + text + "\"");
+  throw InputError(line, "enabled must be 1, yes, true, 0, no or false, not " + quotedValue(text));
 }
 
 }  // namespace interchange

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame_time.h"
+#include "marker_details.h"
 
 namespace interchange {
 
@@ -19,7 +20,12 @@ struct ImportedMarker {
   int key = 0;
   bool enabled = true;
   int line = 0;
+  MarkerDetails details;  // its length in frames when the marker is at a frame
 };
+
+// A marker of no group at a time in seconds, or at a frame of the import's rate.
+ImportedMarker markerAt(double seconds, std::string name, int line);
+ImportedMarker markerAtFrame(double frame, std::string name, int line);
 
 struct ImportedMarkers {
   std::vector<ImportedMarker> markers;
@@ -29,11 +35,13 @@ struct ImportedMarkers {
   // Whether each marker's key and enabled state come from the file; when
   // not, a marker the import updates keeps its own.
   bool givesStates = false;
+  std::vector<std::string> warnings;  // lines passed over, for the user
 };
 
 // What some readers take beside the file's text.
 struct ReaderOptions {
   bool regionEnds = false;                       // audacity: a region's end is a marker too
+  bool words = false;                            // papagayo: each word is a marker too
   std::map<std::string, std::string> shapeNames;  // rhubarb: mouth shape to marker name
   TimecodeRate timecode;                          // edl
   long startFrame = 0;                            // edl: the timecode of time 0

@@ -11,7 +11,19 @@ namespace interchange {
 // The text without a leading byte-order mark; an InputError naming the
 // line of the first byte that is not UTF-8.
 std::string_view utf8Text(const std::string &bytes);
-// Lines without their "\n" or "\r\n"; a last empty line is not counted.
+// The length of the line end at the position: 2 for "\r\n", 1 for "\n" or a
+// lone "\r" (as old Mac programs end lines), 0 for none.
+std::size_t lineEndAt(std::string_view text, std::size_t at);
+// The line (from 1) of the byte at the position.
+int lineAt(std::string_view text, std::size_t at);
+// The character's UTF-8 bytes added to the text.
+void appendUtf8(std::string &text, char32_t code);
+// Whether the text begins with a UTF-16 byte-order mark (either order).
+bool hasUtf16Mark(const std::string &bytes);
+// UTF-16 text with its byte-order mark as UTF-8 text without it; an
+// InputError naming the line of a unit that is no character.
+std::string utf8FromUtf16(const std::string &bytes);
+// Lines without their line ends; a last empty line is not counted.
 std::vector<std::string_view> splitLines(std::string_view text);
 // The text without blanks (spaces, tabs) at either end.
 std::string_view trimBlanks(std::string_view text);

@@ -1,43 +1,14 @@
 // JSON: {"fps", "currentGroup", "groups": [{"name", "markers": [{"name",
 // "time", "frame", "key", "enabled"}]}]}; a marker needs a time or a frame.
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
 #include <cmath>
 
 #include "formats.h"
 #include "input_error.h"
+#include "json_fields.h"
 
 namespace interchange {
 
 namespace {
-
-using Json = nlohmann::json;
-
-int lineAt(std::string_view text, std::size_t byte) {
-  byte = std::min(byte, text.size());
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + byte, '\n'));
-}
-
-const Json *member(const Json &object, const char *name, const std::string &where) {
-  if (!object.is_object()) throw InputError(0, where + " is not an object");
-  const auto found = object.find(name);
-  return found == object.end() || found->is_null() ? nullptr : &*found;
-}
-
-std::string text(const Json &object, const char *name, const std::string &where) {
-  const Json *value = member(object, name, where);
-  if (value == nullptr) return {};
-  if (!value->is_string()) throw InputError(0, where + "." + name + " is not a text");
-  return value->get<std::string>();
-}
-
-std::optional<double> number(const Json &object, const char *name, const std::string &where) {
-  const Json *value = member(object, name, where);
-  if (value == nullptr) return {};
-  if (!value->is_number()) throw InputError(0, where + "." + name + " is not a number");
-  return value->get<double>();
-}
 
 ImportedMarker markerOf(const Json &json, const std::string &group, const std::string &where) {
   ImportedMarker marker;
@@ -58,27 +29,37 @@ ImportedMarker markerOf(const Json &json, const std::string &group, const std::s
   return marker;
 }
 
-const Json &array(const Json &object, const char *name, const std::string &where) {
-  const Json *value = member(object, name, where);
-  if (value == nullptr || !value->is_array())
-    throw InputError(0, where + "." + name + " is not a list");
-  return *value;
+// Other programs' JSON, by a member only theirs has.
+struct OtherJson {
+  const char *member;
+  const char *what;
+  const char *format;
+};
+
+constexpr OtherJson otherJson[] = {
+    {"OTIO_SCHEMA", "an OpenTimelineIO file", "otio"},
+    {"mouthCues", "the lip-sync tool's JSON output", "rhubarb"},
+};
+
+// What a document without our "groups" is, as far as it can be told.
+std::string notOurs(const Json &document) {
+  const std::string ours = "not tallymarker's json, which holds a \"groups\" list";
+  if (!document.is_object())
+    return "the document is " + std::string(document.type_name()) + ", " + ours;
+  for (const OtherJson &other : otherJson)
+    if (document.contains(other.member))
+      return std::string("the document is ") + other.what + ", " + ours +
+             ": import it with --from " + other.format;
+  return "the document is " + ours;
 }
 
 }  // namespace
 
 ImportedMarkers readJson(std::string_view source, const ReaderOptions &) {
-  Json document;
-  try {
-    document = Json::parse(source.begin(), source.end());
-  } catch (const Json::parse_error &error) {
-    throw InputError(lineAt(source, error.byte == 0 ? 0 : error.byte - 1),
-                     "not JSON: " + std::string(error.what()));
-  } catch (const Json::exception &error) {  // such as a number too large for a double
-    throw InputError(0, "not JSON that can be read: " + std::string(error.what()));
-  }
+  const Json document = parseJson(source);
   ImportedMarkers imported;
   imported.givesStates = true;
+  if (!document.is_object() || !document.contains("groups")) throw InputError(0, notOurs(document));
   imported.framesPerSecond = number(document, "fps", "the document");
   if (imported.framesPerSecond && !(*imported.framesPerSecond > 0))
     throw InputError(0, "fps is not above 0");

@@ -1,12 +1,11 @@
 // JSON: the frame rate, the current group's name and every group with its
 // markers; times are written as the shortest numbers that read back exactly.
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
+#include <nlohmann/json.hpp>
 
 #include "formats.h"
+#include "json_output.h"
 
 namespace interchange {
 
@@ -40,14 +39,7 @@ std::string writeJson(const ExportRequest &request, Warnings &) {
   Json document = {{"fps", numberOf(request.framesPerSecond)}};
   if (request.currentGroup) document["currentGroup"] = *request.currentGroup;
   document["groups"] = std::move(groups);
-  try {
-    return document.dump(2) + "\n";
-  } catch (const Json::type_error &) {
-    // A scene's block may hold names in another encoding; csv keeps their bytes.
-    throw std::runtime_error(
-        "a group or marker name of the scene is not UTF-8 text, which json needs "
-        "(csv writes names byte for byte)");
-  }
+  return jsonText(document, 2);
 }
 
 }  // namespace interchange

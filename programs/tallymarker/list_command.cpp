@@ -1,5 +1,7 @@
 // tallymarker list: every group (the current one marked) and its markers.
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 
@@ -9,9 +11,21 @@ namespace interchange {
 
 namespace {
 
-std::string padded(std::string text, std::size_t width) {
-  text.resize(std::max(width, text.size() + 2), ' ');
-  return text;
+// Frame, seconds, timecode, key, enabled, name.
+using Row = std::array<std::string, 6>;
+constexpr std::array<std::size_t, 5> leastWidths = {10, 12, 13, 5, 9};
+
+// The frame in the shortest text that reads back to the same moment: at
+// most as many digits as a double always holds, more only where needed.
+std::string frameText(double seconds, double framesPerSecond) {
+  const double frame = frameOf(seconds, framesPerSecond);
+  for (int digits = 15; digits < 17; ++digits) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*g", digits, frame);
+    const auto back = readDecimal(text);
+    if (back && sameMoment(*back / framesPerSecond, seconds)) return text;
+  }
+  return shortestText(frame);
 }
 
 struct Table {
@@ -19,18 +33,10 @@ struct Table {
   double framesPerSecond;
   std::optional<TimecodeRate> rate;
 
-  bool shows(Options::Times column) const {
-    return times == Options::Times::All || times == column;
-  }
-
-  std::string row(const std::string &frame, const std::string &seconds, const std::string &timecode,
-                  const std::string &key, const std::string &enabled,
-                  const std::string &name) const {
-    std::string text = "    ";
-    if (shows(Options::Times::Frames)) text += padded(frame, 10);
-    if (shows(Options::Times::Seconds)) text += padded(seconds, 12);
-    if (shows(Options::Times::Timecode)) text += padded(timecode, 13);
-    return text + padded(key, 5) + padded(enabled, 9) + name;
+  bool shows(std::size_t column) const {
+    const Options::Times timeColumns[] = {Options::Times::Frames, Options::Times::Seconds,
+                                          Options::Times::Timecode};
+    return column >= 3 || times == Options::Times::All || times == timeColumns[column];
   }
 
   std::string timecodeOf(double seconds) const {
@@ -39,18 +45,43 @@ struct Table {
     return formatTimecode(static_cast<long>(frame), *rate);
   }
 
+  Row rowOf(const Marker &marker) const {
+    return {frameText(marker.time, framesPerSecond),
+            shortestText(marker.time),
+            timecodeOf(marker.time),
+            marker.key ? std::to_string(marker.key) : "-",
+            marker.enabled ? "yes" : "no",
+            marker.name};
+  }
+
+  // Each column as wide as its longest text and two blanks, at least its own width.
+  static std::array<std::size_t, 5> widthsOf(const std::vector<Row> &rows) {
+    std::array<std::size_t, 5> widths = leastWidths;
+    for (const Row &row : rows)
+      for (std::size_t column = 0; column < widths.size(); ++column)
+        widths[column] = std::max(widths[column], row[column].size() + 2);
+    return widths;
+  }
+
+  std::string line(const Row &row, const std::array<std::size_t, 5> &widths) const {
+    std::string text = "    ";
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+      if (!shows(column)) continue;
+      std::string cell = row[column];
+      cell.resize(widths[column], ' ');
+      text += cell;
+    }
+    return text + row[5];
+  }
+
   void print(const Group &group, bool current) const {
     std::cout << "Group \"" << group.name << "\"" << (current ? " (current)" : "") << ": "
               << group.markers.size() << (group.markers.size() == 1 ? " marker\n" : " markers\n");
     if (group.markers.empty()) return;
-    std::cout << row("Frame", "Seconds", "Timecode", "Key", "Enabled", "Name") << '\n';
-    for (const Marker &marker : group.markers) {
-      std::cout << row(shortestText(frameOf(marker.time, framesPerSecond)),
-                       shortestText(marker.time), timecodeOf(marker.time),
-                       marker.key ? std::to_string(marker.key) : "-", marker.enabled ? "yes" : "no",
-                       marker.name)
-                << '\n';
-    }
+    std::vector<Row> rows = {{"Frame", "Seconds", "Timecode", "Key", "Enabled", "Name"}};
+    for (const Marker &marker : group.markers) rows.push_back(rowOf(marker));
+    const auto widths = widthsOf(rows);
+    for (const Row &row : rows) std::cout << line(row, widths) << '\n';
   }
 };
 

@@ -37,9 +37,10 @@ CLI::Validator finiteNumber(bool aboveZero) {
 
 void timecodeOptions(CLI::App &command, Options &options) {
   command.add_option("--start-timecode", options.startTimecode,
-                     "edl: the timecode of the scene's time 0")
-      ->capture_default_str();
-  command.add_flag("--drop-frame", options.dropFrame, "edl: drop-frame timecode (29.97, 59.94)");
+                     "edl, premiere: the timecode of the scene's time 0 (default: 01:00:00:00 for "
+                     "edl, 00:00:00:00 for premiere)");
+  command.add_flag("--drop-frame", options.dropFrame,
+                   "edl, premiere: drop-frame timecode (29.97, 59.94)");
 }
 
 CLI::App *listCommand(CLI::App &app, Options &options) {
@@ -64,8 +65,14 @@ CLI::App *exportCommand(CLI::App &app, Options &options) {
   auto *group = command->add_option("--group", options.group, "the group (default: the current one)");
   command->add_flag("--all", options.all, "every group (csv, json)")->excludes(group);
   command->add_option("-o,--output", options.output, "the file to write (default: standard output)");
+  command
+      ->add_option("--fps", options.framesPerSecond,
+                   "frames per second of the file's frames and timecode (default: the scene's)")
+      ->check(finiteNumber(true));
   command->add_flag("--round", options.round,
-                    "edl: round times between frames without a warning");
+                    "edl, reaper: round times between frames (milliseconds) without a warning");
+  command->add_flag("--locators", options.locators,
+                    "edl: each marker as a locator line (* LOC:) instead of a marker comment");
   timecodeOptions(*command, options);
   return command;
 }
@@ -90,12 +97,15 @@ CLI::App *importCommand(CLI::App &app, Options &options) {
                                      "the scene to write (default: standard output)");
   command->add_flag("--in-place", options.inPlace, "change the scene itself, keeping SCENE.bak")
       ->excludes(output);
-  command->add_option("--regions", options.regions,
-                      "audacity: a region label gives a marker at its start, or at both ends")
+  command
+      ->add_option("--regions", options.regions,
+                   "audacity, reaper: a region gives a marker at its start, or at both ends")
       ->check(CLI::IsMember({"start", "both"}))
       ->capture_default_str();
   command->add_option("--shape-names", options.shapeNames,
                       "rhubarb: a file of lines \"SHAPE NAME\" naming the mouth shapes");
+  command->add_flag("--words", options.words,
+                    "papagayo: a marker at each word's start too, beside its phonemes'");
   timecodeOptions(*command, options);
   return command;
 }
@@ -171,5 +181,7 @@ int wmain(int argc, wchar_t **argv) {
   return runProgram(arguments.count(), arguments.values());
 }
 #else
-int main(int argc, char **argv) { return runProgram(argc, argv); }
+int main(int argc, char **argv) {
+  return runProgram(argc, argv);
+}
 #endif

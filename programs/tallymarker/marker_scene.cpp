@@ -7,11 +7,11 @@
 #include <malloc.h>
 #endif
 
+#include "block_text.h"
 #include "saved_block_reader.h"
 #include "scene_document.h"
 #include "utf8_path.h"
 #include "whole_file.h"
-#include "block_text.h"
 
 namespace interchange {
 
@@ -116,6 +116,19 @@ MarkerSet MarkerScene::takeMarkers() {
   return taken;
 }
 
+bool MarkerScene::holdsAll(std::size_t given, std::string &error) {
+  MarkerSet saved;
+  std::string reason;
+  if (!readBlockText(host_.masterBlockText(masterIndex()), 1, saved, reason)) {
+    error = "the module's block cannot be read back: " + reason;
+    return false;
+  }
+  if (markerCount(saved) == given) return true;
+  error = "the module kept " + std::to_string(markerCount(saved)) + " of the " +
+          std::to_string(given) + " markers given";
+  return false;
+}
+
 bool MarkerScene::write(MarkerSet set, const std::string &path, std::string &error,
                         Progress &progress) {
   progress.phase("handing the markers to the module");
@@ -127,6 +140,7 @@ bool MarkerScene::write(MarkerSet set, const std::string &path, std::string &err
     return false;
   }
   tallyhost::SavedBlock block{writeBlock(set)};
+  const std::size_t given = markerCount(set);
   set = {};
   const std::string staged = path + ".staged-" + std::to_string(getpid());
   if (!tallyhost::writeWholeFile(staged, "scene file",
@@ -141,6 +155,7 @@ bool MarkerScene::write(MarkerSet set, const std::string &path, std::string &err
   // master unless it refuses that block (notices of the scene's own lines
   // that it does not read come again and are no refusal).
   if (loaded && masterIndex() >= 0) {
+    if (!holdsAll(given, error)) return false;
     progress.phase("saving the scene");
     return host_.saveSceneAs(path, error);
   }

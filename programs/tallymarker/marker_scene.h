@@ -49,6 +49,8 @@ class MarkerScene {
  private:
   bool loadInHost(const std::string &path, std::string &error);
   int masterIndex() const;
+  // Whether the module's block now holds all `given` markers.
+  bool holdsAll(std::size_t given, std::string &error);
 
   tallyhost::Host host_;
   std::string scenePath_;

@@ -15,6 +15,12 @@ const Group *MarkerSet::find(const std::string &name) const {
   return const_cast<MarkerSet *>(this)->find(name);
 }
 
+std::size_t markerCount(const MarkerSet &set) {
+  std::size_t count = 0;
+  for (const Group &group : set.groups) count += group.markers.size();
+  return count;
+}
+
 bool sameMoment(double a, double b) {
   if (a == b) return true;
   // 1e-9 s, or one bit of the larger time where that is wider (beyond about

@@ -17,6 +17,9 @@ struct MarkerSet : tallysaved::SavedMarkers {
   const Group *find(const std::string &name) const;
 };
 
+// The markers of every group.
+std::size_t markerCount(const MarkerSet &set);
+
 // Two times the module takes for the same moment.
 bool sameMoment(double a, double b);
 

@@ -22,7 +22,7 @@ ImportedMarkers readMoho(std::string_view text, const ReaderOptions &) {
     if (blank == std::string_view::npos || !frame || *frame < 1)
       throw InputError(number, "a line is FRAME PHONEME, frames counted from 1");
     const std::string name = blockName(std::string(trimBlanks(line.substr(blank))));
-    imported.markers.push_back({"", name, {}, *frame - 1.0, 0, true, number});
+    imported.markers.push_back(markerAtFrame(*frame - 1.0, name, number));
   }
   return imported;
 }

@@ -5,6 +5,7 @@
 #include "frame_time.h"
 #include "input_error.h"
 #include "input_text.h"
+#include "quoted_value.h"
 
 namespace interchange {
 
@@ -20,7 +21,7 @@ std::vector<std::string_view> tabFields(std::string_view line) {
 
 double secondsField(std::string_view text, int line) {
   const auto seconds = readDecimal(trimBlanks(text));
-  if (!seconds) throw InputError(line, "\"" + std::string(text) + "\" is not a time in seconds");
+  if (!seconds) throw InputError(line, quotedValue(text) + " is not a time in seconds");
   return *seconds;
 }
 

@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"", "A subcommand is required"},
         BadArguments{"dance scene.lws", "unknown command dance"},
         BadArguments{"export scene.lws", "--to is required"},
-        BadArguments{"export scene.lws --to rhubarb", "writes csv, json, audacity and edl"},
+        BadArguments{"export scene.lws --to rhubarb",
+                     "writes csv, json, audacity, edl, otio and reaper"},
         BadArguments{"export scene.lws --to audacity --all", "holds one group"},
         BadArguments{"export scene.lws --to csv --group Nowhere", "no group \"Nowhere\""},
         BadArguments{"export scene.lws --to edl --group Blocking --drop-frame", "29.97"},
@@ -48,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "excludes"},
         BadArguments{"import scene.lws frames.csv --from csv --group G -o x.lws --in-place",
                      "excludes"},
-        BadArguments{"import scene.lws frames.csv --from csv --group G -o scene.lws",
-                     "--in-place"},
+        BadArguments{"import scene.lws frames.csv --from csv --group G -o scene.lws", "--in-place"},
         BadArguments{"import scene.lws frames.csv --from csv --group G --fps 0", "--fps"},
         BadArguments{"import scene.lws frames.csv --from csv --group G --fps nan",
                      "--fps: nan is not a number above 0"},
@@ -85,18 +85,82 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"csv", "time,name\n1,a\n\"2,b\n", "line 3: a quoted field is not closed"},
         BadFile{"csv", "name\nx\n", "line 1: the header names neither a time nor a frame"},
         BadFile{"csv", "time,name\n1,a,b\n", "line 2: the row has 3 fields"},
+        BadFile{"csv", "time,name\r1,a\rx,b\r", "line 3: the time \"x\" is not a number"},
         BadFile{"csv", "time,key\n1,13\n", "line 2: the key \"13\" is not 1 to 12"},
         BadFile{"csv", "time,name\n1,caf\xe9\n", "line 2: byte 0xE9 is not UTF-8"},
         BadFile{"csv", "\xff\xfet\0i\0m\0e\0", "line 1: the file is UTF-16"},
         BadFile{"json", "{\"groups\": [\n{\"name\": 3}]}", "groups[0].name is not a text"},
         BadFile{"json", "{\"groups\": [\n  {\"name\": \"a\",\n", "line 3: not JSON"},
         BadFile{"json", "{\"fps\": -2E400, \"groups\": []}", "not JSON that can be read"},
-        BadFile{"audacity", "1\t2\tok\nx\t2\tbad\n", "line 2: \"x\" is not a time"},
+        BadFile{"audacity", "\nx\t2\tbad\ny\n", "line 2: \"x\" is not a time"},
         BadFile{"rhubarb", "0.1\tA\n0.2\n", "line 2: a line is TIME<TAB>SHAPE"},
         BadFile{"moho", "MohoSwitch1\n1 rest\n0 bad\n", "line 3: a line is FRAME PHONEME"},
         BadFile{"moho", "Switch\n", "line 1: a switch file begins with"},
         BadFile{"edl", "001  001 V C 01:00:00:00 01:00:00:01 00:59:59:00 01:00:00:01\n",
-                "line 1: the event is before the start timecode"}),
+                "line 1: the event is before the start timecode"},
+        BadFile{"edl", "001  001 V C 01:00:00:00 01:00:00:01 00:59:59:00 01:00:00:01\n",
+                "line 1: the event is before the start timecode 01:00:00:00 (it is at 00:59:59:00):"
+                " import with --start-timecode 00:59:59:00 or earlier"},
+        BadFile{"csv", "time\n\x01\tx\n", "line 2: the time \"\\x01\\tx\" is not a number"},
+        BadFile{"json", "[1, 2]", "the document is array, not tallymarker's json"},
+        BadFile{"json", "{\"OTIO_SCHEMA\": \"Timeline.1\"}",
+                "the document is an OpenTimelineIO file, not tallymarker's json, which holds a "
+                "\"groups\" list: import it with --from otio"},
+        BadFile{"otio", "{\"groups\": []}", "the document is not an OpenTimelineIO file"},
+        BadFile{"papagayo", "lipsync version 2\n", "line 1: a project begins with the line"},
+        BadFile{"papagayo", "lipsync version 1\na.wav\n24\n10\n1\n\tV\n\tText\n\t1\n",
+                "line 8: the project ends before the number of words"},
+        BadFile{"papagayo",
+                "lipsync version 1\na.wav\n24\n10\n1\n\tV\n\tT\n\t1\n\t\tT\n\t\t0\n\t\t5\n"
+                "\t\t1\n\t\t\tT 0 5 1\n\t\t\t\tx E\n",
+                "line 14: the phoneme's frame \"x\" is not a whole number"},
+        BadFile{"json", "{\"mouthCues\": []}",
+                "the document is the lip-sync tool's JSON output, not tallymarker's json, which "
+                "holds a \"groups\" list: import it with --from rhubarb"},
+        BadFile{"rhubarb", "{\"groups\": []}", "the document is not the lip-sync tool's JSON"},
+        BadFile{"rhubarb", "{\"mouthCues\": [{\"start\": \"soon\", \"value\": \"A\"}]}",
+                "mouthCues[0].start is not a time in seconds"},
+        BadFile{"rhubarb", "<other>\n</other>\n", "the document is not the lip-sync tool's XML"},
+        BadFile{"rhubarb", "<rhubarbResult>\n<mouthCues>\n<mouthCue start=\"x\">A</mouthCue>",
+                "line 3: the start \"x\" is not a time in seconds"},
+        BadFile{"rhubarb", "<rhubarbResult>\n<mouthCues>\n</rhubarbResult>",
+                "line 3: </rhubarbResult> closes no open <rhubarbResult>"},
+        BadFile{"rhubarb", "<rhubarbResult><mouthCues><mouthCue start=\"1\">&bad;</mouthCue>",
+                "line 1: the reference \"&bad;\" is not a character"},
+        BadFile{"reaper", "Name,Time\n", "line 1: the header is not a region/marker list's"},
+        BadFile{"premiere", "Name\tTime\n", "line 1: the header is not a marker list's"},
+        BadFile{"premiere", "Marker Name\tIn\nA\t00:00:01:00\nB\t00:00:01:99\n",
+                "line 3: \"00:00:01:99\" is not a timecode at 24 fps"},
+        BadFile{"premiere", "Marker Name\tIn\nA\t00;00;01;00\n",
+                "line 2: the list is in drop-frame timecode: import it with --drop-frame"},
+        BadFile{"premiere", "\xFF\xFEM", "line 1: the UTF-16 text ends in half a character"},
+        BadFile{"reaper", "#,Name,Start,End,Length\nM1,a,0:01.000,,\nM2,b,1.1.00,,\n",
+                "line 3: \"1.1.00\" is not a time m:ss.fff or h:mm:ss.fff"},
+        BadFile{"reaper", "#,Name,Start,End,Length\nM1,a,0:61.000,,\n",
+                "line 2: \"0:61.000\" is not a time"},
+        BadFile{"reaper", "#,Name,Start,End,Length\nX1,a,0:01.000,,\n",
+                "line 2: the # field \"X1\" is neither M1, M2, ... nor R1, ..."},
+        BadFile{"reaper", "#,Name,Start,End,Length\nR1,a,0:02.000,0:01.000,\n",
+                "line 2: the region ends before it starts"},
+        BadFile{"otio",
+                "{\"OTIO_SCHEMA\": \"Timeline.1\", \"tracks\": {\"OTIO_SCHEMA\": \"Stack.1\","
+                " \"children\": [{\"OTIO_SCHEMA\": \"Clip.3\"}]}}",
+                "tracks.children[0] is \"Clip.3\", which tallymarker does not read there (it reads "
+                "Track.1, Stack.1, Clip.1, Clip.2, Gap.1, Transition.1)"},
+        BadFile{"otio",
+                "{\"OTIO_SCHEMA\": \"Timeline.1\", \"tracks\": {\"OTIO_SCHEMA\": \"Stack.1\","
+                " \"children\": [], \"markers\": [{\"OTIO_SCHEMA\": \"Marker.2\", \"marked_range\":"
+                " {\"OTIO_SCHEMA\": \"TimeRange.1\", \"start_time\": {\"OTIO_SCHEMA\": "
+                "\"RationalTime.1\", \"value\": 1, \"rate\": 0}, \"duration\": null}}]}}",
+                "tracks.markers[0].marked_range needs a start_time and a duration"},
+        BadFile{
+            "otio",
+            "{\"OTIO_SCHEMA\": \"Timeline.1\", \"tracks\": {\"OTIO_SCHEMA\": \"Stack.1\","
+            " \"children\": [], \"markers\": [{\"OTIO_SCHEMA\": \"Marker.2\", \"marked_range\":"
+            " {\"OTIO_SCHEMA\": \"TimeRange.1\", \"start_time\": {\"OTIO_SCHEMA\": "
+            "\"RationalTime.1\", \"value\": 1, \"rate\": 0}, \"duration\": {\"OTIO_SCHEMA\": "
+            "\"RationalTime.1\", \"value\": 0, \"rate\": 24}}}]}}",
+            "tracks.markers[0].marked_range.start_time needs a finite value and a rate above 0"}),
     [](const ::testing::TestParamInfo<BadFile> &param) {
       return caseName(param.index, std::string(param.param.file) + " " + param.param.says);
     });
@@ -150,6 +214,26 @@ TEST_F(Cli, StandardOutputThatCannotBeWrittenIsAFileError) {
     const ProgramResult result = run(arguments, "/dev/full");
     EXPECT_EQ(result.status, 1) << arguments;
     EXPECT_TRUE(contains(result.err, "standard output: cannot be written")) << result.err;
+  }
+}
+
+TEST_F(Cli, AQuotedValueIsCutShortAndUtf32IsNamed) {
+  write("long.csv", "time\n" + std::string(5'000'000, '7') + "x\n");
+  const ProgramResult cut = run("import scene.lws long.csv --from csv --group G -o out.lws");
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_TRUE(contains(cut.err, "line 2: the time \"" + std::string(40, '7') + "\"... is not"))
+      << cut.err.substr(0, 300);
+  EXPECT_LT(cut.err.size(), 200u);
+  write("long.json", "{\"groups\": \"" + std::string(5'000'000, 'x') + "\n");
+  const ProgramResult json = run("import scene.lws long.json --from json -o out.lws");
+  EXPECT_TRUE(contains(json.err, "; last read: \"\\\"" + std::string(39, 'x') + "\"...\n"))
+      << json.err.substr(0, 400);
+  for (const std::string &bom : {std::string("\xFF\xFE\0\0", 4), std::string("\0\0\xFE\xFF", 4)}) {
+    write("wide.csv", bom + std::string("t\0\0\0", 4));
+    const ProgramResult wide = run("import scene.lws wide.csv --from csv --group G -o out.lws");
+    EXPECT_EQ(wide.status, 1);
+    EXPECT_TRUE(contains(wide.err, "wide.csv: line 1: the file is UTF-32 text, not UTF-8"))
+        << wide.err;
   }
 }
 

@@ -46,6 +46,20 @@ TEST_F(Import, RhubarbShapesNamedIntoLipSync) {
             "Lip sync,Open wide,0.4,9.600000000000001,,1\r\n");
 }
 
+class RhubarbForms : public TallymarkerProgram,
+                     public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(RhubarbForms, GiveTheSameCuesAsTheTabSeparatedForm) {
+  const std::string file = std::string("mouth.") + GetParam();
+  EXPECT_EQ(rowsAfter(*this, file + " --from rhubarb --shape-names shapes.txt", "Lip sync"),
+            rowsAfter(*this, "mouth.tsv --from rhubarb --shape-names shapes.txt", "Lip sync"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RhubarbForms, ::testing::Values("json", "xml"),
+                         [](const ::testing::TestParamInfo<const char *> &param) {
+                           return std::string(param.param);
+                         });
+
 TEST_F(Import, MohoFramesCountFromOneAtTheToolsRate) {
   EXPECT_EQ(rowsAfter(*this, "mouth.dat --from moho --fps 12", "Lip sync"),
             "group,name,time,frame,key,enabled\r\n"
@@ -167,6 +181,165 @@ TEST_F(Import, AMergedFileWithoutKeysOrStatesLeavesTheMarkersTheirOwn) {
   EXPECT_EQ(output("export back.lws --to csv"), output("export scene.lws --to csv"));
 }
 
+TEST_F(Import, MarkersOfOneFileAtOneMomentAllLandAndTheCountSaysSo) {
+  const ProgramResult first =
+      run("import empty.lws same_moment.txt --from audacity --group A "
+          "-o one.lws");
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_TRUE(contains(first.err, "4 markers imported")) << first.err;
+  const std::string rows = output("export one.lws --to csv");
+  EXPECT_TRUE(contains(rows, "A,First,1,24,,1\r\nA,Second,1,24,,1\r\n")) << rows;
+  // The scene's own two markers at one moment come back as two.
+  output("import empty.lws same_moment.txt --from audacity --group A --merge -o again.lws");
+  write("own.csv", output("export again.lws --to csv"));
+  output("import empty.lws own.csv --from csv -o own.lws");
+  EXPECT_EQ(output("export own.lws --to csv"), rows);
+  // --merge matches the group's markers only: the same file merged again
+  // updates each of them and adds none.
+  const ProgramResult merged =
+      run("import one.lws same_moment.txt --from audacity --group A --merge -o merged.lws");
+  EXPECT_TRUE(contains(merged.err, "4 markers imported")) << merged.err;
+  EXPECT_EQ(output("export merged.lws --to csv"), rows);
+}
+
+TEST_F(Import, EdlCommentsWhoseNoteBeginsWithADigitBelongToTheirEvent) {
+  EXPECT_EQ(rowsAfter(*this, "digit_note.edl --from edl", "Cut"),
+            "group,name,time,frame,key,enabled\r\nCut,Marker 1,1,24,,1\r\n"
+            "Cut,Marker 2,2,48,,1\r\n");
+}
+
+TEST_F(Import, EdlLocatorsAreMarkersInTheirEventsSourceTime) {
+  EXPECT_EQ(rowsAfter(*this, "locators.edl --from edl", "Cut"),
+            "group,name,time,frame,key,enabled\r\nCut,ANIM FIX NEEDED,1,24,,1\r\n"
+            "Cut,Hold here,2.5,60,,1\r\n");
+}
+
+class LoneCarriageReturns : public TallymarkerProgram,
+                            public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(LoneCarriageReturns, EndLinesInEveryReader) {
+  const std::string import =
+      std::string("cr.") + (std::string(GetParam()) == "audacity" ? "txt" : GetParam());
+  EXPECT_EQ(rowsAfter(*this, import + " --from " + GetParam(), "Cut"),
+            "group,name,time,frame,key,enabled\r\nCut,One,1,24,,1\r\nCut,Two,2,48,,1\r\n"
+            "Cut,Three,3,72,,1\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, LoneCarriageReturns, ::testing::Values("csv", "audacity", "edl"),
+                         [](const ::testing::TestParamInfo<const char *> &param) {
+                           return std::string(param.param);
+                         });
+
+TEST_F(Import, AFileWithoutMarkersNeverReplacesAGroupsMarkers) {
+  write("none.edl", "TITLE: None\nFCM: NON-DROP FRAME\n");
+  const ProgramResult result =
+      run("import scene.lws none.edl --from edl --group \"Lip sync\" --replace -o out.lws");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(contains(result.err, "none.edl: no markers found, so --replace leaves"))
+      << result.err;
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.lws"));
+}
+
+TEST_F(Import, AnEdlMarkerNameRunsToTheNextCommentField) {
+  write("bars.edl",
+        "001  001      V     C        01:00:01:00 01:00:01:01 01:00:01:00 01:00:01:01\n"
+        " |C:Blue |M:A | B pipe |x:y |D:1\n");
+  EXPECT_TRUE(contains(rowsAfter(*this, "bars.edl --from edl", "Cut"), "Cut,A | B pipe |x:y,1,"));
+}
+
+TEST_F(Import, AudacityReadsWhatTheEditorsOwnImporterReads) {
+  const ProgramResult result =
+      run("import empty.lws lenient.txt --from audacity --group A --regions both -o out.lws");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(contains(result.err,
+                       "tallymarker: warning: lenient.txt: line 6 skipped: a label "
+                       "line begins with its start time in seconds\n"))
+      << result.err;
+  EXPECT_TRUE(contains(result.err, "7 markers imported")) << result.err;
+  EXPECT_EQ(output("export out.lws --to csv"),
+            "group,name,time,frame,key,enabled\r\nA,part 1,0.5,12,,1\r\n"
+            "A,part 1 (end),0.9,21.6,,1\r\nA,Legacy label,2.5,60,,1\r\nA,,3,72,,1\r\n"
+            "A,Swapped,4,96,,1\r\nA,Swapped (end),5,120,,1\r\nA,Text,6,144,,1\r\n");
+}
+
+TEST_F(Import, OtioMarkersOfTheStackTracksAndClipsAtTheirPlaceOnTheTimeline) {
+  // Written by OpenTimelineIO, with one clip and marker in the older
+  // schemas (Clip.1, Marker.1), a trimmed track, a transition and a clip
+  // placed by its media's range.
+  EXPECT_EQ(
+      rowsAfter(*this, "timeline.otio --from otio", "Edit"),
+      "group,name,time,frame,key,enabled\r\nEdit,On track,0.5,12,,1\r\n"
+      "Edit,In clip,1.5,36,,1\r\nEdit,Old marker,1.75,42,,1\r\nEdit,Stack note,2.5,60,,1\r\n");
+}
+
+TEST_F(Import, OtioKeepsKeysAndStatesAndExactTimesOfOurOwnFiles) {
+  write("odd.csv", "time,name,key,enabled\n0.1,Tenth,4,0\n0.4,Fourth,,1\n");
+  output("import empty.lws odd.csv --from csv --group Odd -o odd.lws");
+  output("export odd.lws --to otio -o odd.otio");
+  output("import empty.lws odd.otio --from otio --group Odd -o back.lws");
+  EXPECT_EQ(output("export back.lws --to csv"), output("export odd.lws --to csv"));
+}
+
+TEST_F(Import, ReaperMarkersAndRegionsInMinutesAndHours) {
+  EXPECT_EQ(rowsAfter(*this, "regions.csv --from reaper", "Mix"),
+            "group,name,time,frame,key,enabled\r\nMix,Intro,1.5,36,,1\r\n"
+            "Mix,\"Verse, first\",5.25,126,,1\r\nMix,Late,3731,89544,,1\r\n");
+  EXPECT_TRUE(contains(rowsAfter(*this, "regions.csv --from reaper --regions both", "Mix"),
+                       "Mix,\"Verse, first (end)\",9.25,222,,1\r\n"));
+}
+
+TEST_F(Import, ReaperListsAreWrittenToTheMillisecond) {
+  write("times.csv", "time,name\n0.0416666,\"Odd, one\"\n3725.25,Late\n");
+  output("import empty.lws times.csv --from csv --group T -o times.lws");
+  const ProgramResult list = run("export times.lws --to reaper");
+  EXPECT_EQ(list.out,
+            "#,Name,Start,End,Length\r\nM1,\"Odd, one\",0:00.042,,\r\n"
+            "M2,Late,1:02:05.250,,\r\n");
+  EXPECT_TRUE(contains(list.err,
+                       "\"Odd, one\" at 0.0416666 s is not on a whole millisecond: "
+                       "written at 0:00.042"))
+      << list.err;
+  EXPECT_EQ(run("export times.lws --to reaper --round").err, "");
+}
+
+TEST_F(Import, PremiereMarkerListsInUtf16AtTheirFrameRate) {
+  EXPECT_EQ(
+      rowsAfter(*this, "premiere.csv --from premiere --fps 25", "Cut"),
+      "group,name,time,frame,key,enabled\r\nCut,Intro,1,24,,1\r\n"
+      "Cut,Chapter 2,2.48,59.519999999999996,,1\r\nCut,Caf\xC3\xA9 \xF0\x9F\x8E\xAC,4,96,,1\r\n");
+}
+
+TEST_F(Import, PremiereMarkerListsInUtf8WithDropFrameAndAStartTimecode) {
+  // A lone half of a UTF-16 character pair is refused.
+  write("half.csv", std::string("\xFF\xFEM\0\x00\xD8\n\0", 8));
+  const ProgramResult half = run("import empty.lws half.csv --from premiere --group C -o x.lws");
+  EXPECT_TRUE(contains(half.err,
+                       "half.csv: line 1: the UTF-16 text holds half of a character "
+                       "pair"))
+      << half.err;
+  write("drop.txt",
+        "Marker Name\tDescription\tIn\tOut\tDuration\tMarker Type\n"
+        "A minute\t\t01;01;00;02\t01;01;00;02\t00;00;00;00\tComment\n");
+  const std::string rows = rowsAfter(*this,
+                                     "drop.txt --from premiere --fps 29.97 --drop-frame "
+                                     "--start-timecode \"01:00:00;00\"",
+                                     "Cut");
+  EXPECT_TRUE(contains(rows, "Cut,A minute,60.06006006006006,")) << rows;
+}
+
+TEST_F(Import, PapagayoPhonemesAtTheProjectsRateAndWordsWhenAsked) {
+  EXPECT_EQ(rowsAfter(*this, "hello.pgo --from papagayo", "Lip sync"),
+            "group,name,time,frame,key,enabled\r\nLip sync,E,0.16666666666666666,4,,1\r\n"
+            "Lip sync,L,0.5,12,,1\r\nLip sync,WQ,1.1666666666666667,28,,1\r\n"
+            "Lip sync,O,1.6666666666666667,40,,1\r\nLip sync,rest,2.1666666666666665,52,,1\r\n");
+  const std::string words = rowsAfter(*this, "hello.pgo --from papagayo --words", "Lip sync");
+  EXPECT_TRUE(contains(words,
+                       "Lip sync,Hello,0.16666666666666666,4,,1\r\n"
+                       "Lip sync,E,0.16666666666666666,4,,1\r\n"))
+      << words;
+  EXPECT_TRUE(contains(words, "Lip sync,world,1.1666666666666667,28,,1\r\n")) << words;
+}
+
 // The scene written keeps the line ends the scene has, wherever it goes.
 struct LineEnds {
   const char *newline;
@@ -196,17 +369,18 @@ TEST_P(ImportLineEnds, AreKeptAsTheSceneHasThem) {
   EXPECT_EQ(std::count(written.begin(), written.end(), '\r'), static_cast<std::ptrdiff_t>(crlf));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ImportLineEnds,
-    ::testing::Values(LineEnds{"\n", "", ""}, LineEnds{"\r\n", "", ""},
-                      LineEnds{"\n", "-o out.lws", "out.lws"},
-                      LineEnds{"\r\n", "-o out.lws", "out.lws"},
-                      LineEnds{"\n", "--in-place", "ends.lws"},
-                      LineEnds{"\r\n", "--in-place", "ends.lws"}),
-    [](const ::testing::TestParamInfo<LineEnds> &param) {
-      return caseName(param.index, std::string(param.param.newline[0] == '\r' ? "crlf " : "lf ") +
-                                       param.param.writeTo);
-    });
+INSTANTIATE_TEST_SUITE_P(Table, ImportLineEnds,
+                         ::testing::Values(LineEnds{"\n", "", ""}, LineEnds{"\r\n", "", ""},
+                                           LineEnds{"\n", "-o out.lws", "out.lws"},
+                                           LineEnds{"\r\n", "-o out.lws", "out.lws"},
+                                           LineEnds{"\n", "--in-place", "ends.lws"},
+                                           LineEnds{"\r\n", "--in-place", "ends.lws"}),
+                         [](const ::testing::TestParamInfo<LineEnds> &param) {
+                           return caseName(
+                               param.index,
+                               std::string(param.param.newline[0] == '\r' ? "crlf " : "lf ") +
+                                   param.param.writeTo);
+                         });
 
 // The markers already in the scene keep their colour, length and note when
 // an import adds to their group, also one the import updates at its moment.
@@ -219,8 +393,9 @@ TEST_F(Import, MarkersInTheSceneKeepTheirDetails) {
         "EndPlugin\n");
   output("import details.lws frames.csv --from csv --group Cut --merge -o out.lws");
   const std::string saved = read("out.lws");
-  EXPECT_TRUE(contains(saved, "      Name two  lines\n      Time 1.5\n      Enabled\n"
-                              "      Colour Red\n      Length 2\n      Note Fix it\n    }\n"))
+  EXPECT_TRUE(contains(saved,
+                       "      Name two  lines\n      Time 1.5\n      Enabled\n"
+                       "      Colour Red\n      Length 2\n      Note Fix it\n    }\n"))
       << saved;
   EXPECT_TRUE(contains(saved, "      Time 9\n      Colour Blue\n    }\n")) << saved;
 }
@@ -236,8 +411,9 @@ TEST_F(Import, LinesAfterTheBlockStayWhereTheyStand) {
   write("blank.lws", block + "\nEndPlugin\n");
   const ProgramResult stray = run("import stray.lws frames.csv --from csv --group Cut -o out.lws");
   EXPECT_EQ(stray.status, 0) << stray.err;
-  EXPECT_TRUE(contains(stray.err, "warning: stray.lws: line 5: RX-D_TallyMarker did not read "
-                                  "lines 12 to 13 of its entry"))
+  EXPECT_TRUE(contains(stray.err,
+                       "warning: stray.lws: line 5: RX-D_TallyMarker did not read "
+                       "lines 12 to 13 of its entry"))
       << stray.err;
   EXPECT_TRUE(contains(read("out.lws"), "  CurrentGroup 0\n}\nStray text\n\nEndPlugin\n"))
       << read("out.lws");
@@ -246,4 +422,20 @@ TEST_F(Import, LinesAfterTheBlockStayWhereTheyStand) {
   EXPECT_FALSE(contains(blank.err, "warning")) << blank.err;
   EXPECT_TRUE(contains(read("out.lws"), "  CurrentGroup 0\n}\n\nEndPlugin\n")) << read("out.lws");
   EXPECT_EQ(run("list blank.lws").status, 0);
+}
+
+// Colour, length and note land in the scene and leave it in the formats that hold them.
+TEST_F(Import, MarkerDetailsTravelThroughTheScene) {
+  output("import empty.lws digit_note.edl --from edl --group Cut -o notes.lws");
+  const std::string edl = output("export notes.lws --to edl");
+  EXPECT_TRUE(contains(edl, "\n2nd take |C:Purple |M:Marker 1 |D:1\n")) << edl;
+  EXPECT_TRUE(contains(edl, "\n10 frames late |C:Green |M:Marker 2 |D:1\n")) << edl;
+  output("import empty.lws regions.csv --from reaper --group Mix -o mix.lws");
+  EXPECT_TRUE(contains(output("export mix.lws --to reaper"),
+                       "R1,\"Verse, first\",0:05.250,0:09.250,0:04.000\r\n"));
+  output("import empty.lws timeline.otio --from otio --group Edit -o edit.lws");
+  const std::string otio = output("export edit.lws --to otio");
+  EXPECT_TRUE(contains(otio, "\"colour\": \"Sand\"")) << otio;  // ORANGE, the nearest of ours
+  EXPECT_TRUE(contains(otio, "\"comment\": \"check the cut\"")) << otio;
+  EXPECT_TRUE(contains(otio, "\"value\": 12.0\n")) << otio;  // its length in frames
 }

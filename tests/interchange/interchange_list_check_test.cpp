@@ -48,8 +48,9 @@ TEST_F(ListCheck, CheckReportsLinesTheMasterDidNotRead) {
   write("stray.lws", scene);
   const ProgramResult checked = run("check stray.lws");
   EXPECT_EQ(checked.status, 1);
-  EXPECT_TRUE(contains(checked.out, "stray.lws: line 4: RX-D_TallyMarker did not read lines 10 "
-                                    "to 14 of its entry / They are kept in the scene file"))
+  EXPECT_TRUE(contains(checked.out,
+                       "stray.lws: line 4: RX-D_TallyMarker did not read lines 10 "
+                       "to 14 of its entry / They are kept in the scene file"))
       << checked.out;
   write("off.csv", "time,name\n1,On\n");
   EXPECT_NE(run("import stray.lws off.csv --from csv --in-place").status, 0);
@@ -81,8 +82,9 @@ TEST_F(ListCheck, ImportRefusesASceneOlderThanVersionThree) {
   write("on.csv", "time,name\n1,On\n");
   const ProgramResult refused = run("import old.lws on.csv --from csv --in-place");
   EXPECT_NE(refused.status, 0);
-  EXPECT_TRUE(contains(refused.err, "old.lws: the scene's format version is 2, which holds no "
-                                    "plug-in entries"))
+  EXPECT_TRUE(contains(refused.err,
+                       "old.lws: the scene's format version is 2, which holds no "
+                       "plug-in entries"))
       << refused.err;
   EXPECT_EQ(read("old.lws"), old);
 }
@@ -103,6 +105,34 @@ TEST_F(ListCheck, EdlWarnsOfEachMarkerBetweenFramesUnlessRounding) {
   const ProgramResult rounded = run("export off.lws --to edl --group Off --round");
   EXPECT_EQ(rounded.err, "");
   EXPECT_EQ(rounded.out, warned.out);
+}
+
+TEST_F(ListCheck, ListFramesReadBackShortAndColumnsStayInLine) {
+  write("times.csv", "time,name\n0.4,Tenths\n9328797.144337045,Far\n");
+  output("import empty.lws times.csv --from csv --group T -o times.lws");
+  const std::string listed = output("list times.lws");
+  EXPECT_TRUE(contains(listed, "\n    9.6" + std::string(16, ' ') + "0.4 ")) << listed;
+  std::istringstream lines(listed);
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("    ", 0) == 0) rows.push_back(line);
+  ASSERT_EQ(rows.size(), 3u) << listed;
+  for (const char *column : {"Seconds", "Timecode", "Key", "Enabled", "Name"})
+    for (const std::string &row : rows)
+      EXPECT_EQ(row[rows[0].find(column) - 1], ' ') << column << "\n" << listed;
+  const std::size_t seconds = rows[0].find("Seconds");
+  EXPECT_EQ(rows[1].find("0.4"), seconds) << listed;
+  EXPECT_EQ(rows[2].find("9328797.144337045"), seconds) << listed;
+}
+
+TEST_F(ListCheck, EdlExportTakesTheTimelinesRate) {
+  const std::string list = output(
+      "export scene.lws --to edl --group \"Lip sync\" --fps 25 --round "
+      "--start-timecode 00:00:00:00");
+  EXPECT_TRUE(contains(list, "00:00:01:13 00:00:01:14 00:00:01:13 00:00:01:14\n |C:Blue |M:Hello"))
+      << list;
+  EXPECT_TRUE(contains(list, "00:00:02:13 00:00:02:14 00:00:02:13 00:00:02:14\n |C:Blue |M:World"))
+      << list;
 }
 
 // The bundled scene lists the same on every system the program is built for.

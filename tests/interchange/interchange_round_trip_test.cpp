@@ -30,7 +30,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Trip{"audacity", "--group \"Lip sync\"", "--group \"Lip sync\""},
                       Trip{"edl", "--group Blocking", "--group Blocking"},
                       Trip{"edl", "--group Blocking --start-timecode 00:59:00:00",
-                           "--group Blocking --start-timecode 00:59:00:00"}),
+                           "--group Blocking --start-timecode 00:59:00:00"},
+                      Trip{"edl", "--group \"Lip sync\" --locators", "--group \"Lip sync\""},
+                      Trip{"otio", "--group Blocking", "--group Blocking"},
+                      Trip{"reaper", "--group \"Lip sync\"", "--group \"Lip sync\""},
+                      Trip{"otio", "--group \"Lip sync\" --fps 25", "--group \"Lip sync\""}),
     [](const ::testing::TestParamInfo<Trip> &param) {
       return caseName(param.index, std::string(param.param.format) + " " + param.param.choice);
     });
@@ -94,6 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A name that ends in a blank keeps it.
         EdlEdge{"time,name\n1,\"Trail \"\n", "", ""},
+        // A "|" of a name would begin a comment field: it is written as "/".
+        EdlEdge{"time,name\n1,A | B pipe\n", "\"A | B pipe\" at 1 s: \"|\" begins a field",
+                "|M:A / B pipe |D:1"},
+        // Markers on one frame: each later one moves to the next free frame.
+        EdlEdge{"time,name\n1,First\n1,Second\n1.01,Third\n",
+                "\"Third\" at 1.01 s shares frame 24 with marker \"Second\": written at frame 26",
+                "01:00:01:02 01:00:01:03 01:00:01:02 01:00:01:03\n |C:Blue |M:Third"},
         // A marker before the start timecode is left out.
         EdlEdge{"time,name\n-1,Before\n1,After\n",
                 "\"Before\" at -1 s is before the start timecode", ""},

@@ -1,0 +1,39 @@
+// Rows of comma-separated values (RFC 4180): fields split at commas, a
+// field quoted as a whole with double quotes (a quote inside doubled) may
+// hold commas and line breaks; rows end with LF, CRLF or a lone CR.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace interchange {
+
+using Row = std::vector<std::string>;
+
+class RowReader {
+ public:
+  explicit RowReader(std::string_view text) : text_(text) {}
+
+  // The next row and the line it starts on; none at the end of the text.
+  std::optional<Row> next(int &line);
+
+ private:
+  void quoted(std::string &field);
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+  int line_ = 1;
+  bool quotedField_ = false;
+};
+
+// The index of the header's column of that title, in any case and with
+// blanks around it; the last such column, or -1 for none.
+int columnOf(const Row &header, const char *title);
+
+// The field as a row holds it: quoted when it holds a comma, quote, line
+// break or blank at either end.
+std::string csvField(const std::string &text);
+
+}  // namespace interchange
