@@ -2,7 +2,12 @@
 // the host's scene files, by the module alone over plain file streams, and
 // the raw baseline and the floor of the same text.  Every save and load
 // reports its time as a ratio to the raw baseline (counter xRaw) and to the
-// floor (counter xFloor), both measured in the same run.
+// floor (counter xFloor), both measured in the same run.  rawDurableSave is
+// the raw baseline saved as the host saves, flushed to the disk before and
+// after its rename: its xRaw is the cost of those two fsyncs.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -63,6 +68,30 @@ void rawSave(benchmark::State &state) {
                        [&] { bench::writeRawScene(savedPath, shape); });
 }
 BENCHMARK(rawSave)->Apply(sizes);
+
+bool flushed(const char *path, int flags) {
+  const int file = ::open(path, flags);
+  const bool done = file >= 0 && ::fsync(file) == 0;
+  if (file >= 0) ::close(file);
+  return done;
+}
+
+// Written beside, the file fsynced, renamed over the scene, the folder fsynced.
+bool writeDurableRawScene(const std::string &path, const bench::SceneShape &shape) {
+  const std::string staged = path + ".staged";
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return bench::writeRawScene(staged, shape) && flushed(staged.c_str(), O_WRONLY) &&
+         std::rename(staged.c_str(), path.c_str()) == 0 &&
+         flushed(folder.c_str(), O_RDONLY | O_DIRECTORY);
+}
+
+void rawDurableSave(benchmark::State &state) {
+  const bench::SceneShape shape = bench::shapeAtRate(state);
+  timeAgainstBaselines(state, saveBaselines(shape), [&] {
+    if (!writeDurableRawScene(savedPath, shape)) state.SkipWithError("the save failed");
+  });
+}
+BENCHMARK(rawDurableSave)->Apply(sizes);
 
 void rawLoad(benchmark::State &state) {
   const std::string path = bench::sceneWithMarkers(bench::shapeAtRate(state));

@@ -1,6 +1,7 @@
 // layout-host: the TallyMarker module in the stand-in Layout, without a
 // display.  `layout-host --help` tells the jobs and the script lines.
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "module_path.h"
 #include "window/window_command.h"
 
-int main(int argc, char **argv) {
+namespace {
+
+int runJob(int argc, char **argv) {
   using layouthost::CommandLine;
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (!arguments.empty() && arguments[0] == "window")
@@ -34,4 +37,17 @@ int main(int argc, char **argv) {
       return layouthost::listServers(*line);
   }
   return 2;
+}
+
+}  // namespace
+
+// Out of memory ends the program with one line; a save it interrupts has
+// left the old scene whole.
+int main(int argc, char **argv) {
+  try {
+    return runJob(argc, argv);
+  } catch (const std::bad_alloc &) {
+    std::cerr << "layout-host: out of memory\n";
+    return 1;
+  }
 }

@@ -32,6 +32,17 @@ std::string quoted(const std::string &name) {
   return "\"" + name + "\"";
 }
 
+std::string range(const SceneTiming &timing) {
+  return std::to_string(timing.firstFrame) + " to " + std::to_string(timing.lastFrame);
+}
+
+// A time sum such as 0.1 + 0.2 that lands on the last frame ends on it.
+bool endsPastRange(const Marker &marker, const SceneTiming &timing) {
+  const double end = marker.time + marker.length;
+  const double last = timing.lastFrame / timing.framesPerSecond;
+  return marker.length > 0 && end > last && !sameMoment(end, last);
+}
+
 struct Findings {
   const std::string &scene;
   int count = 0;
@@ -60,8 +71,12 @@ struct Findings {
       const double frame = frameOf(marker.time, timing.framesPerSecond);
       if (frame < timing.firstFrame || frame > timing.lastFrame)
         add(marker.line, what + " at frame " + shortestText(frame) +
-                             " is outside the render range " + std::to_string(timing.firstFrame) +
-                             " to " + std::to_string(timing.lastFrame));
+                             " is outside the render range " + range(timing));
+      else if (endsPastRange(marker, timing))
+        add(marker.line,
+            what + " with a length of " + shortestText(marker.length) + " s ends at frame " +
+                shortestText(frameOf(marker.time + marker.length, timing.framesPerSecond)) +
+                ", past the render range " + range(timing));
       if (marker.name.empty()) add(marker.line, what + " in group " + quoted(group.name) + " has no name");
     }
   }

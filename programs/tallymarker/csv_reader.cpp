@@ -1,6 +1,7 @@
 // Comma-separated values (RFC 4180): a header row naming the columns, then
 // one row per marker.  Columns are found by name; time or frame suffices.
 #include "csv_rows.h"
+#include "detail_fields.h"
 #include "formats.h"
 #include "input_error.h"
 #include "input_text.h"
@@ -12,12 +13,14 @@ namespace {
 
 struct Columns {
   int group = -1, name = -1, time = -1, frame = -1, key = -1, enabled = -1;
+  int colour = -1, length = -1, note = -1;
 
   static Columns of(const Row &header, int line) {
     Columns columns;
     const std::pair<const char *, int Columns::*> known[] = {
-        {"group", &Columns::group}, {"name", &Columns::name},   {"time", &Columns::time},
-        {"frame", &Columns::frame}, {"key", &Columns::key},     {"enabled", &Columns::enabled}};
+        {"group", &Columns::group},   {"name", &Columns::name},     {"time", &Columns::time},
+        {"frame", &Columns::frame},   {"key", &Columns::key},       {"enabled", &Columns::enabled},
+        {"colour", &Columns::colour}, {"length", &Columns::length}, {"note", &Columns::note}};
     for (const auto &[title, column] : known) columns.*column = columnOf(header, title);
     if (columns.time < 0 && columns.frame < 0)
       throw InputError(line, "the header names neither a time nor a frame column");
@@ -27,6 +30,25 @@ struct Columns {
 
 std::string cell(const Row &row, int column) {
   return column < 0 ? std::string() : std::string(trimBlanks(row[column]));
+}
+
+// Empty cells give none.
+void readDetails(const Row &row, const Columns &columns, ImportedMarker &marker) {
+  const std::string colour = cell(row, columns.colour), length = cell(row, columns.length);
+  const auto colourNumber = colourOfText(colour);
+  if (!colourNumber)
+    throw InputError(marker.line, "the colour " + quotedValue(colour) + " is not " +
+                                      colourChoices() + " (or empty for none)");
+  marker.details.colour = *colourNumber;
+  if (!length.empty()) {
+    const auto seconds = readDecimal(length);
+    if (!seconds || !isLength(*seconds))
+      throw InputError(marker.line, "the length " + quotedValue(length) +
+                                        " is not a number of seconds from 0 up (or empty for "
+                                        "none)");
+    marker.details.length = *seconds;
+  }
+  marker.details.note = blockName(columns.note < 0 ? std::string() : row[columns.note]);
 }
 
 ImportedMarker markerOf(const Row &row, const Columns &columns, int line) {
@@ -47,6 +69,7 @@ ImportedMarker markerOf(const Row &row, const Columns &columns, int line) {
   }
   marker.key = readKey(cell(row, columns.key), line);
   marker.enabled = readEnabled(cell(row, columns.enabled), line);
+  readDetails(row, columns, marker);
   return marker;
 }
 
@@ -60,6 +83,7 @@ ImportedMarkers readCsv(std::string_view text, const ReaderOptions &) {
   const Columns columns = Columns::of(*header, line);
   ImportedMarkers imported;
   imported.givesStates = true;
+  imported.lengthsInSeconds = true;
   while (const auto row = reader.next(line)) {
     if (row->size() == 1 && trimBlanks(row->front()).empty()) continue;
     if (row->size() != header->size())

@@ -1,13 +1,26 @@
-// Comma-separated values (RFC 4180): group,name,time,frame,key,enabled with
-// CRLF line ends; a field holding a comma, quote, line break or blank at
-// either end is quoted.
+// Comma-separated values (RFC 4180): group,name,time,frame,key,enabled, then
+// colour,length,note when a marker has any of them, with CRLF line ends; a
+// field holding a comma, quote, line break or blank at either end is quoted.
 #include "csv_rows.h"
+#include "detail_fields.h"
 #include "formats.h"
 
 namespace interchange {
 
+namespace {
+
+std::string detailFields(const Marker &marker) {
+  return "," + colourText(marker.colour) + "," +
+         (marker.length != 0 ? shortestText(marker.length) : std::string()) + "," +
+         csvField(marker.note);
+}
+
+}  // namespace
+
 std::string writeCsv(const ExportRequest &request, Warnings &) {
-  std::string text = "group,name,time,frame,key,enabled\r\n";
+  const bool details = anyDetails(request.groups);
+  std::string text = "group,name,time,frame,key,enabled";
+  text += details ? ",colour,length,note\r\n" : "\r\n";
   for (const Group *group : request.groups) {
     const std::string groupField = csvField(group->name);
     for (const Marker &marker : group->markers) {
@@ -20,7 +33,9 @@ std::string writeCsv(const ExportRequest &request, Warnings &) {
       text += shortestText(frameOf(marker.time, request.framesPerSecond));
       text += ',';
       if (marker.key != 0) text += std::to_string(marker.key);
-      text += marker.enabled ? ",1\r\n" : ",0\r\n";
+      text += marker.enabled ? ",1" : ",0";
+      if (details) text += detailFields(marker);
+      text += "\r\n";
     }
   }
   return text;

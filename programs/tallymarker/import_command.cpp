@@ -1,7 +1,5 @@
 // tallymarker import: another program's markers into a group of the scene,
 // handed to the module as the scene's new block and saved by the host.
-#include <unistd.h>
-
 #include <filesystem>
 #include <iostream>
 
@@ -12,6 +10,7 @@
 #include "input_error.h"
 #include "shape_names.h"
 #include "utf8_path.h"
+#include "whole_file.h"
 
 namespace fs = std::filesystem;
 using tallyhost::pathFromUtf8;
@@ -72,25 +71,27 @@ void writeScene(MarkerScene &scene, MarkerSet set, const Options &options, Progr
     // The backup takes its name only once the scene is written, so a failed
     // write leaves an older backup as it was.
     const std::string backup = options.scene + ".bak";
-    const std::string stagedBackup = backup + ".staged-" + std::to_string(getpid());
-    fs::copy_file(pathFromUtf8(options.scene), pathFromUtf8(stagedBackup),
-                  fs::copy_options::overwrite_existing);
-    if (!scene.write(std::move(set), options.scene, error, progress)) {
-      std::error_code ignored;
-      fs::remove(pathFromUtf8(stagedBackup), ignored);
+    tallyhost::ScratchFile stagedBackup;
+    if (!tallyhost::writeNewFileBeside(options.scene, readFile(options.scene, "scene file"),
+                                       stagedBackup, error))
       throw FileError(error);
-    }
-    fs::rename(pathFromUtf8(stagedBackup), pathFromUtf8(backup));
+    fs::permissions(stagedBackup.file(), fs::status(pathFromUtf8(options.scene)).permissions());
+    if (!scene.write(set, options.scene, true, error, progress)) throw FileError(error);
+    fs::rename(stagedBackup.file(), pathFromUtf8(backup));
+    stagedBackup.keep();
   } else if (!options.output.empty()) {
-    if (!scene.write(std::move(set), options.output, error, progress)) throw FileError(error);
+    if (!scene.write(std::move(set), options.output, false, error, progress)) throw FileError(error);
   } else {
-    const std::string staged = utf8FromPath(fs::temp_directory_path() /
-                                            ("tallymarker-" + std::to_string(getpid()) + ".lws"));
-    const bool written = scene.write(std::move(set), staged, error, progress);
+    // A file of our own to save over: nothing planted at a known name in
+    // the shared temporary folder is written through.
+    tallyhost::ScratchFile staged;
+    if (!tallyhost::writeNewFileBeside(utf8FromPath(fs::temp_directory_path() / "tallymarker"), "",
+                                       staged, error))
+      throw FileError(error);
+    const bool written = scene.write(std::move(set), staged.path(), false, error, progress);
     progress.clear();
-    const std::string bytes = written ? readFile(staged, "scene file") : std::string();
-    fs::remove(pathFromUtf8(staged));
     if (!written) throw FileError(error);
+    const std::string bytes = readFile(staged.path(), "scene file");
     writeOutput("", bytes);
   }
 }

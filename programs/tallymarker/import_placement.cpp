@@ -36,9 +36,10 @@ double secondsOf(const ImportedMarker &marker, const Placement &placement) {
 }
 
 // The details with the length in seconds.
-MarkerDetails detailsOf(const ImportedMarker &marker, const Placement &placement) {
+MarkerDetails detailsOf(const ImportedMarker &marker, bool lengthsInSeconds,
+                        const Placement &placement) {
   MarkerDetails details = marker.details;
-  if (!marker.time) details.length /= placement.framesPerSecond;
+  if (!marker.time && !lengthsInSeconds) details.length /= placement.framesPerSecond;
   return details;
 }
 
@@ -152,7 +153,7 @@ std::map<std::string, std::vector<Marker>> byGroup(ImportedMarkers &imported,
     for (; first != last; ++first) {
       Marker &made = into.emplace_back();
       made.time = secondsOf(*first, placement);
-      MarkerDetails details = detailsOf(*first, placement);
+      MarkerDetails details = detailsOf(*first, imported.lengthsInSeconds, placement);
       made.name = std::move(first->name);
       made.key = first->key;
       made.enabled = first->enabled;

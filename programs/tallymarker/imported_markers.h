@@ -20,7 +20,9 @@ struct ImportedMarker {
   int key = 0;
   bool enabled = true;
   int line = 0;
-  MarkerDetails details;  // its length in frames when the marker is at a frame
+  // None (0, 0 and empty): a marker the import updates keeps its own.  The
+  // length is in frames when the marker is at a frame, unless lengthsInSeconds.
+  MarkerDetails details;
 };
 
 // A marker of no group at a time in seconds, or at a frame of the import's rate.
@@ -35,6 +37,7 @@ struct ImportedMarkers {
   // Whether each marker's key and enabled state come from the file; when
   // not, a marker the import updates keeps its own.
   bool givesStates = false;
+  bool lengthsInSeconds = false;  // csv, json: at a frame or a time
   std::vector<std::string> warnings;  // lines passed over, for the user
 };
 
@@ -47,8 +50,8 @@ struct ReaderOptions {
   long startFrame = 0;                            // edl: the timecode of time 0
 };
 
-// A name as the block can hold it: line breaks and tabs become blanks and
-// leading blanks go, as the module would drop them.
+// A name or note as the block can hold it: line breaks and tabs become
+// blanks and leading blanks go, as the module would drop them.
 std::string blockName(std::string name);
 // A hot-key text: empty or 0 for none, else 1 to 12.
 int readKey(const std::string &text, int line);

@@ -1,7 +1,9 @@
 // JSON: {"fps", "currentGroup", "groups": [{"name", "markers": [{"name",
-// "time", "frame", "key", "enabled"}]}]}; a marker needs a time or a frame.
+// "time", "frame", "key", "enabled", "colour", "length", "note"}]}]}; a
+// marker needs a time or a frame.
 #include <cmath>
 
+#include "detail_fields.h"
 #include "formats.h"
 #include "input_error.h"
 #include "json_fields.h"
@@ -9,6 +11,19 @@
 namespace interchange {
 
 namespace {
+
+// A field that is missing or null, a colour or note "" and a length 0 give none.
+void readDetails(const Json &json, const std::string &where, ImportedMarker &marker) {
+  const auto colour = colourOfText(text(json, "colour", where));
+  if (!colour)
+    throw InputError(0, where + ".colour is not " + colourChoices() + " (or \"\" for none)");
+  marker.details.colour = *colour;
+  if (const auto length = number(json, "length", where)) {
+    if (!isLength(*length)) throw InputError(0, where + ".length is not a number from 0 up");
+    marker.details.length = *length;
+  }
+  marker.details.note = blockName(text(json, "note", where));
+}
 
 ImportedMarker markerOf(const Json &json, const std::string &group, const std::string &where) {
   ImportedMarker marker;
@@ -26,6 +41,7 @@ ImportedMarker markerOf(const Json &json, const std::string &group, const std::s
     if (!enabled->is_boolean()) throw InputError(0, where + ".enabled is not true or false");
     marker.enabled = enabled->get<bool>();
   }
+  readDetails(json, where, marker);
   return marker;
 }
 
@@ -59,6 +75,7 @@ ImportedMarkers readJson(std::string_view source, const ReaderOptions &) {
   const Json document = parseJson(source);
   ImportedMarkers imported;
   imported.givesStates = true;
+  imported.lengthsInSeconds = true;
   if (!document.is_object() || !document.contains("groups")) throw InputError(0, notOurs(document));
   imported.framesPerSecond = number(document, "fps", "the document");
   if (imported.framesPerSecond && !(*imported.framesPerSecond > 0))

@@ -1,9 +1,11 @@
 // JSON: the frame rate, the current group's name and every group with its
 // markers; times are written as the shortest numbers that read back exactly.
+// Every marker has a colour, length and note when any marker has one.
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "detail_fields.h"
 #include "formats.h"
 #include "json_output.h"
 
@@ -24,15 +26,21 @@ Json numberOf(double value) {
 }  // namespace
 
 std::string writeJson(const ExportRequest &request, Warnings &) {
+  const bool details = anyDetails(request.groups);
   Json groups = Json::array();
   for (const Group *group : request.groups) {
     Json markers = Json::array();
     for (const Marker &marker : group->markers) {
-      markers.push_back({{"name", marker.name},
-                         {"time", numberOf(marker.time)},
-                         {"frame", numberOf(frameOf(marker.time, request.framesPerSecond))},
-                         {"key", marker.key},
-                         {"enabled", marker.enabled}});
+      Json &written = markers.emplace_back(
+          Json{{"name", marker.name},
+               {"time", numberOf(marker.time)},
+               {"frame", numberOf(frameOf(marker.time, request.framesPerSecond))},
+               {"key", marker.key},
+               {"enabled", marker.enabled}});
+      if (!details) continue;
+      written["colour"] = colourText(marker.colour);
+      written["length"] = numberOf(marker.length);
+      written["note"] = marker.note;
     }
     groups.push_back({{"name", group->name}, {"markers", std::move(markers)}});
   }

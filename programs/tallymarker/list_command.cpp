@@ -1,4 +1,6 @@
 // tallymarker list: every group (the current one marked) and its markers.
+// The colour and length columns are shown when a listed marker has either.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -6,14 +8,16 @@
 #include <optional>
 
 #include "command_support.h"
+#include "saved_colours.h"
 
 namespace interchange {
 
 namespace {
 
-// Frame, seconds, timecode, key, enabled, name.
-using Row = std::array<std::string, 6>;
-constexpr std::array<std::size_t, 5> leastWidths = {10, 12, 13, 5, 9};
+// Frame, seconds, timecode, key, enabled, colour, length, name.
+using Row = std::array<std::string, 8>;
+constexpr std::array<std::size_t, 7> leastWidths = {10, 12, 13, 5, 9, 10, 12};
+constexpr std::size_t colourColumn = 5, lengthColumn = 6;
 
 // The frame in the shortest text that reads back to the same moment: at
 // most as many digits as a double always holds, more only where needed.
@@ -32,10 +36,12 @@ struct Table {
   Options::Times times;
   double framesPerSecond;
   std::optional<TimecodeRate> rate;
+  bool details = false;
 
   bool shows(std::size_t column) const {
     const Options::Times timeColumns[] = {Options::Times::Frames, Options::Times::Seconds,
                                           Options::Times::Timecode};
+    if (column == colourColumn || column == lengthColumn) return details;
     return column >= 3 || times == Options::Times::All || times == timeColumns[column];
   }
 
@@ -51,19 +57,21 @@ struct Table {
             timecodeOf(marker.time),
             marker.key ? std::to_string(marker.key) : "-",
             marker.enabled ? "yes" : "no",
+            marker.colour != 0 ? std::string(tallysaved::colourName(marker.colour)) : "-",
+            marker.length != 0 ? shortestText(marker.length) : "-",
             marker.name};
   }
 
   // Each column as wide as its longest text and two blanks, at least its own width.
-  static std::array<std::size_t, 5> widthsOf(const std::vector<Row> &rows) {
-    std::array<std::size_t, 5> widths = leastWidths;
+  static std::array<std::size_t, 7> widthsOf(const std::vector<Row> &rows) {
+    std::array<std::size_t, 7> widths = leastWidths;
     for (const Row &row : rows)
       for (std::size_t column = 0; column < widths.size(); ++column)
         widths[column] = std::max(widths[column], row[column].size() + 2);
     return widths;
   }
 
-  std::string line(const Row &row, const std::array<std::size_t, 5> &widths) const {
+  std::string line(const Row &row, const std::array<std::size_t, 7> &widths) const {
     std::string text = "    ";
     for (std::size_t column = 0; column < widths.size(); ++column) {
       if (!shows(column)) continue;
@@ -71,19 +79,29 @@ struct Table {
       cell.resize(widths[column], ' ');
       text += cell;
     }
-    return text + row[5];
+    return text + row[7];
   }
 
   void print(const Group &group, bool current) const {
     std::cout << "Group \"" << group.name << "\"" << (current ? " (current)" : "") << ": "
               << group.markers.size() << (group.markers.size() == 1 ? " marker\n" : " markers\n");
     if (group.markers.empty()) return;
-    std::vector<Row> rows = {{"Frame", "Seconds", "Timecode", "Key", "Enabled", "Name"}};
+    std::vector<Row> rows = {
+        {"Frame", "Seconds", "Timecode", "Key", "Enabled", "Colour", "Length", "Name"}};
     for (const Marker &marker : group.markers) rows.push_back(rowOf(marker));
     const auto widths = widthsOf(rows);
     for (const Row &row : rows) std::cout << line(row, widths) << '\n';
   }
 };
+
+bool listsDetails(const MarkerSet &set, const std::string &onlyGroup) {
+  return std::any_of(set.groups.begin(), set.groups.end(), [&](const Group &group) {
+    return (onlyGroup.empty() || group.name == onlyGroup) &&
+           std::any_of(group.markers.begin(), group.markers.end(), [](const Marker &marker) {
+             return marker.colour != 0 || marker.length != 0;
+           });
+  });
+}
 
 }  // namespace
 
@@ -92,7 +110,8 @@ int runList(const Options &options) {
   const auto scene = openScene(options, progress);
   const MarkerSet &set = scene->markers();
   const double fps = scene->timing().framesPerSecond;
-  const Table table{options.times, fps, timecodeRate(fps, false)};
+  const Table table{options.times, fps, timecodeRate(fps, false),
+                    listsDetails(set, options.group)};
   if (!options.group.empty()) namedGroup(set, options.group);
   progress.clear();
   std::cout << "Scene " << options.scene << " at " << shortestText(fps)

@@ -124,6 +124,8 @@ int run(int (*command)(const Options &), const Options &options) {
   } catch (const UsageError &error) {
     std::cerr << "tallymarker: " << error.what() << '\n';
     return 2;
+  } catch (const std::bad_alloc &) {
+    throw;  // main's one line
   } catch (const std::exception &error) {
     std::cerr << "tallymarker: " << error.what() << '\n';
     return 1;
@@ -172,16 +174,31 @@ int runProgram(int argc, char **argv) {
   return 2;
 }
 
+// Out of memory ends the program with one line; a save it interrupts has
+// left the old scene whole.
+int outOfMemory() {
+  std::cerr << "tallymarker: out of memory\n";
+  return 1;
+}
+
 }  // namespace
 
 #ifdef _WIN32
 int wmain(int argc, wchar_t **argv) {
-  prepareWindowsConsole();
-  Utf8Arguments arguments(argc, argv);
-  return runProgram(arguments.count(), arguments.values());
+  try {
+    prepareWindowsConsole();
+    Utf8Arguments arguments(argc, argv);
+    return runProgram(arguments.count(), arguments.values());
+  } catch (const std::bad_alloc &) {
+    return outOfMemory();
+  }
 }
 #else
 int main(int argc, char **argv) {
-  return runProgram(argc, argv);
+  try {
+    return runProgram(argc, argv);
+  } catch (const std::bad_alloc &) {
+    return outOfMemory();
+  }
 }
 #endif

@@ -1,8 +1,5 @@
 #include "marker_scene.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -85,6 +82,7 @@ bool MarkerScene::open(const std::string &modulePath, const std::string &scenePa
   if (!host_.loadModule(modulePath, error)) return false;
   if (!loadInHost(scenePath, error)) return false;
   scenePath_ = scenePath;
+  sceneStamp_ = host_.sceneFileStamp().value_or(tallyhost::FileStamp{});
   masterInFile_ = masterIndex() >= 0;
   const std::string apply = std::string("ApplyServer MasterHandler ") + masterServerName;
   if (!masterInFile_ && !host_.runCommand(apply)) {
@@ -129,11 +127,16 @@ bool MarkerScene::holdsAll(std::size_t given, std::string &error) {
   return false;
 }
 
-bool MarkerScene::write(MarkerSet set, const std::string &path, std::string &error,
-                        Progress &progress) {
+bool MarkerScene::write(MarkerSet set, const std::string &path, bool overScene,
+                        std::string &error, Progress &progress) {
   progress.phase("handing the markers to the module");
   std::string bytes;
-  if (!tallyhost::readWholeFile(scenePath_, "scene file", bytes, error)) return false;
+  tallyhost::FileStamp stamp;
+  if (!tallyhost::readWholeFile(scenePath_, "scene file", bytes, error, &stamp)) return false;
+  if (stamp != sceneStamp_) {
+    error = tallyhost::changedByAnotherProgram(scenePath_);
+    return false;
+  }
   auto document = tallyhost::SceneDocument::parse(std::move(bytes), error);
   if (!document) {
     error = scenePath_ + ": " + error;
@@ -142,22 +145,22 @@ bool MarkerScene::write(MarkerSet set, const std::string &path, std::string &err
   tallyhost::SavedBlock block{writeBlock(set)};
   const std::size_t given = markerCount(set);
   set = {};
-  const std::string staged = path + ".staged-" + std::to_string(getpid());
-  if (!tallyhost::writeWholeFile(staged, "scene file",
-                                 withBlock(*document, masterInFile_, std::move(block)), error)) {
-    error = path + ": cannot be written";  // the staged file's name means nothing to the user
-    return false;
+  bool loaded;
+  {
+    tallyhost::ScratchFile staged;
+    if (!tallyhost::writeNewFileBeside(path, withBlock(*document, masterInFile_, std::move(block)),
+                                       staged, error))
+      return false;
+    loaded = loadInHost(staged.path(), error);
   }
-  const bool loaded = loadInHost(staged, error);
-  std::error_code ignored;
-  std::filesystem::remove(tallyhost::pathFromUtf8(staged), ignored);
   // The staged scene is the scene with a new block: the module keeps its
   // master unless it refuses that block (notices of the scene's own lines
   // that it does not read come again and are no refusal).
   if (loaded && masterIndex() >= 0) {
     if (!holdsAll(given, error)) return false;
     progress.phase("saving the scene");
-    return host_.saveSceneAs(path, error);
+    return overScene ? host_.saveSceneOver(path, sceneStamp_, error)
+                     : host_.saveSceneAs(path, error);
   }
   if (error.empty()) error = refusals_.empty() ? "the master is missing" : refusals_.front();
   error = "the module refused the new markers: " + error;

@@ -42,9 +42,12 @@ class MarkerScene {
 
   // Gives the set to the module as the scene's block and writes the scene
   // the host then saves to path (atomically, by the host's save); the two
-  // are phases of the progress.  The set is let go once it is the block's
-  // text, before the host loads and saves.
-  bool write(MarkerSet set, const std::string &path, std::string &error, Progress &progress);
+  // are phases of the progress.  The scene file must still be the one
+  // opened, and with `overScene` the path is that file, replaced only so.
+  // The set is let go once it is the block's text, before the host loads
+  // and saves.
+  bool write(MarkerSet set, const std::string &path, bool overScene, std::string &error,
+             Progress &progress);
 
  private:
   bool loadInHost(const std::string &path, std::string &error);
@@ -54,6 +57,7 @@ class MarkerScene {
 
   tallyhost::Host host_;
   std::string scenePath_;
+  tallyhost::FileStamp sceneStamp_;
   bool masterInFile_ = false;
   MarkerSet markers_;
   SceneTiming timing_;

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "host_state.h"
-#include "whole_file.h"
 #include "product_info.h"
+#include "whole_file.h"
 
 namespace tallyhost {
 
@@ -33,8 +34,12 @@ Host::Host() : state_(std::make_unique<State>(*this)) {
 Host::~Host() {
   // Whoever listens may already be gone.
   onLog = nullptr;
-  clearScene();
-  unloadModules();
+  // Taking the masters and modules down logs what they leave; short of
+  // memory for that, the rest goes with the process.
+  try {
+    unloadModules();
+  } catch (const std::bad_alloc &) {
+  }
   auto &hosts = liveHosts();
   hosts.erase(std::remove(hosts.begin(), hosts.end(), this), hosts.end());
 }

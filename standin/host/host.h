@@ -12,6 +12,7 @@
 #include "interface_info.h"
 #include "module_header.h"
 #include "scene_info.h"
+#include "whole_file.h"
 
 namespace tallyhost {
 
@@ -73,12 +74,19 @@ class Host {
   std::vector<std::string> masterBlockTexts();
   bool openMasterOptions(int index);  // its interface's options entry
 
-  // Scene files.
+  // Scene files.  A save over the scene's own file, after another program
+  // has written that file since it was loaded or saved here, is refused
+  // unless overwriteChangedHandler, asked with the path, says to overwrite.
   bool loadScene(const std::string &path, std::string &error);
   bool saveScene(std::string &error);
   bool saveSceneAs(const std::string &path, std::string &error);
+  // As saveSceneAs, the file at the path being still the one stamped.
+  bool saveSceneOver(const std::string &path, const FileStamp &unchangedSince, std::string &error);
+  std::function<bool(const std::string &path)> overwriteChangedHandler;
   void clearScene();
   const std::string &scenePath() const;
+  // The scene file as last loaded or saved; none for a scene without one.
+  const std::optional<FileStamp> &sceneFileStamp() const;
 
   // Instance updates asked for outside a host call (say from a panel callback
   // the toolkit made) wait here; every host call also delivers them.

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <filesystem>
 #include <new>
 
 #include "echo_text.h"
 #include "host_state.h"
 #include "trimmed.h"
+#include "utf8_path.h"
 #include "whole_file.h"
 
 namespace tallyhost {
@@ -11,6 +13,12 @@ namespace tallyhost {
 namespace {
 
 constexpr std::string_view sceneFile = "scene file";
+
+bool sameFile(const std::string &path, const std::string &other) {
+  std::error_code failure;
+  return path == other ||
+         std::filesystem::equivalent(pathFromUtf8(path), pathFromUtf8(other), failure);
+}
 
 }  // namespace
 
@@ -57,7 +65,8 @@ std::string Host::State::sceneBytes() {
 
 bool Host::loadScene(const std::string &path, std::string &error) {
   std::string bytes;
-  if (!readWholeFile(path, sceneFile, bytes, error)) {
+  FileStamp stamp;
+  if (!readWholeFile(path, sceneFile, bytes, error, &stamp)) {
     showError(error);
     return false;
   }
@@ -71,6 +80,7 @@ bool Host::loadScene(const std::string &path, std::string &error) {
   clearScene();
   state_->document = std::move(*document);
   state_->scenePath = path;
+  state_->sceneStamp = stamp;
   state_->applySettings(state_->document.settings());
   for (const std::string &problem : state_->document.problems())
     showError(echoed(path) + ": " + problem);
@@ -148,16 +158,33 @@ bool Host::saveScene(std::string &error) {
 }
 
 bool Host::saveSceneAs(const std::string &path, std::string &error) {
+  const std::optional<FileStamp> &loaded = state_->sceneStamp;
+  if (!loaded || !sameFile(path, state_->scenePath)) return state_->saveTo(path, nullptr, error);
+  const auto now = stampOf(path);
+  if (now && *now != *loaded && overwriteChangedHandler && overwriteChangedHandler(path))
+    return state_->saveTo(path, nullptr, error);
+  return state_->saveTo(path, &*loaded, error);
+}
+
+bool Host::saveSceneOver(const std::string &path, const FileStamp &unchangedSince,
+                         std::string &error) {
+  return state_->saveTo(path, &unchangedSince, error);
+}
+
+bool Host::State::saveTo(const std::string &path, const FileStamp *unchangedSince,
+                         std::string &error) {
   std::string bytes;
   try {
-    bytes = state_->sceneBytes();
+    bytes = sceneBytes();
   } catch (const std::bad_alloc &) {
     error = "out of memory while the scene was put together; " + echoed(path) +
             " is left as it was";
     return false;
   }
-  if (!writeWholeFile(path, sceneFile, bytes, error)) return false;
-  state_->scenePath = path;
+  FileStamp written;
+  if (!writeWholeFile(path, sceneFile, bytes, error, unchangedSince, &written)) return false;
+  scenePath = path;
+  sceneStamp = written;
   return true;
 }
 
@@ -167,11 +194,16 @@ void Host::clearScene() {
   state_->document = SceneDocument::newScene();
   state_->appliedEntries.clear();
   state_->scenePath.clear();
+  state_->sceneStamp.reset();
   state_->applySettings(state_->document.settings());
 }
 
 const std::string &Host::scenePath() const {
   return state_->scenePath;
+}
+
+const std::optional<FileStamp> &Host::sceneFileStamp() const {
+  return state_->sceneStamp;
 }
 
 }  // namespace tallyhost

@@ -81,6 +81,7 @@ struct Host::State {
   SceneSettings settingsNow() const;
   void applySettings(const SceneSettings &settings);
   std::string sceneBytes();
+  bool saveTo(const std::string &path, const FileStamp *unchangedSince, std::string &error);
 
   Host &owner;
   std::vector<std::unique_ptr<LoadedModule>> modules;
@@ -101,6 +102,9 @@ struct Host::State {
   // an entry unless a running master writes it.
   std::vector<bool> appliedEntries;
   std::string scenePath;
+  // The scene file as last loaded or saved: a save over it checks that no
+  // other program has written it since.
+  std::optional<FileStamp> sceneStamp;
   std::vector<std::string> log;
 };
 

@@ -1,13 +1,10 @@
 #include "whole_file.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#ifdef _WIN32
-#include <process.h>
-#else
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +13,7 @@
 #endif
 
 #include "echo_text.h"
+#include "file_replacement.h"
 #include "utf8_path.h"
 
 namespace tallyhost {
@@ -23,14 +21,6 @@ namespace tallyhost {
 namespace {
 
 namespace fs = std::filesystem;
-
-int processId() {
-#ifdef _WIN32
-  return _getpid();
-#else
-  return ::getpid();
-#endif
-}
 
 std::string refusal(const std::string &path, fs::file_type type, std::string_view what) {
   const char *kind = type == fs::file_type::directory ? "a folder"
@@ -73,7 +63,7 @@ bool readToEnd(int file, std::size_t expected, std::string &bytes) {
 // Opened without waiting (a named pipe would wait for a writer) and checked
 // on the open file, so that what is read is what was checked.
 bool readRegular(const std::string &path, std::string_view what, std::string &bytes,
-                 std::string &error) {
+                 std::string &error, FileStamp *stamp) {
   const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   struct stat status {};
   if (file < 0 || ::fstat(file, &status) != 0) {
@@ -87,15 +77,17 @@ bool readRegular(const std::string &path, std::string_view what, std::string &by
     return false;
   }
   const bool read = readToEnd(file, static_cast<std::size_t>(status.st_size), bytes);
+  if (stamp != nullptr) *stamp = stampFrom(status);
   ::close(file);
   if (!read) error = echoed(path) + ": cannot be read";
   return read;
 }
 #else
 bool readRegular(const std::string &path, std::string_view what, std::string &bytes,
-                 std::string &error) {
+                 std::string &error, FileStamp *stamp) {
   error = refuseIfNotRegular(path, what);
   if (!error.empty()) return false;
+  if (stamp != nullptr) *stamp = stampOf(path).value_or(FileStamp{});
   std::ifstream file(pathFromUtf8(path), std::ios::binary);
   if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   if (file && !file.bad()) return true;
@@ -123,35 +115,18 @@ std::string refuseIfNotRegular(const std::string &path, std::string_view what) {
 }
 
 bool readWholeFile(const std::string &path, std::string_view what, std::string &bytes,
-                   std::string &error) {
+                   std::string &error, FileStamp *stamp) {
   std::string read;
-  if (!readRegular(path, what, read, error)) return false;
+  if (!readRegular(path, what, read, error, stamp)) return false;
   bytes = std::move(read);
   return true;
 }
 
 bool writeWholeFile(const std::string &path, std::string_view what, std::string_view bytes,
-                    std::string &error) {
+                    std::string &error, const FileStamp *unchangedSince, FileStamp *written) {
   error = refuseIfNotRegular(path, what);
   if (!error.empty()) return false;
-  const fs::path target = fileBehind(path);
-  fs::path temporary = target;
-  temporary += ".saving-" + std::to_string(processId());
-  std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  // The last bytes reach the file only as it closes.
-  file.close();
-  // std::filesystem::rename replaces an existing file on every system
-  // (std::rename refuses to on Windows).
-  std::error_code renamed;
-  if (file) fs::rename(temporary, target, renamed);
-  if (!file || renamed) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    error = echoed(path) + ": cannot be written";
-    return false;
-  }
-  return true;
+  return replaceFile(fileBehind(path), path, bytes, unchangedSince, written, error);
 }
 
 }  // namespace tallyhost

@@ -159,6 +159,11 @@ TEST_F(Evaluator, AFrameWhoseTimeIsNotFiniteIsRefusedAndTheEdgesOfTheRateAreKept
 TEST_F(Evaluator, AHugeRefusedTextIsEchoedCutToAReadableLength) {
   const std::string huge(100'000, 'x');
   const std::string cut = std::string(200, 'x') + "...";
+#ifdef _WIN32
+  const std::string tooLong = "No such file or directory";  // what Windows says of such a folder
+#else
+  const std::string tooLong = "File name too long";
+#endif
   const std::pair<std::string, std::string> cases[] = {
       {huge, "unknown command " + cut},
       {"GoToFrame " + huge, "frame \"" + cut + "\" is not a number"},
@@ -166,7 +171,7 @@ TEST_F(Evaluator, AHugeRefusedTextIsEchoedCutToAReadableLength) {
       {"ApplyServer MasterHandler " + huge, "no MasterHandler server named " + cut},
       {"RemoveServer " + huge + " 1", "the scene holds no " + cut + " servers"},
       {"LoadScene " + huge, cut + ": cannot be read"},
-      {"SaveSceneAs " + huge + "/a.lws", cut + ": cannot be written"},
+      {"SaveSceneAs " + huge + "/a.lws", cut + ": cannot be written: " + tooLong},
   };
   for (const auto &[text, reason] : cases) {
     EXPECT_FALSE(host.evaluate(text));

@@ -195,7 +195,9 @@ TEST_F(Cli, AMissingModuleIsReportedWithTheOptionThatNamesIt) {
 TEST_F(Cli, AnOutputInAMissingFolderIsNamedAsGiven) {
   const ProgramResult result = run("import scene.lws mouth.tsv --from rhubarb --group M -o no/o");
   EXPECT_EQ(result.status, 1);
-  EXPECT_TRUE(contains(result.err, "tallymarker: no/o: cannot be written\n")) << result.err;
+  EXPECT_TRUE(
+      contains(result.err, "tallymarker: no/o: cannot be written: No such file or directory\n"))
+      << result.err;
 }
 
 TEST_F(Cli, AFolderIsRefusedAsAFileAtOnce) {

@@ -51,8 +51,15 @@ class RhubarbForms : public TallymarkerProgram,
 
 TEST_P(RhubarbForms, GiveTheSameCuesAsTheTabSeparatedForm) {
   const std::string file = std::string("mouth.") + GetParam();
+  EXPECT_EQ(rowsAfter(*this, "mouth.tsv --from rhubarb --shape-names shapes.txt", "Lip sync"),
+            "group,name,time,frame,key,enabled\r\nLip sync,X,0,0,,1\r\n"
+            "Lip sync,\"Closed (M, B, P)\",0.25,6,,1\r\n"
+            "Lip sync,Open wide,0.4,9.600000000000001,,1\r\n");
+  // These forms give each cue's end as well: the cue lasts to it.
   EXPECT_EQ(rowsAfter(*this, file + " --from rhubarb --shape-names shapes.txt", "Lip sync"),
-            rowsAfter(*this, "mouth.tsv --from rhubarb --shape-names shapes.txt", "Lip sync"));
+            "group,name,time,frame,key,enabled,colour,length,note\r\nLip sync,X,0,0,,1,,0.25,\r\n"
+            "Lip sync,\"Closed (M, B, P)\",0.25,6,,1,,0.15000000000000002,\r\n"
+            "Lip sync,Open wide,0.4,9.600000000000001,,1,,0.19999999999999996,\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RhubarbForms, ::testing::Values("json", "xml"),
@@ -76,8 +83,9 @@ TEST_F(Import, AudacityRegionsAtTheirStartOrBothEnds) {
 
 TEST_F(Import, EdlMarkersFromTheStartTimecode) {
   EXPECT_EQ(rowsAfter(*this, "markers.edl --from edl", "Cut"),
-            "group,name,time,frame,key,enabled\r\nCut,Shot 12 starts,1,24,,1\r\n"
-            "Cut,Note,2.5,60,,1\r\n");
+            "group,name,time,frame,key,enabled,colour,length,note\r\n"
+            "Cut,Shot 12 starts,1,24,,1,Red,,\r\n"
+            "Cut,Note,2.5,60,,1,Blue,0.5,\r\n");
 }
 
 TEST_F(Import, EdlDropFrameTimecode) {
@@ -142,9 +150,11 @@ TEST_F(Import, AnInPlaceWriteThatFailsLeavesTheSceneAndAnOlderBackup) {
   EXPECT_EQ(shell(command), 1);
   EXPECT_EQ(read("scene.lws"), before);
   EXPECT_EQ(read("scene.lws.bak"), "an older backup\n");
-  for (const auto &entry : std::filesystem::directory_iterator(folder))
-    EXPECT_EQ(entry.path().filename().string().find(".staged-"), std::string::npos)
-        << entry.path();
+  for (const auto &entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_EQ(name.find(".staged-"), std::string::npos) << entry.path();
+    EXPECT_EQ(name.find(".saving-"), std::string::npos) << entry.path();
+  }
 }
 
 TEST_F(Import, ASceneWithoutTheMasterGetsIt) {
@@ -178,7 +188,11 @@ TEST_F(Import, GroupNamesAreMadeNamesTheBlockCanHold) {
 TEST_F(Import, AMergedFileWithoutKeysOrStatesLeavesTheMarkersTheirOwn) {
   output("export scene.lws --to edl -o editor.edl");
   output("import scene.lws editor.edl --from edl --group \"Lip sync\" --merge -o back.lws");
-  EXPECT_EQ(output("export back.lws --to csv"), output("export scene.lws --to csv"));
+  // The list gives each marker the colour Blue, which it writes for a marker without one.
+  EXPECT_EQ(output("export back.lws --to csv"),
+            "group,name,time,frame,key,enabled,colour,length,note\r\n"
+            "Lip sync,Hello,1.5,36,,1,Blue,,\r\nLip sync,Breath,2,48,,0,Blue,,\r\n"
+            "Lip sync,World,2.5,60,3,1,Blue,,\r\n");
 }
 
 TEST_F(Import, MarkersOfOneFileAtOneMomentAllLandAndTheCountSaysSo) {
@@ -204,14 +218,16 @@ TEST_F(Import, MarkersOfOneFileAtOneMomentAllLandAndTheCountSaysSo) {
 
 TEST_F(Import, EdlCommentsWhoseNoteBeginsWithADigitBelongToTheirEvent) {
   EXPECT_EQ(rowsAfter(*this, "digit_note.edl --from edl", "Cut"),
-            "group,name,time,frame,key,enabled\r\nCut,Marker 1,1,24,,1\r\n"
-            "Cut,Marker 2,2,48,,1\r\n");
+            "group,name,time,frame,key,enabled,colour,length,note\r\n"
+            "Cut,Marker 1,1,24,,1,Purple,,2nd take\r\n"
+            "Cut,Marker 2,2,48,,1,Green,,10 frames late\r\n");
 }
 
 TEST_F(Import, EdlLocatorsAreMarkersInTheirEventsSourceTime) {
   EXPECT_EQ(rowsAfter(*this, "locators.edl --from edl", "Cut"),
-            "group,name,time,frame,key,enabled\r\nCut,ANIM FIX NEEDED,1,24,,1\r\n"
-            "Cut,Hold here,2.5,60,,1\r\n");
+            "group,name,time,frame,key,enabled,colour,length,note\r\n"
+            "Cut,ANIM FIX NEEDED,1,24,,1,Red,,\r\n"
+            "Cut,Hold here,2.5,60,,1,Green,,\r\n");
 }
 
 class LoneCarriageReturns : public TallymarkerProgram,
@@ -220,9 +236,15 @@ class LoneCarriageReturns : public TallymarkerProgram,
 TEST_P(LoneCarriageReturns, EndLinesInEveryReader) {
   const std::string import =
       std::string("cr.") + (std::string(GetParam()) == "audacity" ? "txt" : GetParam());
-  EXPECT_EQ(rowsAfter(*this, import + " --from " + GetParam(), "Cut"),
-            "group,name,time,frame,key,enabled\r\nCut,One,1,24,,1\r\nCut,Two,2,48,,1\r\n"
-            "Cut,Three,3,72,,1\r\n");
+  // An edit list gives every marker a colour.
+  const std::string colour = std::string(GetParam()) == "edl" ? "Blue" : "";
+  const std::string rows =
+      colour.empty() ? "group,name,time,frame,key,enabled\r\nCut,One,1,24,,1\r\nCut,Two,2,48,,1\r\n"
+                       "Cut,Three,3,72,,1\r\n"
+                     : "group,name,time,frame,key,enabled,colour,length,note\r\n"
+                       "Cut,One,1,24,,1,Blue,,\r\nCut,Two,2,48,,1,Blue,,\r\n"
+                       "Cut,Three,3,72,,1,Blue,,\r\n";
+  EXPECT_EQ(rowsAfter(*this, import + " --from " + GetParam(), "Cut"), rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, LoneCarriageReturns, ::testing::Values("csv", "audacity", "edl"),
@@ -268,8 +290,9 @@ TEST_F(Import, OtioMarkersOfTheStackTracksAndClipsAtTheirPlaceOnTheTimeline) {
   // placed by its media's range.
   EXPECT_EQ(
       rowsAfter(*this, "timeline.otio --from otio", "Edit"),
-      "group,name,time,frame,key,enabled\r\nEdit,On track,0.5,12,,1\r\n"
-      "Edit,In clip,1.5,36,,1\r\nEdit,Old marker,1.75,42,,1\r\nEdit,Stack note,2.5,60,,1\r\n");
+      "group,name,time,frame,key,enabled,colour,length,note\r\nEdit,On track,0.5,12,,1,Cyan,,\r\n"
+      "Edit,In clip,1.5,36,,1,Sand,,\r\nEdit,Old marker,1.75,42,,1,Purple,,\r\n"
+      "Edit,Stack note,2.5,60,,1,Green,0.5,check the cut\r\n");
 }
 
 TEST_F(Import, OtioKeepsKeysAndStatesAndExactTimesOfOurOwnFiles) {
@@ -282,10 +305,10 @@ TEST_F(Import, OtioKeepsKeysAndStatesAndExactTimesOfOurOwnFiles) {
 
 TEST_F(Import, ReaperMarkersAndRegionsInMinutesAndHours) {
   EXPECT_EQ(rowsAfter(*this, "regions.csv --from reaper", "Mix"),
-            "group,name,time,frame,key,enabled\r\nMix,Intro,1.5,36,,1\r\n"
-            "Mix,\"Verse, first\",5.25,126,,1\r\nMix,Late,3731,89544,,1\r\n");
+            "group,name,time,frame,key,enabled,colour,length,note\r\nMix,Intro,1.5,36,,1,,,\r\n"
+            "Mix,\"Verse, first\",5.25,126,,1,,4,\r\nMix,Late,3731,89544,,1,,,\r\n");
   EXPECT_TRUE(contains(rowsAfter(*this, "regions.csv --from reaper --regions both", "Mix"),
-                       "Mix,\"Verse, first (end)\",9.25,222,,1\r\n"));
+                       "Mix,\"Verse, first (end)\",9.25,222,,1,,,\r\n"));
 }
 
 TEST_F(Import, ReaperListsAreWrittenToTheMillisecond) {
@@ -305,8 +328,10 @@ TEST_F(Import, ReaperListsAreWrittenToTheMillisecond) {
 TEST_F(Import, PremiereMarkerListsInUtf16AtTheirFrameRate) {
   EXPECT_EQ(
       rowsAfter(*this, "premiere.csv --from premiere --fps 25", "Cut"),
-      "group,name,time,frame,key,enabled\r\nCut,Intro,1,24,,1\r\n"
-      "Cut,Chapter 2,2.48,59.519999999999996,,1\r\nCut,Caf\xC3\xA9 \xF0\x9F\x8E\xAC,4,96,,1\r\n");
+      "group,name,time,frame,key,enabled,colour,length,note\r\nCut,Intro,1,24,,1,,,First beat\r\n"
+      "Cut,Chapter 2,2.48,59.519999999999996,,1,,0.52,\r\n"
+      "Cut,Caf\xC3\xA9 \xF0\x9F\x8E\xAC,4,96,,1,,,\xC3\x9C"
+      "ber\r\n");
 }
 
 TEST_F(Import, PremiereMarkerListsInUtf8WithDropFrameAndAStartTimecode) {
@@ -334,10 +359,11 @@ TEST_F(Import, PapagayoPhonemesAtTheProjectsRateAndWordsWhenAsked) {
             "Lip sync,O,1.6666666666666667,40,,1\r\nLip sync,rest,2.1666666666666665,52,,1\r\n");
   const std::string words = rowsAfter(*this, "hello.pgo --from papagayo --words", "Lip sync");
   EXPECT_TRUE(contains(words,
-                       "Lip sync,Hello,0.16666666666666666,4,,1\r\n"
-                       "Lip sync,E,0.16666666666666666,4,,1\r\n"))
+                       "Lip sync,Hello,0.16666666666666666,4,,1,,0.8333333333333334,\r\n"
+                       "Lip sync,E,0.16666666666666666,4,,1,,,\r\n"))
       << words;
-  EXPECT_TRUE(contains(words, "Lip sync,world,1.1666666666666667,28,,1\r\n")) << words;
+  EXPECT_TRUE(contains(words, "Lip sync,world,1.1666666666666667,28,,1,,1.3333333333333333,\r\n"))
+      << words;
 }
 
 // The scene written keeps the line ends the scene has, wherever it goes.

@@ -3,7 +3,8 @@
 # Marks frames with keys and sees them on the slider, hovers and clicks a
 # marker, works the marker panel with clicks, keys and its resize grip,
 # saves the scene from the command line and checks the saved markers and
-# groups; asks before clearing, loading or closing with unsaved changes;
+# groups; asks before clearing, loading or closing with unsaved changes,
+# and before saving over a scene another program has saved meanwhile;
 # scrolls the log; resizes the window; compares screenshots with the
 # window's own pictures.
 #
@@ -371,6 +372,41 @@ type_text "$WORK/new.lws"
 keys Return
 wait_for_file "$WORK/new.lws" || fail "the path typed after ctrl+s was not saved to"
 saved_markers=$(grep -c "^    Marker {" "$WORK/new.lws")
+
+# Another program saves the scene meanwhile: a save asks first.  Cancel and
+# Save Elsewhere keep their file; Overwrite replaces it.
+their_save() {
+  printf 'Comment saved by another program\n' >>"$WORK/new.lws"
+  cp "$WORK/new.lws" "$WORK/theirs.lws"
+}
+changed_question="Question \"Scene changed on disk\": $WORK/new.lws was changed by another program since this scene was loaded or saved. Overwrite it with this scene?"
+their_save
+question_from_command_line "SaveScene"
+compare_with_screenshot changed-question
+keys c
+wait_for_log "$changed_question -> Cancel" || fail "c did not cancel the save over the changed scene"
+cmp -s "$WORK/new.lws" "$WORK/theirs.lws" || fail "the cancelled save replaced the other program's"
+question_from_command_line "SaveScene"
+keys s
+dump_screen
+[ "$(layout_line prompt | sed 's/^[0-9 ]*//')" = '"SaveSceneAs "' ] ||
+  fail "Save Elsewhere did not ask for a path: $(layout_line prompt)"
+type_text "$WORK/elsewhere.lws"
+keys Return Escape
+wait_for_file "$WORK/elsewhere.lws" || fail "the path typed after Save Elsewhere was not saved to"
+cmp -s "$WORK/new.lws" "$WORK/theirs.lws" || fail "Save Elsewhere replaced the other program's save"
+question_from_command_line "SaveSceneAs $WORK/new.lws"
+keys r
+wait_for_log "Question \"Replace file\": The file $WORK/new.lws already exists. Replace it? -> Replace" ||
+  fail "r did not replace new.lws with the scene"
+keys Escape
+their_save
+question_from_command_line "SaveScene"
+keys o
+wait_for_log "$changed_question -> Overwrite" || fail "o did not overwrite the changed scene"
+for _ in $(seq 40); do grep -q "saved by another program" "$WORK/new.lws" || break; sleep 0.05; done
+grep -q "saved by another program" "$WORK/new.lws" && fail "Overwrite kept the other program's save"
+keys Escape
 
 # The log scrolls back with PageUp while the command line has the keyboard.
 for frame in $(seq 2 14); do command_line "GoToFrame $frame"; done

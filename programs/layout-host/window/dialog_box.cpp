@@ -17,8 +17,17 @@ namespace {
 constexpr int boxWidth = 420;
 constexpr int titleHeight = 20;
 constexpr int padding = 14;
-constexpr int buttonWidth = 90;
+constexpr int narrowestButton = 90;
 constexpr int buttonHeight = 22;
+
+// One width for every button of the row: the narrowest, or what the
+// longest label needs.
+int buttonWidth(const std::vector<std::string> &labels) {
+  auto &font = tallytoolkit::Font::shared();
+  int width = narrowestButton;
+  for (const std::string &label : labels) width = std::max(width, font.measure(label) + padding);
+  return width;
+}
 
 }  // namespace
 
@@ -37,10 +46,10 @@ Rect DialogBox::frame(const Rect &screen) const {
 Rect DialogBox::button(const Rect &screen, size_t index) const {
   const Rect box = frame(screen);
   const int count = static_cast<int>(buttons.size());
-  const int rowWidth = count * buttonWidth + (count - 1) * padding;
-  const int x =
-      box.x + (box.width - rowWidth) / 2 + static_cast<int>(index) * (buttonWidth + padding);
-  return {x, box.bottom() - padding - buttonHeight, buttonWidth, buttonHeight};
+  const int width = buttonWidth(buttons);
+  const int rowWidth = count * width + (count - 1) * padding;
+  const int x = box.x + (box.width - rowWidth) / 2 + static_cast<int>(index) * (width + padding);
+  return {x, box.bottom() - padding - buttonHeight, width, buttonHeight};
 }
 
 int DialogBox::buttonForKey(bool returnKey, bool escapeKey, char letter) const {

@@ -39,12 +39,16 @@ WindowFrontEnd::WindowFrontEnd(tallyhost::Host &host, tallytoolkit::Toolkit &too
     return ask({title, text, {"Yes", "No"}, 0, 1}) == 0;
   };
   host_.errorHandler = [this](const std::string &text) { ask({"Error", text, {"OK"}, 0, 0}); };
+  host_.overwriteChangedHandler = [this](const std::string &path) {
+    return overwriteChangedFile(path);
+  };
   toolkit_.modalLoop = [this](PanelId panel) { runModalPanel(panel); };
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
   host_.confirmHandler = nullptr;
   host_.errorHandler = nullptr;
+  host_.overwriteChangedHandler = nullptr;
   toolkit_.modalLoop = nullptr;
   if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
@@ -305,8 +309,9 @@ void WindowFrontEnd::runCommandText(const std::string &text) {
   }
   sceneStale_ = true;
   const bool done = host_.runCommand(text);
-  if (!done && (word == CommandWord::saveScene || word == CommandWord::saveSceneAs))
-    reportFailedSave();
+  if (!done && (word == CommandWord::saveScene || word == CommandWord::saveSceneAs) &&
+      afterRefusedSave(resume))
+    return;
   if (done && word != CommandWord::other) sceneSaved();
   if (word != CommandWord::saveSceneAs || !resume) return;
   // A failed save may be typed again; a saved scene takes the step that waited.

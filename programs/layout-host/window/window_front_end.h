@@ -90,8 +90,19 @@ class WindowFrontEnd {
   // Asks and logs the question with the button taken.
   int askAndLog(DialogBox box);
   void reportFailedSave();
-  // A save with no file yet: the command line asks for a path.
-  void askForSavePath();
+  // A save with no file yet, or to be saved elsewhere: the command line
+  // asks for a path.
+  static constexpr const char *noFileHint = "the scene has no file yet: type its path, then Return";
+  static constexpr const char *elsewhereHint = "save elsewhere: type the path, then Return";
+  void askForSavePath(const char *hint = noFileHint);
+  // Asked by the host before it saves over a file another program has
+  // written: Overwrite, Save Elsewhere (the path is asked for after the
+  // refused save) or Cancel; the refusal that follows these two is the
+  // user's own and goes to no error dialog.
+  enum class Declined { no, cancelled, elsewhere };
+  bool overwriteChangedFile(const std::string &path);
+  // A refused save: its reason in the error dialog, or the path asked for.
+  bool afterRefusedSave(std::function<void()> &resume);
   void setFrame(double frame);
   void focusPanel(PanelId panel);
   void focusOpenedPanels();
@@ -100,6 +111,9 @@ class WindowFrontEnd {
 
   void askToClose();
   int ask(DialogBox box);
+  // The answer goes to the host's log as `Question "TITLE": TEXT -> BUTTON`.
+  int askAndLog(const std::string &title, const std::string &text,
+                std::vector<std::string> buttons);
   void runModalPanel(PanelId panel);
   void dumpScreen(const std::function<bool()> &done);
 
@@ -116,6 +130,7 @@ class WindowFrontEnd {
   // The step that waits for the path of a first save; the next command
   // other than that save, or Esc on the command line, drops it.
   std::function<void()> resumeAfterSave_;
+  Declined declined_ = Declined::no;
   LogView logView_;
   SceneWatch scene_;
   TimelineZoom zoom_;

@@ -1,5 +1,6 @@
-// What runs modally inside the window: the questions before closing or
-// replacing a file, the host's dialogs and the panels the toolkit handles modally.
+// What runs modally inside the window: the questions before closing,
+// replacing a file or saving over one another program changed, the host's
+// dialogs and the panels the toolkit handles modally.
 #include "window/window_front_end.h"
 
 #include <utility>
@@ -39,6 +40,28 @@ bool WindowFrontEnd::replacingSettled(const std::string &text) {
   return false;
 }
 
+bool WindowFrontEnd::overwriteChangedFile(const std::string &path) {
+  enum Answer { overwrite, saveElsewhere, cancel };
+  const std::string question = path +
+                               " was changed by another program since this scene was loaded or "
+                               "saved. Overwrite it with this scene?";
+  const int answer = askAndLog({"Scene changed on disk", question,
+                                {"Overwrite", "Save Elsewhere", "Cancel"}, cancel, cancel});
+  declined_ = answer == overwrite       ? Declined::no
+              : answer == saveElsewhere ? Declined::elsewhere
+                                        : Declined::cancelled;
+  return answer == overwrite;
+}
+
+bool WindowFrontEnd::afterRefusedSave(std::function<void()> &resume) {
+  const Declined declined = std::exchange(declined_, Declined::no);
+  if (declined == Declined::no) reportFailedSave();
+  if (declined != Declined::elsewhere) return false;
+  resumeAfterSave_ = std::move(resume);
+  askForSavePath(elsewhereHint);
+  return true;
+}
+
 int WindowFrontEnd::askAndLog(DialogBox box) {
   const std::string question = "Question \"" + box.title + "\": " + box.text + " -> ";
   const std::vector<std::string> buttons = box.buttons;
@@ -55,16 +78,16 @@ bool WindowFrontEnd::saveForUser(std::function<void()> resume) {
     return false;
   }
   if (!host_.runCommand("SaveScene")) {
-    reportFailedSave();
+    afterRefusedSave(resume);
     return false;
   }
   sceneSaved();
   return true;
 }
 
-void WindowFrontEnd::askForSavePath() {
+void WindowFrontEnd::askForSavePath(const char *hint) {
   prompt_.setText("SaveSceneAs ");
-  prompt_.setHint("the scene has no file yet: type its path, then Return");
+  prompt_.setHint(hint);
   focus_ = Focus::prompt;
 }
 
