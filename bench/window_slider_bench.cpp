@@ -23,8 +23,9 @@ using namespace layouthost;
 constexpr double fps = 24;
 constexpr int lastFrame = 2400;
 
-// Markers spread over the range, every third disabled, keys and names on some.
-std::vector<std::string> blockOf(int count) {
+// Markers spread over the range, every third disabled, keys and names on some;
+// with `detailed`, each also has a colour and a length of ten seconds.
+std::vector<std::string> blockOf(int count, bool detailed = false) {
   std::vector<std::string> block{"TallyMarker 1 {", "  Group {", "    Name Blocking"};
   for (int at = 0; at < count; ++at) {
     block.push_back("    Marker {");
@@ -32,6 +33,7 @@ std::vector<std::string> blockOf(int count) {
     if (at % 7 == 0) block.push_back("      Key " + std::to_string(at % 12 + 1));
     block.push_back("      Time " + std::to_string(1.0 / fps + at * (lastFrame - 1) / fps / count));
     if (at % 3 != 0) block.push_back("      Enabled");
+    if (detailed) block.insert(block.end(), {"      Colour Sky", "      Length 10"});
     block.push_back("    }");
   }
   block.insert(block.end(), {"  }", "  CurrentGroup 0", "}"});
@@ -50,9 +52,9 @@ Timeline timelineOf(const SliderMarkers &markers) {
   return timeline;
 }
 
-void sliderRedraw(benchmark::State &state) {
+void sliderRedraw(benchmark::State &state, bool detailed) {
   const SliderMarkers markers =
-      readSliderMarkers(blockOf(static_cast<int>(state.range(0))), fps);
+      readSliderMarkers(blockOf(static_cast<int>(state.range(0)), detailed), fps);
   const Timeline timeline = timelineOf(markers);
   const ScreenLayout layout = screenLayout(1280, 800);
   tallytoolkit::Canvas canvas;
@@ -66,7 +68,16 @@ void sliderRedraw(benchmark::State &state) {
   }
   state.counters["markers"] = static_cast<double>(markers.markers.size());
 }
-BENCHMARK(sliderRedraw)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderRedraw, points, false)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sliderRedraw, tenSecondBars, true)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 void markersFromBlock(benchmark::State &state) {
   const std::vector<std::string> block = blockOf(static_cast<int>(state.range(0)));

@@ -27,7 +27,7 @@ TEST(WindowContrast, TheStripsTextsStandOut) {
   SliderMarkers markers;
   markers.present = true;
   markers.groupName = "Default";
-  markers.markers.push_back({60, 2.5, "Beat", 0, false});  // disabled
+  markers.markers.push_back({60, 2.5, "Beat", 0, false, 0, 0, ""});  // disabled
   Timeline timeline;
   timeline.renderFirst = 1;
   timeline.renderLast = 120;

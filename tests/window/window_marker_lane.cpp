@@ -29,7 +29,7 @@ SliderMarkers markersAt(const std::vector<double> &frames, const std::string &na
   SliderMarkers markers;
   markers.present = true;
   for (double frame : frames)
-    markers.markers.push_back({frame, frame / 24, name, 3, true});
+    markers.markers.push_back({frame, frame / 24, name, 3, true, 0, 0, ""});
   return markers;
 }
 
@@ -104,7 +104,7 @@ TEST(WindowMarkerLane, HotKeyMarkersHaveLabelPriority) {
   SliderMarkers markers = markersAt({}, "");
   for (int frame = 1; frame <= 120; ++frame) {
     const int key = frame % 10 == 5 ? frame / 10 + 1 : 0;
-    markers.markers.push_back({static_cast<double>(frame), frame / 24.0, "Beat", key, true});
+    markers.markers.push_back({static_cast<double>(frame), frame / 24.0, "Beat", key, true, 0, 0, ""});
   }
   const auto labels = markerLabels(strip, timelineOf(markers));
   size_t hotKeys = 0;

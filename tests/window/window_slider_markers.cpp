@@ -59,6 +59,34 @@ TEST(WindowSliderMarkers, TheCurrentGroupsMarkersInTimeOrder) {
   EXPECT_FALSE(second.enabled);
 }
 
+TEST(WindowSliderMarkers, ColourLengthAndNoteComeAlong) {
+  const std::vector<std::string> detailed{
+      "TallyMarker 1 {",
+      "  Group {",
+      "    Marker {",
+      "      Name Jump",
+      "      Time 1",
+      "      Enabled",
+      "      Colour Lavender",
+      "      Length 0.5",
+      "      Note hold two frames",
+      "    }",
+      "    Marker {",
+      "      Time 2",
+      "    }",
+      "  }",
+      "}",
+  };
+  const SliderMarkers markers = readSliderMarkers(detailed, 24);
+  ASSERT_EQ(markers.markers.size(), 2u);
+  EXPECT_EQ(markers.markers[0].colour, 10);
+  EXPECT_DOUBLE_EQ(markers.markers[0].length, 0.5);
+  EXPECT_EQ(markers.markers[0].note, "hold two frames");
+  EXPECT_EQ(markers.markers[1].colour, 0);
+  EXPECT_DOUBLE_EQ(markers.markers[1].length, 0);
+  EXPECT_EQ(markers.markers[1].note, "");
+}
+
 TEST(WindowSliderMarkers, ACurrentGroupPastTheGroupsOrNoGroupsAtAll) {
   std::vector<std::string> past = block;
   past[past.size() - 2] = "  CurrentGroup 7";

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "window/marker_bars.h"
+#include "window/marker_palette.h"
 #include "window/window_drawing.h"
 #include "font.h"
 
@@ -21,8 +23,8 @@ constexpr int labelGap = 6;    // between a label's end and the next label
 constexpr int minLabel = 14;   // narrower room gets no label
 constexpr int maxLabel = 160;  // a long name is cut here, however much room
 constexpr int hitDistance = 4;
+constexpr int maxNote = 480;  // a longer note is cut in the tip
 constexpr int endMarkWidth = 9;  // the mark for the markers beyond an end
-constexpr Colour enabledTick = tallytoolkit::rgb(20, 60, 130);
 constexpr Colour currentTick = tallytoolkit::rgb(180, 30, 30);
 constexpr Colour currentLabel = tallytoolkit::rgb(232, 200, 90);
 constexpr Colour otherGroupTick = tallytoolkit::rgb(70, 90, 120);
@@ -38,7 +40,19 @@ int xOf(const Rect &track, const Timeline &timeline, const SliderMarker &marker)
 
 Colour tickColour(const SliderMarker &marker, const Timeline &timeline) {
   if (atCurrentFrame(marker, timeline)) return currentTick;
-  return marker.enabled ? enabledTick : look::shadow;
+  return markerColour(marker.colour, marker.enabled ? plainTick : look::shadow);
+}
+
+// A marker's upright line, tick or label stem; a disabled marker with a
+// colour keeps it, dotted.
+void drawStem(tallytoolkit::Painter &painter, int x, int top, int bottom,
+              const SliderMarker &marker, const Timeline &timeline) {
+  const Colour colour = tickColour(marker, timeline);
+  if (marker.colour == 0 || marker.enabled || atCurrentFrame(marker, timeline)) {
+    painter.line(x, top, x, bottom, colour);
+    return;
+  }
+  for (int y = top; y <= bottom; y += 2) painter.pixel(x, y, colour);
 }
 
 bool hasLabel(const SliderMarker &marker) {
@@ -315,7 +329,7 @@ void drawOutsideMark(tallytoolkit::Painter &painter, const Rect &lane, const Rec
   for (int column = 0; column < endMarkWidth; ++column) {
     const int half = (endMarkWidth - column) / 2;
     const int x = base + direction * column;
-    painter.line(x, lane.y + tickLength / 2 - half, x, lane.y + tickLength / 2 + half, enabledTick);
+    painter.line(x, lane.y + tickLength / 2 - half, x, lane.y + tickLength / 2 + half, plainTick);
   }
   auto &font = tallytoolkit::Font::shared();
   const std::string text = std::to_string(count);
@@ -350,25 +364,31 @@ void drawMarkerLane(tallytoolkit::Painter &painter, const Rect &strip, const Tim
     const auto column = static_cast<size_t>(xOf(track, timeline, marker) - lane.x);
     if (column < columns.size() && rank(&marker) > rank(columns[column])) columns[column] = &marker;
   }
+  drawMarkerBars(painter, track, timeline, lane.y + tickLength + 1);
+  // The current marker's red tick stands in a yellow rim, apart from a Red marker's.
+  for (size_t column = 0; column < columns.size(); ++column)
+    if (columns[column] != nullptr && atCurrentFrame(*columns[column], timeline))
+      painter.fill({lane.x + static_cast<int>(column) - 1, lane.y, 3, tickLength + 1},
+                   currentLabel);
   for (size_t column = 0; column < columns.size(); ++column) {
     if (columns[column] == nullptr) continue;
-    const int x = lane.x + static_cast<int>(column);
-    painter.line(x, lane.y, x, lane.y + tickLength, tickColour(*columns[column], timeline));
+    drawStem(painter, lane.x + static_cast<int>(column), lane.y, lane.y + tickLength,
+             *columns[column], timeline);
   }
   auto &font = tallytoolkit::Font::shared();
   for (const auto &label : markerLabels(strip, timeline)) {
     const SliderMarker &marker = timeline.markers->markers[label.marker];
-    const Colour colour = tickColour(marker, timeline);
     const int top = lane.y + tickLength + 4;
     if (atCurrentFrame(marker, timeline))
       painter.fill({label.x, top, label.width, tallytoolkit::lineHeight}, currentLabel);
-    painter.line(label.x, lane.y, label.x, top + tallytoolkit::lineHeight - 1, colour);
+    drawStem(painter, label.x, lane.y, top + tallytoolkit::lineHeight - 1, marker, timeline);
     font.draw(painter, label.text, label.x + 3, top, marker.enabled ? look::text : dimText);
   }
 }
 
 std::string markerTipText(const SliderMarker &marker) {
   std::string text = marker.name.empty() ? "(no name)" : "\"" + marker.name + "\"";
+  if (!marker.note.empty()) text += " \xE2\x80\x94 " + fitted(marker.note, maxNote);
   text += "  frame " + frameText(marker.frame) + " (" + roundedText(marker.seconds) + " s)";
   text += marker.key == 0 ? "  no key" : "  key " + std::to_string(marker.key);
   if (!marker.enabled) text += "  disabled";

@@ -28,7 +28,8 @@ SliderMarkers readSliderMarkers(const std::vector<std::string> &block, double fr
   result.markers.reserve(group.markers.size());
   for (tallysaved::Marker &marker : group.markers)
     result.markers.push_back({marker.time * framesPerSecond, marker.time, std::move(marker.name),
-                              marker.key, marker.enabled});
+                              marker.key, marker.enabled, marker.colour, marker.length,
+                              std::move(marker.note)});
   // In the module's order: by time, stably, NaN times last; a group the
   // module saves is in that order already.
   const auto earlier = [](const SliderMarker &a, const SliderMarker &b) {

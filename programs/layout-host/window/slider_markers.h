@@ -14,6 +14,9 @@ struct SliderMarker {
   std::string name;
   int key = 0;  // 0: no hot key
   bool enabled = false;
+  int colour = 0;     // 0 for none, else 1 to 16 (marker_palette.h)
+  double length = 0;  // seconds; 0 for a marker at one moment
+  std::string note;
 };
 
 // A marker of another group than the current one.
