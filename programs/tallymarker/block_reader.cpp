@@ -3,9 +3,10 @@
 
 namespace interchange {
 
-bool readBlock(const std::vector<std::string> &lines, int firstLine, MarkerSet &set,
-               std::string &reason) {
-  switch (tallysaved::readSavedBlock(lines, firstLine, set)) {
+namespace {
+
+bool explained(tallysaved::BlockReading reading, std::string &reason) {
+  switch (reading) {
     case tallysaved::BlockReading::read:
       return true;
     case tallysaved::BlockReading::unrecognized:
@@ -20,6 +21,17 @@ bool readBlock(const std::vector<std::string> &lines, int firstLine, MarkerSet &
       return false;
   }
   return false;
+}
+
+}  // namespace
+
+bool readBlock(const std::vector<std::string> &lines, int firstLine, MarkerSet &set,
+               std::string &reason) {
+  return explained(tallysaved::readSavedBlock(lines, firstLine, set), reason);
+}
+
+bool readBlockText(std::string_view text, int firstLine, MarkerSet &set, std::string &reason) {
+  return explained(tallysaved::readSavedBlockText(text, firstLine, set), reason);
 }
 
 }  // namespace interchange

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "marker_set.h"
@@ -15,7 +16,10 @@ namespace interchange {
 bool readBlock(const std::vector<std::string> &lines, int firstLine, MarkerSet &set,
                std::string &reason);
 
-// The block the module writes for the same store.
-std::vector<std::string> writeBlock(const MarkerSet &set);
+// The same for the block as one text of lines each ended by "\n".
+bool readBlockText(std::string_view text, int firstLine, MarkerSet &set, std::string &reason);
+
+// The block the module writes for the same store, each line ended by "\n".
+std::string writeBlock(const MarkerSet &set);
 
 }  // namespace interchange

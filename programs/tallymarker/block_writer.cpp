@@ -6,33 +6,55 @@ namespace interchange {
 
 namespace {
 
-void writeMarker(const Marker &marker, std::vector<std::string> &lines) {
-  lines.emplace_back("    Marker {");
-  if (!marker.name.empty()) lines.push_back("      Name " + marker.name);
-  if (marker.key != 0) lines.push_back("      Key " + std::to_string(marker.key));
-  lines.push_back("      Time " + tallyhost::formatNumber(marker.time));
-  if (marker.enabled) lines.emplace_back("      Enabled");
+// A number's line: the keyword, the shortest text that reads back.
+void writeNumberLine(std::string &text, std::string_view keyword, double value) {
+  char number[tallyhost::numberTextSize];
+  text.append(keyword).append(number, tallyhost::writeNumber(value, number)) += '\n';
+}
+
+void writeMarker(const Marker &marker, std::string &text) {
+  text += "    Marker {\n";
+  if (!marker.name.empty()) text.append("      Name ").append(marker.name) += '\n';
+  if (marker.key != 0) text.append("      Key ").append(std::to_string(marker.key)) += '\n';
+  writeNumberLine(text, "      Time ", marker.time);
+  if (marker.enabled) text += "      Enabled\n";
   if (marker.colour != 0)
-    lines.push_back("      Colour " + std::string(tallysaved::colourName(marker.colour)));
-  if (marker.length != 0) lines.push_back("      Length " + tallyhost::formatNumber(marker.length));
-  if (!marker.note.empty()) lines.push_back("      Note " + marker.note);
-  lines.emplace_back("    }");
+    text.append("      Colour ").append(tallysaved::colourName(marker.colour)) += '\n';
+  if (marker.length != 0) writeNumberLine(text, "      Length ", marker.length);
+  if (!marker.note.empty()) text.append("      Note ").append(marker.note) += '\n';
+  text += "    }\n";
+}
+
+// No fewer than the block's bytes, reserved at once so that the text never
+// grows by copying itself; the pages of what goes unused are never touched.
+std::size_t mostBytes(const MarkerSet &set) {
+  constexpr std::size_t markerLines = 94;  // all but the details: a Key and a 24-byte time
+  constexpr std::size_t detailLines = 80;  // a colour's and a length's
+  std::size_t size = 64;
+  for (const Group &group : set.groups) {
+    size += 32 + group.name.size();
+    for (const Marker &marker : group.markers) {
+      size += markerLines + marker.name.size() + marker.note.size() + 12;
+      if (marker.colour != 0 || marker.length != 0) size += detailLines;
+    }
+  }
+  return size;
 }
 
 }  // namespace
 
-std::vector<std::string> writeBlock(const MarkerSet &set) {
-  std::vector<std::string> lines;
-  lines.emplace_back("TallyMarker 1 {");
+std::string writeBlock(const MarkerSet &set) {
+  std::string text;
+  text.reserve(mostBytes(set));
+  text += "TallyMarker 1 {\n";
   for (const Group &group : set.groups) {
-    lines.emplace_back("  Group {");
-    if (!group.name.empty()) lines.push_back("    Name " + group.name);
-    for (const Marker &marker : group.markers) writeMarker(marker, lines);
-    lines.emplace_back("  }");
+    text += "  Group {\n";
+    if (!group.name.empty()) text.append("    Name ").append(group.name) += '\n';
+    for (const Marker &marker : group.markers) writeMarker(marker, text);
+    text += "  }\n";
   }
-  lines.push_back("  CurrentGroup " + std::to_string(set.currentGroup));
-  lines.emplace_back("}");
-  return lines;
+  text.append("  CurrentGroup ").append(std::to_string(set.currentGroup)) += "\n}\n";
+  return text;
 }
 
 }  // namespace interchange

@@ -65,8 +65,7 @@ void checkMode(const MarkerSet &set, const std::vector<std::string> &groups,
                        " markers: add --merge to keep them or --replace to drop them");
 }
 
-void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options,
-                Progress &progress) {
+void writeScene(MarkerScene &scene, MarkerSet set, const Options &options, Progress &progress) {
   std::string error;
   if (options.inPlace) {
     // The backup takes its name only once the scene is written, so a failed
@@ -81,7 +80,7 @@ void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options
     fs::rename(stagedBackup.file(), pathFromUtf8(backup));
     stagedBackup.keep();
   } else if (!options.output.empty()) {
-    if (!scene.write(set, options.output, false, error, progress)) throw FileError(error);
+    if (!scene.write(std::move(set), options.output, false, error, progress)) throw FileError(error);
   } else {
     // A file of our own to save over: nothing planted at a known name in
     // the shared temporary folder is written through.
@@ -89,7 +88,7 @@ void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options
     if (!tallyhost::writeNewFileBeside(utf8FromPath(fs::temp_directory_path() / "tallymarker"), "",
                                        staged, error))
       throw FileError(error);
-    const bool written = scene.write(set, staged.path(), false, error, progress);
+    const bool written = scene.write(std::move(set), staged.path(), false, error, progress);
     progress.clear();
     if (!written) throw FileError(error);
     const std::string bytes = readFile(staged.path(), "scene file");
@@ -97,18 +96,20 @@ void writeScene(MarkerScene &scene, const MarkerSet &set, const Options &options
   }
 }
 
-}  // namespace
+// What the import tells the user once the scene is written.
+struct ImportReport {
+  std::size_t count = 0;
+  std::vector<std::string> warnings;
+};
 
-int runImport(const Options &options) {
-  const Format &format = readableFormat(options);
-  if (outputIsScene(options))
-    throw UsageError("-o names the scene itself: use --in-place to change it");
-  Progress progress(bytesOf({options.scene, options.input}), 4);
-  const auto scene = openScene(options, progress);
-  const double sceneRate = scene->timing().framesPerSecond;
+// The scene's markers with the file's placed among them.  The file's
+// markers go once placed, before the scene is written.
+MarkerSet placedMarkers(MarkerScene &scene, const Format &format, const Options &options,
+                        Progress &progress, ImportReport &report) {
+  const double sceneRate = scene.timing().framesPerSecond;
   const ReaderOptions reader =
       readerOptions(options, format, options.framesPerSecond.value_or(sceneRate));
-  const ImportedMarkers imported = readInput(options, format, reader, progress);
+  ImportedMarkers imported = readInput(options, format, reader, progress);
   if (imported.markers.empty() && options.replace)
     throw FileError(options.input, 0,
                     "no markers found, so --replace leaves the groups as they are (nothing "
@@ -120,18 +121,32 @@ int runImport(const Options &options) {
       options.framesPerSecond.value_or(imported.framesPerSecond.value_or(sceneRate));
   placement.sceneFramesPerSecond = sceneRate;
   placement.offsetFrames = options.offsetFrames;
-  MarkerSet set = scene->markers();
+  MarkerSet set = scene.takeMarkers();
   checkMode(set, targetGroups(imported, placement), options);
+  report.count = imported.markers.size();
+  report.warnings = std::move(imported.warnings);
   try {
-    placeImport(set, imported, placement);
+    placeImport(set, std::move(imported), placement);
   } catch (const InputError &error) {
     throw FileError(options.input, error.line, error.what());
   }
-  writeScene(*scene, set, options, progress);
+  return set;
+}
+
+}  // namespace
+
+int runImport(const Options &options) {
+  const Format &format = readableFormat(options);
+  if (outputIsScene(options))
+    throw UsageError("-o names the scene itself: use --in-place to change it");
+  Progress progress(bytesOf({options.scene, options.input}), 4);
+  const auto scene = openScene(options, progress);
+  ImportReport report;
+  writeScene(*scene, placedMarkers(*scene, format, options, progress, report), options, progress);
   progress.clear();
-  for (const std::string &warning : imported.warnings)
+  for (const std::string &warning : report.warnings)
     std::cerr << "tallymarker: warning: " << options.input << ": " << warning << '\n';
-  const size_t count = imported.markers.size();
+  const std::size_t count = report.count;
   std::cerr << "tallymarker: " << count << (count == 1 ? " marker" : " markers")
             << " imported from " << options.input << '\n';
   return 0;

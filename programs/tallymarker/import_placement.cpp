@@ -68,6 +68,12 @@ void settleKeys(std::vector<Placed> &placed) {
   }
 }
 
+// Sorted stably; a list in order already (as most are) is left as it is.
+void sortByTime(std::vector<Marker> &markers) {
+  if (!std::is_sorted(markers.begin(), markers.end(), earlier))
+    std::stable_sort(markers.begin(), markers.end(), earlier);
+}
+
 // Every imported marker lands.  Each may update one marker the group held
 // at the same moment (the first unmatched one there), so markers of one
 // file at one moment all stay, and merging the same file again changes
@@ -76,8 +82,8 @@ void settleKeys(std::vector<Placed> &placed) {
 // (keepsStates) those it had.
 void mergeInto(Group &group, std::vector<Marker> incoming, bool keepsStates) {
   std::vector<Marker> &existing = group.markers;
-  std::stable_sort(existing.begin(), existing.end(), earlier);
-  std::stable_sort(incoming.begin(), incoming.end(), earlier);
+  sortByTime(existing);
+  sortByTime(incoming);
   std::vector<Placed> placed;
   placed.reserve(existing.size() + incoming.size());
   std::size_t next = 0;
@@ -95,8 +101,10 @@ void mergeInto(Group &group, std::vector<Marker> incoming, bool keepsStates) {
   }
   for (; next < existing.size(); ++next) placed.push_back({std::move(existing[next]), false});
   settleKeys(placed);
-  existing.clear();
-  for (Placed &one : placed) existing.push_back(std::move(one.marker));
+  std::vector<Marker> merged;
+  merged.reserve(placed.size());
+  for (Placed &one : placed) merged.push_back(std::move(one.marker));
+  existing = std::move(merged);
 }
 
 // The group a marker goes into, named as the block can hold it.
@@ -115,6 +123,49 @@ void takeStartGroup(MarkerSet &set, const std::vector<std::string> &targets) {
   if (start && !targets.empty()) set.groups[0].name = targets.front();
 }
 
+// Calls each(group, first, last) for every run of imported markers of one
+// group, the group named as the block can hold it: a file's markers come
+// in such runs, and a run's group is named once.
+template <typename Markers, typename EachRun>
+void forEachRun(Markers &markers, const Placement &placement, EachRun &&each) {
+  for (auto first = markers.begin(); first != markers.end();) {
+    const auto last = std::find_if(first, markers.end(), [&](const ImportedMarker &marker) {
+      return marker.group != first->group;
+    });
+    each(groupOf(*first, placement), first, last);
+    first = last;
+  }
+}
+
+// The imported markers by the group they go into, each marker's time and
+// length in seconds; each group's list takes its room at once, and the
+// file's markers are let go as they are taken.
+std::map<std::string, std::vector<Marker>> byGroup(ImportedMarkers &imported,
+                                                   const Placement &placement) {
+  std::map<std::string, std::vector<Marker>> incoming;
+  std::map<std::string, std::size_t> sizes;
+  forEachRun(imported.markers, placement, [&](const std::string &group, auto first, auto last) {
+    sizes[group] += last - first;
+  });
+  for (const auto &[group, size] : sizes) incoming[group].reserve(size);
+  forEachRun(imported.markers, placement, [&](const std::string &group, auto first, auto last) {
+    std::vector<Marker> &into = incoming[group];
+    for (; first != last; ++first) {
+      Marker &made = into.emplace_back();
+      made.time = secondsOf(*first, placement);
+      MarkerDetails details = detailsOf(*first, imported.lengthsInSeconds, placement);
+      made.name = std::move(first->name);
+      made.key = first->key;
+      made.enabled = first->enabled;
+      made.colour = details.colour;
+      made.length = details.length;
+      made.note = std::move(details.note);
+    }
+  });
+  imported.markers = std::vector<ImportedMarker>();  // "= {}" would keep its room
+  return incoming;
+}
+
 }  // namespace
 
 std::vector<std::string> targetGroups(const ImportedMarkers &imported, const Placement &placement) {
@@ -125,26 +176,16 @@ std::vector<std::string> targetGroups(const ImportedMarkers &imported, const Pla
   };
   if (!placement.group.empty()) add(placement.group);
   for (const std::string &name : placement.group.empty() ? imported.groups : names) add(name);
-  for (const ImportedMarker &marker : imported.markers) add(groupOf(marker, placement));
+  forEachRun(imported.markers, placement,
+             [&](const std::string &group, auto, auto) { add(group); });
   return names;
 }
 
-void placeImport(MarkerSet &set, const ImportedMarkers &imported, const Placement &placement) {
-  takeStartGroup(set, targetGroups(imported, placement));
-  std::map<std::string, std::vector<Marker>> incoming;
-  for (const ImportedMarker &marker : imported.markers) {
-    Marker made;
-    made.name = marker.name;
-    made.time = secondsOf(marker, placement);
-    made.key = marker.key;
-    made.enabled = marker.enabled;
-    const MarkerDetails details = detailsOf(marker, imported.lengthsInSeconds, placement);
-    made.colour = details.colour;
-    made.length = details.length;
-    made.note = details.note;
-    incoming[groupOf(marker, placement)].push_back(std::move(made));
-  }
-  for (const std::string &name : targetGroups(imported, placement)) {
+void placeImport(MarkerSet &set, ImportedMarkers imported, const Placement &placement) {
+  const std::vector<std::string> targets = targetGroups(imported, placement);
+  takeStartGroup(set, targets);
+  auto incoming = byGroup(imported, placement);
+  for (const std::string &name : targets) {
     if (set.find(name) == nullptr) set.groups.push_back({name, {}, 0});
     Group &group = *set.find(name);
     if (placement.replace) group.markers.clear();

@@ -21,6 +21,7 @@ struct Placement {
 
 // The groups the import puts markers into, in the order they are made.
 std::vector<std::string> targetGroups(const ImportedMarkers &imported, const Placement &placement);
-void placeImport(MarkerSet &set, const ImportedMarkers &imported, const Placement &placement);
+// The file's markers are taken (moved) from `imported`.
+void placeImport(MarkerSet &set, ImportedMarkers imported, const Placement &placement);
 
 }  // namespace interchange

@@ -1,5 +1,9 @@
 #include "marker_scene.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "block_text.h"
 #include "saved_block_reader.h"
 #include "scene_document.h"
@@ -13,31 +17,40 @@ namespace {
 // The scene's bytes with the master's entry holding the block.
 // The new block, then the lines of the entry after those the module reads
 // of its old block, which stay where they stand.
-tallyhost::SavedBlock replacing(const tallyhost::MasterEntry &entry,
-                                std::vector<std::string> block) {
-  std::vector<std::string> old;
+tallyhost::SavedBlock replacing(const tallyhost::MasterEntry &entry, tallyhost::SavedBlock block) {
+  std::string old;
+  old.reserve(entry.body.text().size());
   tallyhost::SceneLine line;
-  for (std::size_t at = 0; entry.body.next(at, line);) old.emplace_back(line.text);
+  for (std::size_t at = 0; entry.body.next(at, line);) old.append(line.text) += '\n';
   tallysaved::SavedMarkers read;
-  tallysaved::readSavedBlock(old, 1, read);
-  for (std::size_t index = read.linesRead; index < old.size(); ++index)
-    block.push_back(std::move(old[index]));
-  return tallyhost::SavedBlock::of(block);
+  tallysaved::readSavedBlockText(old, 1, read);
+  std::size_t index = 0;
+  for (std::size_t at = 0; entry.body.next(at, line); ++index)
+    if (index >= read.linesRead) block.text.append(line.text) += '\n';
+  return block;
 }
 
 std::string withBlock(const tallyhost::SceneDocument &document, bool masterInFile,
-                      const std::vector<std::string> &block) {
+                      tallyhost::SavedBlock block) {
   std::vector<tallyhost::EntryOutput> entries(document.masters().size());
   std::vector<tallyhost::AddedMaster> added;
   bool placed = false;
   for (std::size_t entry = 0; entry < entries.size() && masterInFile && !placed; ++entry) {
     if (document.masters()[entry].serverName != masterServerName) continue;
     entries[entry] = {tallyhost::EntryOutput::Action::Replace,
-                      replacing(document.masters()[entry], block)};
+                      replacing(document.masters()[entry], std::move(block))};
     placed = true;
   }
-  if (!placed) added.push_back({masterServerName, tallyhost::SavedBlock::of(block)});
+  if (!placed) added.push_back({masterServerName, std::move(block)});
   return document.write(document.settings(), entries, added);
+}
+
+// Memory freed in many small pieces (the module's store) goes back to the
+// system, instead of staying with the program beside the next large copy.
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 // Why the host refused the command, from its log.
@@ -81,33 +94,40 @@ bool MarkerScene::open(const std::string &modulePath, const std::string &scenePa
     error = modulePath + ": the module offers no " + masterServerName + " master";
     return false;
   }
+  const SceneInfo &scene = host_.sceneInfo();
+  timing_ = {scene.framesPerSecond, scene.renderFirstFrame, scene.renderLastFrame};
+  const std::string block = host_.masterBlockText(index);
+  // The module's copy of the markers goes before ours is read from its block.
+  host_.clearScene();
+  releaseFreedMemory();
   std::string reason;
-  if (!readBlock(host_.masterBlock(index), 1, markers_, reason)) {
+  if (!readBlockText(block, 1, markers_, reason)) {
     error = scenePath + ": the master's saved block cannot be read: " + reason;
     return false;
   }
   return true;
 }
 
-bool MarkerScene::holdsAll(const MarkerSet &set, std::string &error) {
+MarkerSet MarkerScene::takeMarkers() {
+  MarkerSet taken = std::move(markers_);
+  markers_ = {};
+  return taken;
+}
+
+bool MarkerScene::holdsAll(std::size_t given, std::string &error) {
   MarkerSet saved;
   std::string reason;
-  if (!readBlock(host_.masterBlock(masterIndex()), 1, saved, reason)) {
+  if (!readBlockText(host_.masterBlockText(masterIndex()), 1, saved, reason)) {
     error = "the module's block cannot be read back: " + reason;
     return false;
   }
-  if (markerCount(saved) == markerCount(set)) return true;
+  if (markerCount(saved) == given) return true;
   error = "the module kept " + std::to_string(markerCount(saved)) + " of the " +
-          std::to_string(markerCount(set)) + " markers given";
+          std::to_string(given) + " markers given";
   return false;
 }
 
-SceneTiming MarkerScene::timing() {
-  const SceneInfo &scene = host_.sceneInfo();
-  return {scene.framesPerSecond, scene.renderFirstFrame, scene.renderLastFrame};
-}
-
-bool MarkerScene::write(const MarkerSet &set, const std::string &path, bool overScene,
+bool MarkerScene::write(MarkerSet set, const std::string &path, bool overScene,
                         std::string &error, Progress &progress) {
   progress.phase("handing the markers to the module");
   std::string bytes;
@@ -117,15 +137,18 @@ bool MarkerScene::write(const MarkerSet &set, const std::string &path, bool over
     error = tallyhost::changedByAnotherProgram(scenePath_);
     return false;
   }
-  auto document = tallyhost::SceneDocument::parse(bytes, error);
+  auto document = tallyhost::SceneDocument::parse(std::move(bytes), error);
   if (!document) {
     error = scenePath_ + ": " + error;
     return false;
   }
+  tallyhost::SavedBlock block{writeBlock(set)};
+  const std::size_t given = markerCount(set);
+  set = {};
   bool loaded;
   {
     tallyhost::ScratchFile staged;
-    if (!tallyhost::writeNewFileBeside(path, withBlock(*document, masterInFile_, writeBlock(set)),
+    if (!tallyhost::writeNewFileBeside(path, withBlock(*document, masterInFile_, std::move(block)),
                                        staged, error))
       return false;
     loaded = loadInHost(staged.path(), error);
@@ -134,7 +157,7 @@ bool MarkerScene::write(const MarkerSet &set, const std::string &path, bool over
   // master unless it refuses that block (notices of the scene's own lines
   // that it does not read come again and are no refusal).
   if (loaded && masterIndex() >= 0) {
-    if (!holdsAll(set, error)) return false;
+    if (!holdsAll(given, error)) return false;
     progress.phase("saving the scene");
     return overScene ? host_.saveSceneOver(path, sceneStamp_, error)
                      : host_.saveSceneAs(path, error);

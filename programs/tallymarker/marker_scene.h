@@ -23,12 +23,16 @@ struct SceneTiming {
 
 class MarkerScene {
  public:
-  // Loads the module and the scene.  A scene without the master gets it,
-  // as the module's marking commands add it.  An error names the file.
+  // Loads the module and the scene and takes the markers as the master
+  // saves them; the host's scene is then cleared (write loads it again).  A
+  // scene without the master gets it, as the module's marking commands add
+  // it.  An error names the file.
   bool open(const std::string &modulePath, const std::string &scenePath, std::string &error);
 
   const MarkerSet &markers() const { return markers_; }
-  SceneTiming timing();
+  // The markers handed over, leaving none here.
+  MarkerSet takeMarkers();
+  SceneTiming timing() const { return timing_; }
   // What the host and the module said while the scene loaded: the module's
   // load error texts when it refused the scene's block, else notices (lines
   // it did not read, a second entry) about a block it read.
@@ -40,20 +44,23 @@ class MarkerScene {
   // the host then saves to path (atomically, by the host's save); the two
   // are phases of the progress.  The scene file must still be the one
   // opened, and with `overScene` the path is that file, replaced only so.
-  bool write(const MarkerSet &set, const std::string &path, bool overScene, std::string &error,
+  // The set is let go once it is the block's text, before the host loads
+  // and saves.
+  bool write(MarkerSet set, const std::string &path, bool overScene, std::string &error,
              Progress &progress);
 
  private:
   bool loadInHost(const std::string &path, std::string &error);
   int masterIndex() const;
-  // Whether the module's block now holds every marker of the set.
-  bool holdsAll(const MarkerSet &set, std::string &error);
+  // Whether the module's block now holds all `given` markers.
+  bool holdsAll(std::size_t given, std::string &error);
 
   tallyhost::Host host_;
   std::string scenePath_;
   tallyhost::FileStamp sceneStamp_;
   bool masterInFile_ = false;
   MarkerSet markers_;
+  SceneTiming timing_;
   std::vector<std::string> refusals_;
 };
 

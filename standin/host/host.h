@@ -66,6 +66,8 @@ class Host {
   std::string masterServerName(int index) const;
   std::string describeMaster(int index) const;
   std::vector<std::string> masterBlock(int index);  // the lines its save writes now
+  // The same lines as one text, each ended by "\n", without a string per line.
+  std::string masterBlockText(int index);
   // Every master's block as a save collects them: in order, in one pass.
   std::vector<std::vector<std::string>> masterBlocks();
   // The same pass with each block as the one text it writes, its lines ended by '\n'.

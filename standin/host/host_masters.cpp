@@ -116,9 +116,13 @@ std::string Host::describeMaster(int index) const {
 // Taken from a whole pass: a module may share one save among all its
 // instances, so saving one alone would leave that pass half done.
 std::vector<std::string> Host::masterBlock(int index) {
-  auto blocks = masterBlocks();
-  if (index < 0 || static_cast<std::size_t>(index) >= blocks.size()) return {};
-  return std::move(blocks[static_cast<std::size_t>(index)]);
+  return SavedBlock{masterBlockText(index)}.lines();
+}
+
+std::string Host::masterBlockText(int index) {
+  auto texts = masterBlockTexts();
+  if (index < 0 || static_cast<std::size_t>(index) >= texts.size()) return {};
+  return std::move(texts[static_cast<std::size_t>(index)]);
 }
 
 std::vector<std::vector<std::string>> Host::masterBlocks() {

@@ -41,11 +41,15 @@ class SceneDocument::Writer {
     if (output.action == EntryOutput::Action::Keep) {
       while (entry.body.next(at, read)) text(read);
     } else {
-      // A line written back as it was read keeps its ending.
-      forEachLine(output.body, [&](std::string_view line) {
-        const bool same = entry.body.next(at, read) && read.text == line;
-        write(line, same ? read.ending : document_.ending_);
-      });
+      if (entry.body.empty()) {
+        block(output.body);
+      } else {
+        // A line written back as it was read keeps its ending.
+        forEachLine(output.body, [&](std::string_view line) {
+          const bool same = entry.body.next(at, read) && read.text == line;
+          write(line, same ? read.ending : document_.ending_);
+        });
+      }
       // An entry that ran on past its block gets its end line right after
       // the block, so that what followed is read as it was meant again.
       if (!entry.endInFile)
@@ -59,8 +63,18 @@ class SceneDocument::Writer {
 
   void added(const AddedMaster &master) {
     write(headerLine(++count_, master.serverName), document_.ending_);
-    forEachLine(master.body, [&](std::string_view line) { write(line, document_.ending_); });
+    block(master.body);
     write("EndPlugin", document_.ending_);
+  }
+
+  // The block's lines, each with the file's ending: in a file of "\n"
+  // endings the block's text as it is, at once.
+  void block(const SavedBlock &body) {
+    const std::string_view text = body.text;
+    if (text.empty()) return;
+    if (document_.ending_ != "\n")
+      return forEachLine(body, [&](std::string_view line) { write(line, document_.ending_); });
+    write(text.ends_with('\n') ? text.substr(0, text.size() - 1) : text, "\n");
   }
 
   std::string bytes() { return std::move(bytes_); }

@@ -1,5 +1,6 @@
 #include "saved_block_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -19,9 +20,9 @@ std::string_view withoutLeadingBlanks(std::string_view text) {
   return text;
 }
 
-// The line as the module gets it, a C text, without its leading blanks.
-std::string_view lineText(const std::string &line) {
-  return withoutLeadingBlanks(line.c_str());
+// The line as the module gets it, a C text (up to a zero byte).
+std::string_view asCText(std::string_view line) {
+  return line.substr(0, line.find('\0'));
 }
 
 // The rest of the line after its first word and the blanks after that,
@@ -158,27 +159,56 @@ struct Reader {
   }
 };
 
-}  // namespace
-
-BlockReading readSavedBlock(const std::vector<std::string> &lines, int firstLine,
-                            SavedMarkers &markers) {
+// Reads the lines `next` hands out one by one as the module gets them
+// (C texts), false after the last.
+template <typename NextLine>
+BlockReading readLines(NextLine next, int firstLine, SavedMarkers &markers) {
   markers = {};
-  if (lines.empty()) return BlockReading::read;
-  const std::string_view header = lineText(lines[0]);
+  std::string_view line;
+  if (!next(line)) return BlockReading::read;
+  const std::string_view header = withoutLeadingBlanks(line);
   if (!beginsWith(header, "TallyMarker", 11)) return BlockReading::unrecognized;
   const std::string_view version = valueOf(header);
   if (version.empty()) return BlockReading::versionMissing;
   if (readInteger(version) != 1) return BlockReading::unsupportedVersion;
   Reader reader{markers};
   std::size_t index = 1;
-  for (; index < lines.size() && reader.depth > 0 && !reader.notFinite; ++index)
-    reader.line(lineText(lines[index]), firstLine + static_cast<int>(index));
+  for (; reader.depth > 0 && !reader.notFinite && next(line); ++index)
+    reader.line(withoutLeadingBlanks(line), firstLine + static_cast<int>(index));
   markers.linesRead = index;
   if (reader.notFinite) {
     markers = {};
     return BlockReading::timeNotFinite;
   }
   return BlockReading::read;
+}
+
+}  // namespace
+
+BlockReading readSavedBlock(const std::vector<std::string> &lines, int firstLine,
+                            SavedMarkers &markers) {
+  std::size_t index = 0;
+  const auto next = [&](std::string_view &line) {
+    if (index == lines.size()) return false;
+    line = asCText(lines[index++]);
+    return true;
+  };
+  return readLines(next, firstLine, markers);
+}
+
+BlockReading readSavedBlockText(std::string_view text, int firstLine, SavedMarkers &markers) {
+  // A text without a zero byte (as a save writes) spares looking for one in each line.
+  const bool zeroBytes = text.find('\0') != std::string_view::npos;
+  std::size_t at = 0;
+  const auto next = [&](std::string_view &line) {
+    if (at >= text.size()) return false;
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    line = text.substr(at, end - at);
+    if (zeroBytes) line = asCText(line);
+    at = end + 1;
+    return true;
+  };
+  return readLines(next, firstLine, markers);
 }
 
 }  // namespace tallysaved

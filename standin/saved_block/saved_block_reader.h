@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "saved_markers.h"
@@ -27,5 +28,8 @@ enum class BlockReading { read, unrecognized, versionMissing, unsupportedVersion
 // line.  An empty block holds nothing and is read.
 BlockReading readSavedBlock(const std::vector<std::string> &lines, int firstLine,
                             SavedMarkers &markers);
+// The same for the block as one text of lines each ended by "\n" (a last
+// line may lack it), as the host's save pass writes it.
+BlockReading readSavedBlockText(std::string_view text, int firstLine, SavedMarkers &markers);
 
 }  // namespace tallysaved

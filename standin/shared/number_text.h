@@ -16,5 +16,8 @@ std::optional<double> parseNumber(std::string_view text);
 // significant digits that do (for a subnormal value always the fewest): the
 // same text the module writes for a time.
 std::string formatNumber(double value);
+// The same text written into `text`; its length.
+constexpr int numberTextSize = 40;
+int writeNumber(double value, char (&text)[numberTextSize]);
 
 }  // namespace tallyhost

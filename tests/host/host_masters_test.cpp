@@ -158,6 +158,14 @@ TEST_F(Masters, TheBlockIsWhatTheMasterSavesNow) {
   EXPECT_TRUE(host.masterBlock(1).empty());
 }
 
+TEST_F(Masters, TheBlockTextEndsEachSavedLine) {
+  loadMasters({"first line\n  second", "third"});
+  EXPECT_EQ(host.masterBlockText(0), "first line\n  second\n");
+  EXPECT_EQ(host.masterBlockText(1), "third\n");
+  EXPECT_EQ(host.masterBlockText(2), "");
+  EXPECT_EQ(host.masterBlockText(-1), "");
+}
+
 TEST_F(Masters, EachBlocksTextIsItsLinesEachEndedByALineBreak) {
   loadMasters({"first line\nsecond line", "only line"});
   EXPECT_EQ(host.masterBlockTexts(),

@@ -2,7 +2,13 @@
 // marker files of tallymarker show of a value.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "number_text.h"
 
@@ -29,5 +35,39 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberText{1 / 29.97, "0.033366700033366704"},
                     NumberText{1000001 / 29.97, "33366.73340006673"},
                     NumberText{1e21, "1e+21"}, NumberText{123456789012345680.0, "1.2345678901234568e+17"}));
+
+// The text by its definition: the fewest digits of "%g" that read back,
+// or six where fewer do (but for a subnormal value).
+std::string percentGThatReadsBack(double value) {
+  char text[40];
+  int digits = 1;
+  for (; digits < 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
+  if (digits < 6 && std::fpclassify(value) != FP_SUBNORMAL) digits = 6;
+  std::snprintf(text, sizeof text, "%.*g", digits, value);
+  return text;
+}
+
+TEST(NumberTextsOfMany, AreThoseOfTheirDefinition) {
+  std::vector<double> values;
+  for (int frame = 0; frame < 200000; frame += 7) values.push_back(frame / 29.97);
+  for (int power = -330; power <= 308; ++power)
+    for (double near : {1.0, 0.999999, 1.000001, 9.5, 123456.0, 1234567.0, 12345678901.0})
+      values.push_back(near * std::pow(10.0, power));
+  std::mt19937_64 random(20261226);
+  while (values.size() < 50000) {
+    const uint64_t bits = random();
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    if (std::isfinite(value)) values.push_back(value);
+  }
+  for (double whole = 1; whole < 1e22; whole *= 3) values.push_back(std::round(whole));
+  for (double value : values) {
+    ASSERT_EQ(tallyhost::formatNumber(value), percentGThatReadsBack(value)) << value;
+    ASSERT_EQ(tallyhost::formatNumber(-value), percentGThatReadsBack(-value)) << value;
+  }
+}
 
 }  // namespace

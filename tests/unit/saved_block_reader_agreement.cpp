@@ -250,6 +250,85 @@ TEST_F(SavedBlockReaderAgreementTest, RandomStoresReadAsTheModuleReadsThem) {
   }
 }
 
+// The block as the host's save pass hands it over: each line ended by "\n".
+std::string asText(const Lines &block) {
+  std::string text;
+  for (const std::string &line : block) text += line + '\n';
+  return text;
+}
+
+// The text's lines, the last one also when no "\n" ends it.
+Lines linesOf(const std::string &text) {
+  Lines lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
+TEST_F(SavedBlockReaderAgreementTest, TheBlockAsOneTextReadsAsTheModuleReadsIt) {
+  std::mt19937 random(20261227);
+  for (int round = 0; round < 100; ++round) {
+    SavedMarkers stored = randomMarkers(random);
+    makeTimesFinite(stored);
+    putInStore(stored);
+    const Lines block = saveBlock();
+    SavedMarkers read;
+    ASSERT_EQ(tallysaved::readSavedBlockText(asText(block), 1, read), BlockReading::read);
+    const std::string context = "round " + std::to_string(round);
+    expectSame(read, moduleReading(block), true, context);
+    expectLinesOfRecords(read, block);
+  }
+}
+
+TEST_F(SavedBlockReaderAgreementTest, TheBlockAsOneTextReadsAsItsLines) {
+  const Lines block{"TallyMarker 1 {",
+                    "  Group {",
+                    "    Name A",
+                    "    Marker {",
+                    "      Time 2",
+                    "      Key 3",
+                    "    }",
+                    "    Marker {",
+                    "      Name B",
+                    "    }",
+                    "  }",
+                    "  CurrentGroup 0",
+                    "}"};
+  std::string withoutLastEnding = asText(block);
+  withoutLastEnding.pop_back();
+  // A line is a C text to the module: it ends at a zero byte.
+  std::string zeroByte = asText(block);
+  zeroByte.replace(zeroByte.find("B\n"), 2, std::string("B\0x\n", 4));
+  const std::string texts[] = {asText(block), withoutLastEnding, zeroByte,
+                               "  TallyMarker 1\n\n  Group {\n    Name  C  \n  }\n}\n"};
+  for (const std::string &text : texts) {
+    SavedMarkers fromText;
+    SavedMarkers fromLines;
+    const Lines lines = linesOf(text);
+    ASSERT_EQ(tallysaved::readSavedBlockText(text, 1, fromText), BlockReading::read) << text;
+    ASSERT_EQ(tallysaved::readSavedBlock(lines, 1, fromLines), BlockReading::read) << text;
+    expectSame(fromText, fromLines, true, text);
+    for (std::size_t g = 0; g < fromText.groups.size(); ++g) {
+      EXPECT_EQ(fromText.groups[g].line, fromLines.groups[g].line) << text;
+      for (std::size_t m = 0; m < fromText.groups[g].markers.size(); ++m)
+        EXPECT_EQ(fromText.groups[g].markers[m].line, fromLines.groups[g].markers[m].line);
+    }
+  }
+  SavedMarkers read;
+  EXPECT_EQ(tallysaved::readSavedBlockText("", 1, read), BlockReading::read);
+  EXPECT_TRUE(read.groups.empty());
+  EXPECT_EQ(tallysaved::readSavedBlockText("TallyMarker 2\n}\n", 1, read),
+            BlockReading::unsupportedVersion);
+  EXPECT_EQ(tallysaved::readSavedBlockText("Tally 1\n}\n", 1, read), BlockReading::unrecognized);
+  EXPECT_EQ(
+      tallysaved::readSavedBlockText("TallyMarker 1\nGroup\nMarker\nTime inf\n}\n}\n}\n", 1, read),
+      BlockReading::timeNotFinite);
+  EXPECT_TRUE(read.groups.empty());
+}
+
 TEST_F(SavedBlockReaderAgreementTest, OddBlocksReadAsTheModuleReadsThem) {
   const Lines cases[] = {
       // Keywords by their first letters in any case, after any blanks.
