@@ -1,11 +1,12 @@
 // An audio editor's label track export: "START<TAB>END<TAB>LABEL" a line,
 // times in seconds.  A point label (START = END) and a region label both
-// give a marker at the start; a region's end gives a second one only when
-// asked.  Lines beginning with a backslash carry a label's frequency range
-// and are skipped.  As the editor's own importer does, it takes a comma as
-// the decimal mark, the older "TIME<TAB>LABEL" form, a start alone, an end
-// before the start (swapped), and only the third field as the label; a line
-// it cannot read is skipped, with one warning for the file.
+// give a marker at the start, a region's with its length; a region's end
+// gives a second marker, at that moment, only when asked.  Lines beginning
+// with a backslash carry a label's frequency range and are skipped.  As the
+// editor's own importer does, it takes a comma as the decimal mark, the
+// older "TIME<TAB>LABEL" form, a start alone, an end before the start
+// (swapped), and only the third field as the label; a line it cannot read
+// is skipped, with one warning for the file.
 #include <algorithm>
 #include <optional>
 
@@ -62,6 +63,7 @@ std::string skippedWarning(const std::vector<int> &lines) {
 
 ImportedMarkers readAudacity(std::string_view text, const ReaderOptions &options) {
   ImportedMarkers imported;
+  imported.lengthsInSeconds = true;
   std::vector<int> skipped;
   std::string firstStart;  // of the first line skipped
   int number = 0;
@@ -76,6 +78,7 @@ ImportedMarkers readAudacity(std::string_view text, const ReaderOptions &options
     }
     const std::string name = blockName(label->text);
     imported.markers.push_back(markerAt(label->start, name, number));
+    imported.markers.back().details.length = label->end - label->start;
     if (options.regionEnds && label->end > label->start)
       imported.markers.push_back(markerAt(label->end, blockName(name + " (end)"), number));
   }

@@ -1,5 +1,6 @@
-// An audio editor's label track: a point label "TIME<TAB>TIME<TAB>NAME" for
-// each marker, times in exact seconds.  A tab in a name becomes a blank.
+// An audio editor's label track: a label "START<TAB>END<TAB>NAME" for each
+// marker, a point label unless the marker has a length, times in exact
+// seconds.  A tab in a name becomes a blank.
 #include <algorithm>
 
 #include "formats.h"
@@ -11,8 +12,8 @@ std::string writeAudacity(const ExportRequest &request, Warnings &) {
   for (const Marker &marker : request.groups.front()->markers) {
     std::string name = marker.name;
     std::replace(name.begin(), name.end(), '\t', ' ');
-    const std::string time = shortestText(marker.time);
-    text += time + '\t' + time + '\t' + name + '\n';
+    const std::string end = shortestText(marker.time + marker.length);
+    text += shortestText(marker.time) + '\t' + end + '\t' + name + '\n';
   }
   return text;
 }

@@ -46,7 +46,7 @@ std::string colourWord(int colour, const char *byDefault) {
 
 std::string resolveColourName(int colour) {
   const std::string_view name = tallysaved::colourName(colour);
-  return name.empty() ? "Blue" : std::string(name);
+  return "ResolveColor" + std::string(name.empty() ? "Blue" : name);
 }
 
 }  // namespace interchange

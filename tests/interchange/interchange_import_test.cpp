@@ -73,12 +73,16 @@ TEST_F(Import, MohoFramesCountFromOneAtTheToolsRate) {
             "Lip sync,rest,0,0,,1\r\nLip sync,MBP,1,24,,1\r\nLip sync,E,2,48,,1\r\n");
 }
 
+// A region's marker runs to the region's end; with --regions both its end
+// is a point marker of its own.
 TEST_F(Import, AudacityRegionsAtTheirStartOrBothEnds) {
   EXPECT_EQ(rowsAfter(*this, "labels.txt --from audacity", "Audio"),
-            "group,name,time,frame,key,enabled\r\nAudio,Point,0.5,12,,1\r\n"
-            "Audio,Region,1.25,30,,1\r\n");
+            "group,name,time,frame,key,enabled,colour,length,note\r\n"
+            "Audio,Point,0.5,12,,1,,,\r\nAudio,Region,1.25,30,,1,,0.75,\r\n");
   EXPECT_TRUE(contains(rowsAfter(*this, "labels.txt --from audacity --regions both", "Audio"),
-                       "Audio,Region (end),2,48,,1\r\n"));
+                       "Audio,Region,1.25,30,,1,,0.75,\r\nAudio,Region (end),2,48,,1,,,\r\n"));
+  output("import empty.lws labels.txt --from audacity --group Audio -o out.lws");
+  EXPECT_EQ(output("export out.lws --to audacity"), "0.5\t0.5\tPoint\n1.25\t2\tRegion\n");
 }
 
 TEST_F(Import, EdlMarkersFromTheStartTimecode) {
@@ -279,9 +283,9 @@ TEST_F(Import, AudacityReadsWhatTheEditorsOwnImporterReads) {
       << result.err;
   EXPECT_TRUE(contains(result.err, "7 markers imported")) << result.err;
   EXPECT_EQ(output("export out.lws --to csv"),
-            "group,name,time,frame,key,enabled\r\nA,part 1,0.5,12,,1\r\n"
-            "A,part 1 (end),0.9,21.6,,1\r\nA,Legacy label,2.5,60,,1\r\nA,,3,72,,1\r\n"
-            "A,Swapped,4,96,,1\r\nA,Swapped (end),5,120,,1\r\nA,Text,6,144,,1\r\n");
+            "group,name,time,frame,key,enabled,colour,length,note\r\nA,part 1,0.5,12,,1,,0.4,\r\n"
+            "A,part 1 (end),0.9,21.6,,1,,,\r\nA,Legacy label,2.5,60,,1,,,\r\nA,,3,72,,1,,,\r\n"
+            "A,Swapped,4,96,,1,,1,\r\nA,Swapped (end),5,120,,1,,,\r\nA,Text,6,144,,1,,,\r\n");
 }
 
 TEST_F(Import, OtioMarkersOfTheStackTracksAndClipsAtTheirPlaceOnTheTimeline) {
@@ -454,8 +458,8 @@ TEST_F(Import, LinesAfterTheBlockStayWhereTheyStand) {
 TEST_F(Import, MarkerDetailsTravelThroughTheScene) {
   output("import empty.lws digit_note.edl --from edl --group Cut -o notes.lws");
   const std::string edl = output("export notes.lws --to edl");
-  EXPECT_TRUE(contains(edl, "\n2nd take |C:Purple |M:Marker 1 |D:1\n")) << edl;
-  EXPECT_TRUE(contains(edl, "\n10 frames late |C:Green |M:Marker 2 |D:1\n")) << edl;
+  EXPECT_TRUE(contains(edl, "\n2nd take |C:ResolveColorPurple |M:Marker 1 |D:1\n")) << edl;
+  EXPECT_TRUE(contains(edl, "\n10 frames late |C:ResolveColorGreen |M:Marker 2 |D:1\n")) << edl;
   output("import empty.lws regions.csv --from reaper --group Mix -o mix.lws");
   EXPECT_TRUE(contains(output("export mix.lws --to reaper"),
                        "R1,\"Verse, first\",0:05.250,0:09.250,0:04.000\r\n"));

@@ -99,7 +99,7 @@ TEST_F(ListCheck, EdlWarnsOfEachMarkerBetweenFramesUnlessRounding) {
       << warned.err;
   EXPECT_TRUE(contains(warned.err, "\"Off too\""));
   EXPECT_FALSE(contains(warned.err, "\"On\""));
-  EXPECT_TRUE(contains(warned.out, "01:00:00:12 01:00:00:13 01:00:00:12 01:00:00:13\n |C:Blue "
+  EXPECT_TRUE(contains(warned.out, "01:00:00:12 01:00:00:13 01:00:00:12 01:00:00:13\n |C:ResolveColorBlue "
                                    "|M:Off |D:1\n"))
       << warned.out;
   const ProgramResult rounded = run("export off.lws --to edl --group Off --round");
@@ -129,9 +129,9 @@ TEST_F(ListCheck, EdlExportTakesTheTimelinesRate) {
   const std::string list = output(
       "export scene.lws --to edl --group \"Lip sync\" --fps 25 --round "
       "--start-timecode 00:00:00:00");
-  EXPECT_TRUE(contains(list, "00:00:01:13 00:00:01:14 00:00:01:13 00:00:01:14\n |C:Blue |M:Hello"))
+  EXPECT_TRUE(contains(list, "00:00:01:13 00:00:01:14 00:00:01:13 00:00:01:14\n |C:ResolveColorBlue |M:Hello"))
       << list;
-  EXPECT_TRUE(contains(list, "00:00:02:13 00:00:02:14 00:00:02:13 00:00:02:14\n |C:Blue |M:World"))
+  EXPECT_TRUE(contains(list, "00:00:02:13 00:00:02:14 00:00:02:13 00:00:02:14\n |C:ResolveColorBlue |M:World"))
       << list;
 }
 

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Markers on one frame: each later one moves to the next free frame.
         EdlEdge{"time,name\n1,First\n1,Second\n1.01,Third\n",
                 "\"Third\" at 1.01 s shares frame 24 with marker \"Second\": written at frame 26",
-                "01:00:01:02 01:00:01:03 01:00:01:02 01:00:01:03\n |C:Blue |M:Third"},
+                "01:00:01:02 01:00:01:03 01:00:01:02 01:00:01:03\n |C:ResolveColorBlue |M:Third"},
         // A marker before the start timecode is left out.
         EdlEdge{"time,name\n-1,Before\n1,After\n",
                 "\"Before\" at -1 s is before the start timecode", ""},
