@@ -19,14 +19,17 @@ png_image blankImage() {
   return image;
 }
 
+bool isEmpty(const Canvas &canvas) {
+  return canvas.width <= 0 || canvas.height <= 0 ||
+         canvas.pixels.size() !=
+             static_cast<size_t>(canvas.width) * static_cast<size_t>(canvas.height);
+}
+
 }  // namespace
 
-bool writePngFile(const Canvas &canvas, const std::string &path, std::string &error,
-                  PngPacking packing) {
-  if (canvas.width <= 0 || canvas.height <= 0 ||
-      canvas.pixels.size() !=
-          static_cast<size_t>(canvas.width) * static_cast<size_t>(canvas.height)) {
-    error = "cannot write an empty picture to " + path;
+bool encodePng(const Canvas &canvas, PngPacking packing, std::string &bytes, std::string &error) {
+  if (isEmpty(canvas)) {
+    error = "an empty picture";
     return false;
   }
   png_image image = blankImage();
@@ -34,21 +37,35 @@ bool writePngFile(const Canvas &canvas, const std::string &path, std::string &er
   image.height = static_cast<png_uint_32>(canvas.height);
   image.format = PNG_FORMAT_BGRA;
   if (packing == PngPacking::quick) image.flags |= PNG_IMAGE_FLAG_FAST;
-  // Encoded in memory first: the file is written by the one writer of whole
-  // files, which refuses folders, devices and named pipes.
   png_alloc_size_t size = 0;
   if (!png_image_write_to_memory(&image, nullptr, &size, 0, canvas.pixels.data(), 0, nullptr)) {
-    error = "cannot write " + path + ": " + image.message;
+    error = image.message;
     return false;
   }
-  std::vector<unsigned char> bytes(size);
+  bytes.resize(size);
   if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, canvas.pixels.data(), 0,
                                  nullptr)) {
-    error = "cannot write " + path + ": " + image.message;
+    error = image.message;
     return false;
   }
-  const std::string_view text(reinterpret_cast<const char *>(bytes.data()), size);
-  return tallyhost::writeWholeFile(path, "picture", text, error);
+  bytes.resize(size);
+  return true;
+}
+
+// Encoded in memory first: the file is written by the one writer of whole
+// files, which refuses folders, devices and named pipes.
+bool writePngFile(const Canvas &canvas, const std::string &path, std::string &error,
+                  PngPacking packing) {
+  if (isEmpty(canvas)) {
+    error = "cannot write an empty picture to " + path;
+    return false;
+  }
+  std::string bytes, reason;
+  if (!encodePng(canvas, packing, bytes, reason)) {
+    error = "cannot write " + path + ": " + reason;
+    return false;
+  }
+  return tallyhost::writeWholeFile(path, "picture", bytes, error);
 }
 
 bool readPngFile(const std::string &path, Canvas &canvas, std::string &error) {

@@ -12,6 +12,9 @@ namespace tallytoolkit {
 // of a test, are written quickly.
 enum class PngPacking { tight, quick };
 
+// The PNG file's bytes; false, with the reason, for an empty canvas or a
+// failure of the encoder.
+bool encodePng(const Canvas &canvas, PngPacking packing, std::string &bytes, std::string &error);
 bool writePngFile(const Canvas &canvas, const std::string &path, std::string &error,
                   PngPacking packing = PngPacking::tight);
 bool readPngFile(const std::string &path, Canvas &canvas, std::string &error);

@@ -3,11 +3,12 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "window/marker_lane.h"
 #include "window/panel_frames.h"
-#include "whole_file.h"
 #include "png_file.h"
 
 namespace layouthost {
@@ -95,6 +96,18 @@ std::string layoutText(const ScreenDump &dump) {
   return out.str();
 }
 
+// A dump is asked for after every step of a test and read at once: it is
+// written without the flushes to the disk that a scene's save makes, which
+// a busy disk can hold up for many seconds.
+bool writeQuickly(const std::string &path, std::string_view bytes, std::string &error) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (file) return true;
+  error = "cannot write " + path;
+  return false;
+}
+
 }  // namespace
 
 void watchDumpSignal() {
@@ -109,10 +122,13 @@ bool dumpRequested() {
 
 bool writeScreenDump(const ScreenDump &dump, const std::string &path, std::string &error) {
   const std::string layoutPath = path + ".layout";
-  if (!tallyhost::writeWholeFile(layoutPath + ".part", "layout file", layoutText(dump), error))
+  std::string picture;
+  if (!tallytoolkit::encodePng(dump.frame, tallytoolkit::PngPacking::quick, picture, error)) {
+    error = "cannot write " + path + ": " + error;
     return false;
-  if (!tallytoolkit::writePngFile(dump.frame, path + ".part.png", error,
-                                  tallytoolkit::PngPacking::quick))
+  }
+  if (!writeQuickly(layoutPath + ".part", layoutText(dump), error) ||
+      !writeQuickly(path + ".part.png", picture, error))
     return false;
   std::error_code failure;
   std::filesystem::rename(layoutPath + ".part", layoutPath, failure);
