@@ -5,39 +5,19 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "block_lines.h"
 #include "markers/marker_store.h"
 #include "master/block_limits.h"
-#include "master/master_callbacks.h"
 #include "saved_block_reader.h"
-#include "scene_io.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using fuzzing::Lines;
+using fuzzing::require;
 using tallymarker::markerStore;
-
-struct LineSource {
-  const Lines &lines;
-  std::size_t next;
-};
-
-int32_t readLine(void *data, char *buffer, int32_t size) {
-  auto &source = *static_cast<LineSource *>(data);
-  if (source.next >= source.lines.size()) return -1;
-  const std::string &line = source.lines[source.next++];
-  std::size_t length = std::min(line.size(), static_cast<std::size_t>(size - 1));
-  std::memcpy(buffer, line.data(), length);
-  buffer[length] = '\0';
-  return static_cast<int32_t>(length);
-}
-
-void require(bool condition) {
-  if (!condition) __builtin_trap();
-}
 
 bool sameTime(double a, double b) {
   if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
@@ -72,18 +52,6 @@ void requireSameGroup(tallysaved::Group &read, const tallymarker::MarkerGroup &g
   }
 }
 
-Lines splitLines(const uint8_t *data, std::size_t size) {
-  Lines lines(1);
-  for (std::size_t index = 0; index < size; ++index) {
-    if (data[index] == '\n') {
-      lines.emplace_back();
-    } else {
-      lines.back().push_back(static_cast<char>(data[index]));
-    }
-  }
-  return lines;
-}
-
 // The module cuts a line longer than it reads whole; the programs' reader
 // never meets one, as the module writes none.
 bool readableWhole(const Lines &lines) {
@@ -95,13 +63,9 @@ bool readableWhole(const Lines &lines) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
-  const Lines lines = splitLines(data, size);
+  const Lines lines = fuzzing::splitLines(data, size);
   if (!readableWhole(lines)) return 0;
-  tallymarker::teardownStore(markerStore);
-  tallymarker::constructStore(markerStore);
-  LineSource source{lines, 0};
-  LoadState load{SCENE_IO_TEXT, &source, readLine};
-  const bool refused = tallymarker::loadInstance(&markerStore, &load) != nullptr;
+  const bool refused = fuzzing::loadIntoStartState(lines) != nullptr;
   tallysaved::SavedMarkers read;
   const bool accepted =
       tallysaved::readSavedBlock(lines, 1, read) == tallysaved::BlockReading::read;

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "block_lines.h"
 #include "markers/marker_store.h"
 #include "master/block_limits.h"
 #include "master/master_callbacks.h"
@@ -16,30 +16,12 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using fuzzing::Lines;
+using fuzzing::require;
 using tallymarker::markerStore;
-
-struct LineSource {
-  const Lines &lines;
-  std::size_t next;
-};
-
-int32_t readLine(void *data, char *buffer, int32_t size) {
-  auto &source = *static_cast<LineSource *>(data);
-  if (source.next >= source.lines.size()) return -1;
-  const std::string &line = source.lines[source.next++];
-  std::size_t length = std::min(line.size(), static_cast<std::size_t>(size - 1));
-  std::memcpy(buffer, line.data(), length);
-  buffer[length] = '\0';
-  return static_cast<int32_t>(length);
-}
 
 void writeLine(void *data, const char *text, int32_t length) {
   static_cast<Lines *>(data)->emplace_back(text, static_cast<std::size_t>(length));
-}
-
-void require(bool condition) {
-  if (!condition) __builtin_trap();
 }
 
 void checkArray(const tallymarker::PointerArray &array) {
@@ -72,11 +54,7 @@ void checkStore() {
 
 // Loads the lines into a store in its start state and saves it again.
 Lines loadIntoFreshStore(const Lines &lines) {
-  tallymarker::teardownStore(markerStore);
-  tallymarker::constructStore(markerStore);
-  LineSource source{lines, 0};
-  LoadState load{SCENE_IO_TEXT, &source, readLine};
-  tallymarker::loadInstance(&markerStore, &load);
+  fuzzing::loadIntoStartState(lines);
   checkStore();
   Lines saved;
   SaveState save{SCENE_IO_TEXT, &saved, writeLine};
@@ -92,22 +70,10 @@ bool readableWhole(const Lines &lines) {
   return true;
 }
 
-Lines splitLines(const uint8_t *data, std::size_t size) {
-  Lines lines(1);
-  for (std::size_t index = 0; index < size; ++index) {
-    if (data[index] == '\n') {
-      lines.emplace_back();
-    } else {
-      lines.back().push_back(static_cast<char>(data[index]));
-    }
-  }
-  return lines;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
-  Lines saved = loadIntoFreshStore(splitLines(data, size));
+  Lines saved = loadIntoFreshStore(fuzzing::splitLines(data, size));
   // A first save can differ from its reload (an unnamed first group reloads
   // as "Default"); from then on the text must stay the same.
   require(readableWhole(saved));
