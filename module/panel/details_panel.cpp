@@ -7,6 +7,7 @@
 
 #include "markers/marker_colours.h"
 #include "markers/marker_store.h"
+#include "panel/control_setup.h"
 #include "panel/panel_state.h"
 #include "support/allocation.h"
 #include "support/whole_characters.h"
@@ -84,34 +85,18 @@ void noteEvent(PanelControl *control, void *) {
   replaceText(marker->note, noteBuffer);
 }
 
-ControlDescriptor descriptorOf(int32_t kind) {
-  ControlDescriptor descriptor{};
-  descriptor.kind = kind;
-  return descriptor;
-}
-
-void setEvent(PanelControl *control, ControlEventCallback handler) {
-  if (control == nullptr) return;
-  ControlValue callback{};
-  callback.kind = VALUE_CALLBACK;
-  callback.value.callback = handler;
-  control->set(control, CONTROL_ATTR_EVENT, &callback);
-}
-
 void addControls(DetailsPanel &record) {
-  ControlDescriptor colour = descriptorOf(DESCRIPTOR_CHOICE);
-  colour.words.choice = {colourItems(), 90};
+  const ControlDescriptor colour = choiceDescriptor(colourItems(), 90);
   record.colourControl =
       record.services->addControl(record.panel, "PopupControl", &colour, "Colour");
-  const ControlDescriptor length = descriptorOf(DESCRIPTOR_NUMBER);
+  const ControlDescriptor length = plainDescriptor(DESCRIPTOR_NUMBER);
   record.lengthControl =
       record.services->addControl(record.panel, "FloatControl", &length, "Length");
-  ControlDescriptor note = descriptorOf(DESCRIPTOR_EDIT);
-  note.words.edit = {30};
+  const ControlDescriptor note = editDescriptor(30);
   record.noteControl = record.services->addControl(record.panel, "EditControl", &note, "Note");
-  setEvent(record.colourControl, colourEvent);
-  setEvent(record.lengthControl, lengthEvent);
-  setEvent(record.noteControl, noteEvent);
+  setHandler(record.colourControl, colourEvent);
+  setHandler(record.lengthControl, lengthEvent);
+  setHandler(record.noteControl, noteEvent);
 }
 
 // To the right of the marker panel, top edges level, so that it covers none

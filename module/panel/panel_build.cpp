@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "markers/marker_store.h"
+#include "panel/control_setup.h"
 #include "panel/panel_state.h"
 
 namespace tallymarker {
@@ -14,27 +15,9 @@ const char *const timeAsItems[] = {"Seconds", "Frames", nullptr};
 const char *const keyItems[] = {"Off", "1", "2", "3",  "4",  "5",  "6",
                                 "7",   "8", "9", "10", "11", "12", nullptr};
 
-ControlDescriptor plainDescriptor(int32_t kind) {
-  ControlDescriptor descriptor{};
-  descriptor.kind = kind;
-  return descriptor;
-}
-
 ControlDescriptor buttonDescriptor(int32_t width) {
   ControlDescriptor descriptor = plainDescriptor(DESCRIPTOR_BUTTON);
   descriptor.words.button = {width, 0};
-  return descriptor;
-}
-
-ControlDescriptor choiceDescriptor(const char *const *items, int32_t width) {
-  ControlDescriptor descriptor = plainDescriptor(DESCRIPTOR_CHOICE);
-  descriptor.words.choice = {items, width};
-  return descriptor;
-}
-
-ControlDescriptor editDescriptor(int32_t widthInCharacters) {
-  ControlDescriptor descriptor = plainDescriptor(DESCRIPTOR_EDIT);
-  descriptor.words.edit = {widthInCharacters};
   return descriptor;
 }
 
@@ -111,18 +94,6 @@ void setPanelCallbacks(const PanelState &state) {
   for (const auto &[attribute, callback] : callbacks) {
     state.panelServices->setPanelAttr(state.panel, attribute, callback);
   }
-}
-
-void setHandler(PanelControl *control, ControlEventCallback handler) {
-  if (!control) return;
-  ControlValue userData{};
-  userData.kind = VALUE_POINTER;
-  userData.value.pointer = nullptr;
-  control->set(control, CONTROL_ATTR_USER_DATA, &userData);
-  ControlValue callback{};
-  callback.kind = VALUE_CALLBACK;
-  callback.value.callback = handler;
-  control->set(control, CONTROL_ATTR_EVENT, &callback);
 }
 
 void setHandlers(const PanelState &state) {
