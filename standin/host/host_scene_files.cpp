@@ -47,20 +47,35 @@ void Host::State::applySettings(const SceneSettings &settings) {
   interface.currentTime = settings[SceneSetting::CurrentFrame] / scene.framesPerSecond;
 }
 
-std::string Host::State::sceneBytes() {
+bool Host::State::writeScene(TextOutput &out, std::string &reason) {
   std::vector<EntryOutput> entries(document.masters().size());
   std::vector<AddedMaster> added;
   for (std::size_t entry = 0; entry < entries.size(); ++entry)
     if (appliedEntries[entry]) entries[entry].action = EntryOutput::Action::Drop;
-  for (auto &[master, body] : saveAllBlocks()) {
-    if (master->entry < 0) {
-      added.push_back({master->serverName, std::move(body)});
-    } else {
-      entries[static_cast<std::size_t>(master->entry)] = {EntryOutput::Action::Replace,
-                                                          std::move(body)};
-    }
+  for (const MasterPtr &master : masters) {
+    BlockSource source = [this, master](BlockLines &lines, std::string &failure) {
+      return saveInto(master, lines, failure);
+    };
+    if (master->entry < 0)
+      added.push_back({master->serverName, {}, std::move(source)});
+    else
+      entries[static_cast<std::size_t>(master->entry)] = {
+          EntryOutput::Action::Replace, {}, std::move(source)};
   }
-  return document.write(settingsNow(), entries, added);
+  return document.write(settingsNow(), entries, added, out, reason);
+}
+
+// A block that could not be written whole, or that its master reports it
+// could not save, fails the save: the file keeps the block it has.
+bool Host::State::saveInto(const MasterPtr &master, BlockLines &lines, std::string &reason) {
+  std::string refusal;
+  if (!savePass(master, lines, refusal)) {
+    reason = "out of memory";
+    return false;
+  }
+  if (refusal.empty()) return true;
+  reason = master->serverName + " could not save its block: " + refusal;
+  return false;
 }
 
 bool Host::loadScene(const std::string &path, std::string &error) {
@@ -173,16 +188,20 @@ bool Host::saveSceneOver(const std::string &path, const FileStamp &unchangedSinc
 
 bool Host::State::saveTo(const std::string &path, const FileStamp *unchangedSince,
                          std::string &error) {
-  std::string bytes;
+  const FileContent content = [this](TextOutput &out, std::string &reason) {
+    return writeScene(out, reason);
+  };
+  FileStamp written;
+  // Events the masters ask for while they save wait until the file is
+  // replaced, so that it holds the scene as it stood when the save began.
+  ModuleCall call(*this);
   try {
-    bytes = sceneBytes();
+    if (!writeWholeFile(path, sceneFile, content, error, unchangedSince, &written)) return false;
   } catch (const std::bad_alloc &) {
     error = "out of memory while the scene was put together; " + echoed(path) +
             " is left as it was";
     return false;
   }
-  FileStamp written;
-  if (!writeWholeFile(path, sceneFile, bytes, error, unchangedSince, &written)) return false;
   scenePath = path;
   sceneStamp = written;
   return true;

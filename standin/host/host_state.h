@@ -62,6 +62,10 @@ struct Host::State {
   void sendEvent(const MasterPtr &master, int32_t eventCode, void *eventData);
   void eventToAll(int32_t eventCode, void *eventData);
   void deliverUpdates();
+  // The master's save, its lines given to `lines`; false when a line could
+  // not be taken.  `refusal` gets the error text the master returns.
+  bool savePass(const MasterPtr &master, BlockLines &lines, std::string &refusal);
+  // The master's block as one text, its error shown.
   SavedBlock saveBlock(const MasterPtr &master);
   // One save pass over the masters, each block beside its master; throws
   // std::bad_alloc when a block could not be taken whole.
@@ -80,7 +84,11 @@ struct Host::State {
   // Scene values in the form the scene file holds them.
   SceneSettings settingsNow() const;
   void applySettings(const SceneSettings &settings);
-  std::string sceneBytes();
+  // The scene file's bytes into out, each master's block written as the
+  // writer reaches its entry; false with the reason when a master's save
+  // fails.
+  bool writeScene(TextOutput &out, std::string &reason);
+  bool saveInto(const MasterPtr &master, BlockLines &lines, std::string &reason);
   bool saveTo(const std::string &path, const FileStamp *unchangedSince, std::string &error);
 
   Host &owner;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "scene_settings.h"
+#include "text_output.h"
 
 namespace tallyhost {
 
@@ -60,17 +62,62 @@ struct SavedBlock {
   static SavedBlock of(const std::vector<std::string> &lines);
 };
 
+// Lines written one after the other, each with its ending.  A line
+// without an ending (a file's last) gets the file's ending once another
+// follows it.
+class LineOutput {
+ public:
+  LineOutput(TextOutput &out, std::string_view fileEnding) : out_(out), fileEnding_(fileEnding) {}
+  void write(std::string_view text, std::string_view ending) {
+    if (endingOwed_) out_.append(fileEnding_);
+    out_.append(text);
+    out_.append(ending);
+    endingOwed_ = ending.empty();
+  }
+  std::string_view fileEnding() const { return fileEnding_; }
+
+ private:
+  TextOutput &out_;
+  std::string_view fileEnding_;
+  bool endingOwed_ = false;
+};
+
+// A block's lines as a save writes them, one by one: each with the file's
+// ending, but a line written back as it was read keeps its own.
+class BlockLines {
+ public:
+  explicit BlockLines(LineOutput &out, LineRun read = {}) : out_(out), read_(read) {}
+  void line(std::string_view text) {
+    SceneLine was;
+    if (!read_.empty() && read_.next(at_, was) && was.text == text)
+      out_.write(text, was.ending);
+    else
+      out_.write(text, out_.fileEnding());
+  }
+
+ private:
+  LineOutput &out_;
+  LineRun read_;
+  std::size_t at_ = 0;
+};
+
+// Writes a block's lines when the save reaches its entry, so that no block
+// is held whole; false, with the reason, fails the save.
+using BlockSource = std::function<bool(BlockLines &lines, std::string &reason)>;
+
 // What a save writes for an entry the file held.
 struct EntryOutput {
   enum class Action { Keep, Drop, Replace };
   Action action = Action::Keep;
-  SavedBlock body;  // for Replace
+  SavedBlock body;          // for Replace without a source
+  BlockSource source = {};  // for Replace: the block written as the save reaches it
 };
 
 // A master applied since the file was read.
 struct AddedMaster {
   std::string serverName;
-  SavedBlock body;
+  SavedBlock body;  // unless a source writes it
+  BlockSource source = {};
 };
 
 class SceneDocument {
@@ -97,7 +144,11 @@ class SceneDocument {
 
   // The file's bytes with the values as they are now and the entries as
   // given (one output per entry of masters(); the added ones go after the
-  // last entry, or after the last scene-wide line when there is none).
+  // last entry, or after the last scene-wide line when there is none),
+  // written into out.  False with the reason of a block source that failed.
+  bool write(const SceneSettings &now, const std::vector<EntryOutput> &entries,
+             const std::vector<AddedMaster> &added, TextOutput &out, std::string &reason) const;
+  // The same bytes gathered into one text, for blocks given whole.
   std::string write(const SceneSettings &now, const std::vector<EntryOutput> &entries,
                     const std::vector<AddedMaster> &added) const;
 

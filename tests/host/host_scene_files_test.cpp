@@ -181,6 +181,26 @@ TEST_F(SceneFiles, MastersLoadTheirOwnBlocksAndSaveThemBack) {
   EXPECT_EQ(host.masterBlock(0), (std::vector<std::string>{"{ unbalanced", "", "  not EndPlugin"}));
 }
 
+// Its block may be incomplete: the file keeps the block it has.  Shown
+// alone, the block is what the master wrote, beside its error.
+TEST_F(SceneFiles, AMastersSaveErrorFailsTheSaveAndLeavesTheFile) {
+  const std::string original =
+      "LWSC\n3\n\nLastFrame 60\nPlugin MasterHandler 1 Fixture_Master\nfirst\nfail-save\n"
+      "EndPlugin\n";
+  const fs::path path = write("scene.lws", original);
+  load(path);
+  ASSERT_TRUE(host.evaluate("LastFrame 90"));
+  std::string error;
+  EXPECT_FALSE(host.saveScene(error));
+  EXPECT_EQ(error, path.string() +
+                       ": cannot be written: Fixture_Master could not save its block: Fixture "
+                       "save failed");
+  EXPECT_EQ(readBytes(path), original);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  EXPECT_EQ(host.masterBlock(0), (std::vector<std::string>{"first", "fail-save"}));
+  EXPECT_EQ(host.log().back(), "Error: Fixture save failed");
+}
+
 TEST_F(SceneFiles, ARemovedMasterLeavesTheFileAndTheRestAreRenumbered) {
   load(write("scene.lws", sceneWithMasters));
   ASSERT_TRUE(host.evaluate("RemoveServer MasterHandler 1"));
