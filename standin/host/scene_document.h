@@ -28,14 +28,24 @@ struct SceneLine {
 class LineRun {
  public:
   LineRun() = default;
-  explicit LineRun(std::string_view text) : text_(text) {}
+  explicit LineRun(std::string_view text)
+      : text_(text), carriageReturns_(text.find('\r') != std::string_view::npos) {}
   std::string_view text() const { return text_; }
   bool empty() const { return text_.empty(); }
+  // Without one, every line ends with a line feed (or the text's end).
+  bool hasCarriageReturns() const { return carriageReturns_; }
   // The next line from `at` on (moving `at` past it); false at the end.
   bool next(std::size_t &at, SceneLine &line) const;
+  // The lines of `size` bytes from `at` on (whole lines).
+  LineRun part(std::size_t at, std::size_t size) const;
+  // The same lines held by another text that equals this one.
+  LineRun movedTo(std::string_view same) const;
+  // How many lines the run holds.
+  std::size_t lineCount() const;
 
  private:
   std::string_view text_;
+  bool carriageReturns_ = false;
 };
 
 // "Plugin MasterHandler N NAME", the master's block, "EndPlugin" and an

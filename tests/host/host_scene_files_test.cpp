@@ -553,6 +553,8 @@ TEST_F(SceneFiles, BadFilesAreRefusedWithTheLineAndChangeNothing) {
       {"LWSC\n3\nPlugin MasterHandler one Fixture_Master\nEndPlugin\n",
        "line 3: a master entry needs"},
       {"LWSC\n3\nPlugin MasterHandler 1\nEndPlugin\n", "line 3: a master entry needs"},
+      {"LWSC\n3\nPlugin MasterHandler 1 Fixture_Master\na\rb\r\nc\r\rEndPlugin\nLastFrame x\n",
+       "line 9: LastFrame \"x\" is not a whole number"},
   };
   load(write("good.lws",
              "LWSC\n3\nLastFrame 48\nPlugin MasterHandler 1 Fixture_Master\nEndPlugin\n"));
