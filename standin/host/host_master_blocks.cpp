@@ -1,6 +1,7 @@
 // A master's block in the scene file, read and written through the load and
 // save states.
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "host_state.h"
@@ -20,11 +21,9 @@ struct BlockSink {
 // would split the block in the file: it is written as a blank.
 void giveLine(BlockLines &lines, const char *text, int32_t length) {
   if (text == nullptr || length < 0) return lines.line({});
-  std::size_t size = 0;
-  bool breaks = false;
-  for (; size < static_cast<std::size_t>(length) && text[size] != '\0'; ++size)
-    breaks |= text[size] == '\n' || text[size] == '\r';
-  if (!breaks) return lines.line({text, size});
+  const std::size_t size = strnlen(text, static_cast<std::size_t>(length));
+  if (std::memchr(text, '\n', size) == nullptr && std::memchr(text, '\r', size) == nullptr)
+    return lines.line({text, size});
   std::string line(text, size);
   std::replace_if(
       line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');

@@ -20,23 +20,24 @@ class TextOutput {
   TextOutput(std::size_t capacity, Drain drain);
 
   void append(std::string_view text) {
-    if (text.size() <= capacity_ - buffer_.size())
-      buffer_.append(text);
-    else
-      spill(text);
+    if (text.size() > buffer_.size() - used_) return spill(text);
+    std::char_traits<char>::copy(buffer_.data() + used_, text.data(), text.size());
+    used_ += text.size();
   }
-  void reserve(std::size_t size) { buffer_.reserve(size); }
+  // Room for a text of the size gathered without a drain.
+  void reserve(std::size_t size);
   // What is gathered goes to the drain; false once a drain has failed.
   bool flush();
   bool failed() const { return failed_; }
   // The text gathered without a drain.
-  std::string take() { return std::move(buffer_); }
+  std::string take();
 
  private:
   void spill(std::string_view text);
 
+  // Filled up to used_: appending copies into it without a check of its own.
   std::string buffer_;
-  std::size_t capacity_ = std::string::npos;
+  std::size_t used_ = 0;
   Drain drain_;
   bool failed_ = false;
 };
