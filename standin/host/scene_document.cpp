@@ -75,13 +75,13 @@ std::string_view lastEnding(const LineRun &run) {
 
 }  // namespace
 
-bool LineRun::next(std::size_t &at, SceneLine &line) const {
+bool LineRun::nextOfMixedEndings(std::size_t &at, SceneLine &line) const {
   if (at >= text_.size()) return false;
   const auto newline = text_.find('\n', at);
   // A carriage return that no line feed follows ends a line too: files saved
   // with old Mac endings, or such a line pasted into another file.
   const std::size_t end = newline == std::string_view::npos ? text_.size() : newline;
-  const auto cr = carriageReturns_ ? text_.substr(at, end - at).find('\r') : std::string_view::npos;
+  const auto cr = text_.substr(at, end - at).find('\r');
   if (cr != std::string_view::npos && (at + cr + 1 < end || end == text_.size())) {
     line = {text_.substr(at, cr), "\r"};
     at += cr + 1;
@@ -92,7 +92,7 @@ bool LineRun::next(std::size_t &at, SceneLine &line) const {
     at = text_.size();
     return true;
   }
-  const bool crlf = carriageReturns_ && newline > at && text_[newline - 1] == '\r';
+  const bool crlf = newline > at && text_[newline - 1] == '\r';
   const std::size_t textEnd = crlf ? newline - 1 : newline;
   line = {text_.substr(at, textEnd - at), crlf ? "\r\n" : "\n"};
   at = newline + 1;

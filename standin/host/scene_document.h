@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,7 +36,16 @@ class LineRun {
   // Without one, every line ends with a line feed (or the text's end).
   bool hasCarriageReturns() const { return carriageReturns_; }
   // The next line from `at` on (moving `at` past it); false at the end.
-  bool next(std::size_t &at, SceneLine &line) const;
+  bool next(std::size_t &at, SceneLine &line) const {
+    if (carriageReturns_) return nextOfMixedEndings(at, line);
+    if (at >= text_.size()) return false;
+    const char *start = text_.data() + at;
+    const auto *newline = static_cast<const char *>(std::memchr(start, '\n', text_.size() - at));
+    const std::size_t length = newline ? newline - start : text_.size() - at;
+    line = {{start, length}, newline ? "\n" : ""};
+    at += newline ? length + 1 : length;
+    return true;
+  }
   // The lines of `size` bytes from `at` on (whole lines).
   LineRun part(std::size_t at, std::size_t size) const;
   // The same lines held by another text that equals this one.
@@ -44,6 +54,8 @@ class LineRun {
   std::size_t lineCount() const;
 
  private:
+  bool nextOfMixedEndings(std::size_t &at, SceneLine &line) const;
+
   std::string_view text_;
   bool carriageReturns_ = false;
 };
