@@ -51,10 +51,10 @@ struct BlockReader {
 
 int32_t readLineForModule(void *readData, char *buffer, int32_t size) {
   auto *reader = static_cast<BlockReader *>(readData);
-  SceneLine line;
-  if (buffer == nullptr || size < 1 || !reader->lines->next(reader->at, line)) return -1;
-  const std::size_t length = std::min(line.text.size(), static_cast<std::size_t>(size - 1));
-  line.text.copy(buffer, length);
+  if (buffer == nullptr || size < 1) return -1;
+  const std::size_t length =
+      reader->lines->copyNext(reader->at, buffer, static_cast<std::size_t>(size - 1));
+  if (length == std::string_view::npos) return -1;
   buffer[length] = '\0';
   return static_cast<int32_t>(length);
 }

@@ -99,6 +99,26 @@ bool LineRun::nextOfMixedEndings(std::size_t &at, SceneLine &line) const {
   return true;
 }
 
+// Copied as it is looked at: a block's lines are short, and each is read once.
+std::size_t LineRun::copyNext(std::size_t &at, char *buffer, std::size_t room) const {
+  SceneLine line;
+  if (carriageReturns_) {
+    if (!next(at, line)) return std::string_view::npos;
+    return line.text.copy(buffer, room);
+  }
+  if (at >= text_.size()) return std::string_view::npos;
+  const std::string_view rest = text_.substr(at);
+  const std::size_t limit = std::min(room, rest.size());
+  std::size_t length = 0;
+  for (; length < limit && rest[length] != '\n'; ++length) buffer[length] = rest[length];
+  if (length == limit && length < rest.size() && rest[length] != '\n') {
+    next(at, line);
+    return length;
+  }
+  at += length < rest.size() ? length + 1 : length;
+  return length;
+}
+
 LineRun LineRun::part(std::size_t at, std::size_t size) const {
   return movedTo(text_.substr(at, size));
 }

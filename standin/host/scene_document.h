@@ -46,6 +46,10 @@ class LineRun {
     at += newline ? length + 1 : length;
     return true;
   }
+  // The next line's text copied into `buffer`, at most `room` bytes of it
+  // (the rest of a longer line is passed over); its length, or npos at the
+  // end.
+  std::size_t copyNext(std::size_t &at, char *buffer, std::size_t room) const;
   // The lines of `size` bytes from `at` on (whole lines).
   LineRun part(std::size_t at, std::size_t size) const;
   // The same lines held by another text that equals this one.
