@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace tallymarker {
 
@@ -26,16 +27,42 @@ bool readsBack(double value, const char *text, int length) {
   return result.ec == std::errc() && sameValue(read, value);
 }
 
-// The significant digits of the shortest text that reads back to the
-// value (1 for zero, infinities and NaN).  Counted in exponent form: the
-// shortest fixed form of a large whole number may spell out every digit.
-int shortestDigits(double value) {
+// The shortest text that reads back, in exponent form ("-1.2345e+03"),
+// taken apart.  Counted in exponent form: the shortest fixed form of a
+// large whole number may spell out every digit.
+struct ShortestText {
   char text[timeTextSize];
-  const char *end =
-      std::to_chars(text, text + timeTextSize, value, std::chars_format::scientific).ptr;
+  int length = 0;
+  bool negative = false;
+  char digits[timeTextSize];  // significant digits, without the point
+  int digitCount = 0;
+  int exponent = 0;
+};
+
+ShortestText shortestText(double value) {
+  ShortestText shortest;
+  char *end = std::to_chars(shortest.text, shortest.text + timeTextSize - 1, value,
+                            std::chars_format::scientific)
+                  .ptr;
+  *end = '\0';
+  shortest.length = static_cast<int>(end - shortest.text);
+  const char *at = shortest.text;
+  shortest.negative = *at == '-';
+  if (shortest.negative) ++at;
+  for (; *at != 'e' && at != end; ++at) {
+    if (*at != '.') shortest.digits[shortest.digitCount++] = *at;
+  }
+  if (at != end) std::from_chars(at + (at[1] == '+' ? 2 : 1), end, shortest.exponent);
+  return shortest;
+}
+
+// The significant digits of the shortest text that reads back (1 for zero,
+// infinities and NaN).
+int shortestDigits(double value) {
+  const ShortestText shortest = shortestText(value);
   int digits = 0;
-  for (const char *at = text; at != end && *at != 'e'; ++at) {
-    if (*at >= '0' && *at <= '9' && (digits > 0 || *at != '0')) ++digits;
+  for (int index = 0; index < shortest.digitCount; ++index) {
+    if (digits > 0 || shortest.digits[index] != '0') ++digits;
   }
   return std::clamp(digits, 1, 17);
 }
@@ -50,17 +77,66 @@ int writeFewestDigits(double value, int &digits, char (&text)[timeTextSize]) {
   return length;
 }
 
+// The careful way, for every value.
+int formatBySearch(double value, char (&text)[timeTextSize]) {
+  int digits = 0;
+  int length = writeFewestDigits(value, digits, text);
+  bool asPercentG = digits <= 6 && std::fpclassify(value) != FP_SUBNORMAL;
+  return asPercentG ? write(value, 6, text) : length;
+}
+
+// Whether the shortest digits are the value rounded to as many digits, so
+// that "%g" with that many (or, for six or fewer, with six) writes them.
+// Not always so for a power of two, whose next lower double is nearer than
+// its next higher one: a text just below it can be nearer than the
+// shortest text above it and still not read back.  With six or fewer
+// digits the decimal steps are far wider than the double's, so the rounded
+// value is the shortest text for every normal value.
+bool shortestIsRounded(double value, int digitCount) {
+  if (std::fpclassify(value) != FP_NORMAL) return false;
+  int exponent = 0;
+  return digitCount <= 6 || std::frexp(value, &exponent) != 0.5 * std::copysign(1.0, value);
+}
+
+// The "%g" fixed form of the digits: the point after exponent + 1 of
+// them, padded with zeros on the side that needs them.
+int writeFixed(const ShortestText &shortest, char (&text)[timeTextSize]) {
+  char *at = text;
+  if (shortest.negative) *at++ = '-';
+  const int whole = shortest.exponent + 1;
+  if (whole <= 0) {
+    *at++ = '0';
+    *at++ = '.';
+    at = std::fill_n(at, -whole, '0');
+    at = std::copy_n(shortest.digits, shortest.digitCount, at);
+  } else if (shortest.digitCount <= whole) {
+    at = std::copy_n(shortest.digits, shortest.digitCount, at);
+    at = std::fill_n(at, whole - shortest.digitCount, '0');
+  } else {
+    at = std::copy_n(shortest.digits, whole, at);
+    *at++ = '.';
+    at = std::copy_n(shortest.digits + whole, shortest.digitCount - whole, at);
+  }
+  *at = '\0';
+  return static_cast<int>(at - text);
+}
+
 }  // namespace
 
 // Whenever fewer digits read back, so do the six of "%g", and they give the
 // same number: 12.5, 48, 100 and 2e+06 are written as "%g" writes them.  Not
 // so for a subnormal value, whose six digits say more than the double holds
-// (4.94066e-324 for 5e-324): that one takes its fewest digits.
+// (4.94066e-324 for 5e-324): that one takes its fewest digits.  The shortest
+// text is taken once and laid out as "%g" lays it out, exponent form when
+// the exponent is below -4 or not below the precision, trailing zeros
+// dropped; only where it may not be the rounded value is the text searched.
 int formatTime(double value, char (&text)[timeTextSize]) {
-  int digits = 0;
-  int length = writeFewestDigits(value, digits, text);
-  bool asPercentG = digits <= 6 && std::fpclassify(value) != FP_SUBNORMAL;
-  return asPercentG ? write(value, 6, text) : length;
+  const ShortestText shortest = shortestText(value);
+  if (!shortestIsRounded(value, shortest.digitCount)) return formatBySearch(value, text);
+  const int precision = std::max(shortest.digitCount, 6);
+  if (shortest.exponent >= -4 && shortest.exponent < precision) return writeFixed(shortest, text);
+  std::memcpy(text, shortest.text, static_cast<std::size_t>(shortest.length) + 1);
+  return shortest.length;
 }
 
 }  // namespace tallymarker
