@@ -1,9 +1,10 @@
 #include "support/time_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 namespace tallymarker {
 
@@ -27,42 +28,16 @@ bool readsBack(double value, const char *text, int length) {
   return result.ec == std::errc() && sameValue(read, value);
 }
 
-// The shortest text that reads back, in exponent form ("-1.2345e+03"),
-// taken apart.  Counted in exponent form: the shortest fixed form of a
-// large whole number may spell out every digit.
-struct ShortestText {
-  char text[timeTextSize];
-  int length = 0;
-  bool negative = false;
-  char digits[timeTextSize];  // significant digits, without the point
-  int digitCount = 0;
-  int exponent = 0;
-};
-
-ShortestText shortestText(double value) {
-  ShortestText shortest;
-  char *end = std::to_chars(shortest.text, shortest.text + timeTextSize - 1, value,
-                            std::chars_format::scientific)
-                  .ptr;
-  *end = '\0';
-  shortest.length = static_cast<int>(end - shortest.text);
-  const char *at = shortest.text;
-  shortest.negative = *at == '-';
-  if (shortest.negative) ++at;
-  for (; *at != 'e' && at != end; ++at) {
-    if (*at != '.') shortest.digits[shortest.digitCount++] = *at;
-  }
-  if (at != end) std::from_chars(at + (at[1] == '+' ? 2 : 1), end, shortest.exponent);
-  return shortest;
-}
-
 // The significant digits of the shortest text that reads back (1 for zero,
-// infinities and NaN).
+// infinities and NaN).  Counted in exponent form: the shortest fixed form of
+// a large whole number may spell out every digit.
 int shortestDigits(double value) {
-  const ShortestText shortest = shortestText(value);
+  char text[timeTextSize];
+  const char *end =
+      std::to_chars(text, text + timeTextSize, value, std::chars_format::scientific).ptr;
   int digits = 0;
-  for (int index = 0; index < shortest.digitCount; ++index) {
-    if (digits > 0 || shortest.digits[index] != '0') ++digits;
+  for (const char *at = text; at != end && *at != 'e'; ++at) {
+    if (*at >= '0' && *at <= '9' && (digits > 0 || *at != '0')) ++digits;
   }
   return std::clamp(digits, 1, 17);
 }
@@ -77,12 +52,36 @@ int writeFewestDigits(double value, int &digits, char (&text)[timeTextSize]) {
   return length;
 }
 
-// The careful way, for every value.
+// The fewest digits that read back, found by trying them: right for every
+// value.
 int formatBySearch(double value, char (&text)[timeTextSize]) {
   int digits = 0;
   int length = writeFewestDigits(value, digits, text);
   bool asPercentG = digits <= 6 && std::fpclassify(value) != FP_SUBNORMAL;
   return asPercentG ? write(value, 6, text) : length;
+}
+
+// The shortest exponent form of a normal value ("-1.2345e+03") taken
+// apart: its significant digits without the point, and its exponent.
+struct ShortestDigits {
+  bool negative = false;
+  char digits[timeTextSize];
+  int count = 0;
+  int exponent = 0;
+};
+
+ShortestDigits digitsOf(const char *text) {
+  ShortestDigits shortest;
+  const char *at = text;
+  shortest.negative = *at == '-';
+  if (shortest.negative) ++at;
+  for (; *at != 'e'; ++at) {
+    if (*at != '.') shortest.digits[shortest.count++] = *at;
+  }
+  const bool negativeExponent = at[1] == '-';
+  for (at += 2; *at != '\0'; ++at) shortest.exponent = shortest.exponent * 10 + (*at - '0');
+  if (negativeExponent) shortest.exponent = -shortest.exponent;
+  return shortest;
 }
 
 // Whether the shortest digits are the value rounded to as many digits, so
@@ -93,14 +92,13 @@ int formatBySearch(double value, char (&text)[timeTextSize]) {
 // digits the decimal steps are far wider than the double's, so the rounded
 // value is the shortest text for every normal value.
 bool shortestIsRounded(double value, int digitCount) {
-  if (std::fpclassify(value) != FP_NORMAL) return false;
-  int exponent = 0;
-  return digitCount <= 6 || std::frexp(value, &exponent) != 0.5 * std::copysign(1.0, value);
+  constexpr uint64_t fractionBits = (uint64_t{1} << 52) - 1;
+  return digitCount <= 6 || (std::bit_cast<uint64_t>(value) & fractionBits) != 0;
 }
 
 // The "%g" fixed form of the digits: the point after exponent + 1 of
 // them, padded with zeros on the side that needs them.
-int writeFixed(const ShortestText &shortest, char (&text)[timeTextSize]) {
+int writeFixed(const ShortestDigits &shortest, char (&text)[timeTextSize]) {
   char *at = text;
   if (shortest.negative) *at++ = '-';
   const int whole = shortest.exponent + 1;
@@ -108,14 +106,14 @@ int writeFixed(const ShortestText &shortest, char (&text)[timeTextSize]) {
     *at++ = '0';
     *at++ = '.';
     at = std::fill_n(at, -whole, '0');
-    at = std::copy_n(shortest.digits, shortest.digitCount, at);
-  } else if (shortest.digitCount <= whole) {
-    at = std::copy_n(shortest.digits, shortest.digitCount, at);
-    at = std::fill_n(at, whole - shortest.digitCount, '0');
+    at = std::copy_n(shortest.digits, shortest.count, at);
+  } else if (shortest.count <= whole) {
+    at = std::copy_n(shortest.digits, shortest.count, at);
+    at = std::fill_n(at, whole - shortest.count, '0');
   } else {
     at = std::copy_n(shortest.digits, whole, at);
     *at++ = '.';
-    at = std::copy_n(shortest.digits + whole, shortest.digitCount - whole, at);
+    at = std::copy_n(shortest.digits + whole, shortest.count - whole, at);
   }
   *at = '\0';
   return static_cast<int>(at - text);
@@ -129,14 +127,18 @@ int writeFixed(const ShortestText &shortest, char (&text)[timeTextSize]) {
 // (4.94066e-324 for 5e-324): that one takes its fewest digits.  The shortest
 // text is taken once and laid out as "%g" lays it out, exponent form when
 // the exponent is below -4 or not below the precision, trailing zeros
-// dropped; only where it may not be the rounded value is the text searched.
+// dropped.  A value that is not normal, or whose shortest text may not be
+// the rounded one, is searched.
 int formatTime(double value, char (&text)[timeTextSize]) {
-  const ShortestText shortest = shortestText(value);
-  if (!shortestIsRounded(value, shortest.digitCount)) return formatBySearch(value, text);
-  const int precision = std::max(shortest.digitCount, 6);
+  if (std::fpclassify(value) != FP_NORMAL) return formatBySearch(value, text);
+  char *end =
+      std::to_chars(text, text + timeTextSize - 1, value, std::chars_format::scientific).ptr;
+  *end = '\0';
+  const ShortestDigits shortest = digitsOf(text);
+  if (!shortestIsRounded(value, shortest.count)) return formatBySearch(value, text);
+  const int precision = std::max(shortest.count, 6);
   if (shortest.exponent >= -4 && shortest.exponent < precision) return writeFixed(shortest, text);
-  std::memcpy(text, shortest.text, static_cast<std::size_t>(shortest.length) + 1);
-  return shortest.length;
+  return static_cast<int>(end - text);
 }
 
 }  // namespace tallymarker
