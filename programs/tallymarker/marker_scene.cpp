@@ -105,6 +105,7 @@ bool MarkerScene::open(const std::string &modulePath, const std::string &scenePa
     error = scenePath + ": the master's saved block cannot be read: " + reason;
     return false;
   }
+  holdsUnreadRecords_ = markers_.firstRecordLine != 0;
   return true;
 }
 
@@ -127,8 +128,16 @@ bool MarkerScene::holdsAll(std::size_t given, std::string &error) {
   return false;
 }
 
-bool MarkerScene::write(MarkerSet set, const std::string &path, bool overScene,
-                        std::string &error, Progress &progress) {
+bool MarkerScene::write(MarkerSet set, const std::string &path, bool overScene, std::string &error,
+                        Progress &progress) {
+  // The new block is written from the markers alone: records in the block
+  // that the module keeps without reading would be lost with the old one.
+  if (holdsUnreadRecords_) {
+    error = scenePath_ +
+            ": the master's block holds records that tallymarker does not read (tallymarker "
+            "check names them), which a new block would drop; the scene is left as it is";
+    return false;
+  }
   progress.phase("handing the markers to the module");
   std::string bytes;
   tallyhost::FileStamp stamp;

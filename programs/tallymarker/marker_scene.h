@@ -45,7 +45,8 @@ class MarkerScene {
   // are phases of the progress.  The scene file must still be the one
   // opened, and with `overScene` the path is that file, replaced only so.
   // The set is let go once it is the block's text, before the host loads
-  // and saves.
+  // and saves.  A block holding records the module keeps without
+  // reading them is never replaced.
   bool write(MarkerSet set, const std::string &path, bool overScene, std::string &error,
              Progress &progress);
 
@@ -59,6 +60,7 @@ class MarkerScene {
   std::string scenePath_;
   tallyhost::FileStamp sceneStamp_;
   bool masterInFile_ = false;
+  bool holdsUnreadRecords_ = false;
   MarkerSet markers_;
   SceneTiming timing_;
   std::vector<std::string> refusals_;

@@ -109,7 +109,7 @@ bool Host::State::applyEntry(std::size_t entry, const std::string &path) {
   }
   master->entry = static_cast<int>(entry);
   std::size_t readTo = 0;
-  if (loadBlock(master, read.body, refusal, readTo)) {
+  if (loadEntryBlock(master, read.body, where, refusal, readTo)) {
     keepUnreadLines(entry, readTo, where);
     return true;
   }
@@ -122,10 +122,20 @@ bool Host::State::applyEntry(std::size_t entry, const std::string &path) {
   return false;
 }
 
+// What the master shows while it loads is about its entry, and names it.
+bool Host::State::loadEntryBlock(const MasterPtr &master, const LineRun &body,
+                                 const std::string &where, std::string &error,
+                                 std::size_t &readTo) {
+  struct EntryMessages {
+    std::string &prefix;
+    ~EntryMessages() { prefix.clear(); }
+  } messages{loadingEntry = where};
+  return loadBlock(master, body, error, readTo);
+}
+
 // Lines after those the master read (past its block's end) are no one's to
 // drop: they stay where they stand, and the user is told once.
-void Host::State::keepUnreadLines(std::size_t entry, std::size_t readTo,
-                                  const std::string &where) {
+void Host::State::keepUnreadLines(std::size_t entry, std::size_t readTo, const std::string &where) {
   const MasterEntry &read = document.masters()[entry];
   const std::string_view body = read.body.text();
   if (readTo >= body.size()) return;
@@ -141,9 +151,9 @@ void Host::State::keepUnreadLines(std::size_t entry, std::size_t readTo,
   int first = read.lineNumber + 1;
   for (std::size_t at = 0; at < readTo && read.body.next(at, line);) ++first;
   const int last = first + count - 1;
-  const std::string lines = count == 1 ? "line " + std::to_string(first)
-                                       : "lines " + std::to_string(first) + " to " +
-                                             std::to_string(last);
+  const std::string lines = count == 1
+                                ? "line " + std::to_string(first)
+                                : "lines " + std::to_string(first) + " to " + std::to_string(last);
   owner.showError(where + read.serverName + " did not read " + lines + " of its entry / " +
                   (count == 1 ? "It is" : "They are") +
                   " kept in the scene file where they stand.");
@@ -177,8 +187,8 @@ bool Host::State::saveTo(const std::string &path, const FileStamp *unchangedSinc
   try {
     bytes = sceneBytes();
   } catch (const std::bad_alloc &) {
-    error = "out of memory while the scene was put together; " + echoed(path) +
-            " is left as it was";
+    error =
+        "out of memory while the scene was put together; " + echoed(path) + " is left as it was";
     return false;
   }
   FileStamp written;

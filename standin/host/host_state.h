@@ -70,6 +70,9 @@ struct Host::State {
   // offset in body after the last line the master read.
   bool loadBlock(const MasterPtr &master, const LineRun &body, std::string &error,
                  std::size_t &readTo);
+  // The same with every message the master shows meanwhile beginning with where.
+  bool loadEntryBlock(const MasterPtr &master, const LineRun &body, const std::string &where,
+                      std::string &error, std::size_t &readTo);
 
   // Applies and loads the master of a document entry read from path; false
   // when the entry stays as it was read (its server is missing, or its
@@ -102,6 +105,9 @@ struct Host::State {
   // an entry unless a running master writes it.
   std::vector<bool> appliedEntries;
   std::string scenePath;
+  // While a master loads its entry: the file and line of that entry, which
+  // begin every message the master shows meanwhile.
+  std::string loadingEntry;
   // The scene file as last loaded or saved: a save over it checks that no
   // other program has written it since.
   std::optional<FileStamp> sceneStamp;
