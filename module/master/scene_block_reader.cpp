@@ -5,6 +5,7 @@
 
 #include "panel/marker_panel.h"
 #include "support/allocation.h"
+#include "support/host_notice.h"
 #include "markers/marker_colours.h"
 #include "markers/marker_store.h"
 #include "support/whole_characters.h"
@@ -15,7 +16,6 @@
 #include "master/persist_guard.h"
 #include "master/record_lines.h"
 #include "master/unread_lines.h"
-#include "info_messages.h"
 
 namespace tallymarker {
 
@@ -393,11 +393,7 @@ void undoLoad(BlockReader &reader) {
 
 // A notice of the load, which the host shows beside the scene it loads.
 void showNotice(const char *text, const char *note) {
-  if (markerStore.masterLookup == nullptr) return;
-  auto *messages = static_cast<InfoMessages *>(
-      markerStore.masterLookup(INFO_MESSAGES_GLOBAL, GLOBAL_USE_TRANSIENT));
-  if (messages == nullptr || messages->showError == nullptr) return;
-  messages->showError(text, note);
+  showHostNotice(markerStore.masterLookup, text, note);
 }
 
 }  // namespace
