@@ -105,6 +105,22 @@ TEST_F(SceneFiles, ABlockOfMixedEndingsKeepsThemThroughSaves) {
   EXPECT_EQ(roundTrip(lastLineUnended), lastLineUnended + "\r\nEndPlugin");
 }
 
+// Another program that saved the scene as a new file renamed over it has
+// changed it even at the same size and time: the file is another one, and
+// the save leaves it as that program wrote it.
+TEST_F(SceneFiles, ASceneAnotherProgramReplacedAtItsSizeAndTimeIsNotOverwritten) {
+  const fs::path scene = write("scene.lws", "LWSC\n3\n\nFirstFrame 1\n");
+  load(scene);
+  const std::string theirs = "LWSC\n3\n\nFirstFrame 2\n";
+  const fs::path other = write("theirs.lws", theirs);
+  fs::last_write_time(other, fs::last_write_time(scene));
+  fs::rename(other, scene);
+  std::string error;
+  EXPECT_FALSE(host.saveScene(error));
+  EXPECT_NE(error.find("was changed by another program"), std::string::npos) << error;
+  EXPECT_EQ(readBytes(scene), theirs);
+}
+
 TEST_F(SceneFiles, LoadingReadsTheSceneWideValues) {
   load(samples / "move_x.lws");
   EXPECT_EQ(host.sceneInfo().renderFirstFrame, 1);
