@@ -337,10 +337,27 @@ void handleLine(BlockReader &reader, const char *line) {
     beginRecord(reader);
 }
 
+// A record the block ends inside of gets the closing lines it lacks, at the
+// indentation of its first line: written back without them, it would take
+// the block's own closing lines at the next load, and more at each save.
+void closeOpenRecord(BlockReader &reader) {
+  char closing[66];
+  std::size_t indent = 0;
+  for (; indent < sizeof closing - 2 && indent < reader.record.size; ++indent) {
+    const char c = reader.record.bytes[indent];
+    if (c != ' ' && c != '\t') break;
+    closing[indent] = c;
+  }
+  std::memcpy(closing + indent, "}", 2);
+  for (; reader.unknownRecords > 0; --reader.unknownRecords)
+    if (!addRecordLine(reader.record, closing)) reader.outOfMemory = true;
+  endRecord(reader);
+}
+
 // A block that ends inside a record, or before its own closing lines, keeps
 // what it holds.
 void endBlock(BlockReader &reader) {
-  if (reader.unknownRecords > 0) endRecord(reader);
+  if (reader.unknownRecords > 0) closeOpenRecord(reader);
   for (; reader.depth > 0; --reader.depth) closeHolder(reader, reader.depth);
 }
 

@@ -122,8 +122,9 @@ TEST_F(SceneBlockReaderTest, ALoadThatRunsOutOfMemoryKeepingRecordsLeavesTheStor
 // Records the reader does not know are written back by the writer where
 // they stood, line for line: in the block, in a group and in a marker, at
 // the start, between lines and at the end, nested or not; also a record
-// that the block ends inside of, and the records of a block read after
-// another block's groups.
+// that the block ends inside of (closed, so that it cannot take the
+// block's own closing lines at the next load), and the records of a block
+// read after another block's groups.
 TEST_F(SceneBlockReaderTest, UnknownRecordsAreWrittenBackWhereTheyStood) {
   const Lines first = {"TallyMarker 1 {",
                        "  Layout {",
@@ -174,10 +175,14 @@ TEST_F(SceneBlockReaderTest, UnknownRecordsAreWrittenBackWhereTheyStood) {
   Lines both(first.begin(), first.end() - 5);
   for (const char *line : {"  Group {", "    Name Late", "    Marker {", "      Time 3",
                            "      Enabled", "    }", "  }", "  After {", "  }", "  CurrentGroup 1",
-                           "  Settings {", "    On", "  }", "  Open {", "    Line", "}"})
+                           "  Settings {", "    On", "  }", "  Open {", "    Line", "  }", "}"})
     both.emplace_back(line);
   EXPECT_EQ(saveBlock(), both);
   expectStoreSound();
+  // Read again, the block is written as it stands.
+  testing::resetStore();
+  ASSERT_EQ(loadBlock(both), nullptr);
+  EXPECT_EQ(saveBlock(), both);
 }
 
 TEST_F(SceneBlockReaderTest, ATimeThatIsNotFiniteRefusesTheBlock) {
