@@ -155,9 +155,16 @@ Timeline WindowFrontEnd::timeline() {
 void WindowFrontEnd::render() {
   ++framesDrawn_;
   const Timeline shown = timeline();
-  tallytoolkit::resetCanvas(frame_, layout_.width(), layout_.height(), tallytoolkit::look::desktop);
+  // Every part paints all of its area, so a frame of the same size is
+  // painted over as it is.
+  if (frame_.width != layout_.width() || frame_.height != layout_.height())
+    tallytoolkit::resetCanvas(frame_, layout_.width(), layout_.height(),
+                              tallytoolkit::look::desktop);
   tallytoolkit::Painter painter(frame_);
-  copyDesktop(toolkit_.screenPicture());
+  {
+    tallytoolkit::ClipScope desktop(painter, layout_.desktop);
+    toolkit_.paintScreen(painter);
+  }
   drawOwnerTitleBar(painter);
   drawTimeline(painter, layout_.timeline, shown);
   tallytoolkit::Rect promptArea = layout_.commandLine;
@@ -173,25 +180,16 @@ void WindowFrontEnd::render() {
   if (dialog_ != nullptr) dialog_->draw(painter, layout_.desktop);
 
   SDL_Surface *target = SDL_GetWindowSurface(window_);
+  // The frame is opaque: taken as 0RGB it is copied as it is, not blended
+  // pixel by pixel, and row by row where the window's surface is 0RGB too.
   SDL_Surface *source =
       SDL_CreateRGBSurfaceWithFormatFrom(frame_.pixels.data(), frame_.width, frame_.height, 32,
-                                         frame_.width * 4, SDL_PIXELFORMAT_ARGB8888);
+                                         frame_.width * 4, SDL_PIXELFORMAT_RGB888);
   if (target != nullptr && source != nullptr) {
     SDL_BlitSurface(source, nullptr, target, nullptr);
     SDL_UpdateWindowSurface(window_);
   }
   if (source != nullptr) SDL_FreeSurface(source);
-}
-
-// The toolkit's screen into the desktop, a row at a time.
-void WindowFrontEnd::copyDesktop(const tallytoolkit::Canvas &desktop) {
-  const tallytoolkit::Rect &area = layout_.desktop;
-  const auto width = static_cast<size_t>(std::min(desktop.width, area.width));
-  for (int y = 0; y < std::min(desktop.height, area.height); ++y) {
-    const auto from = desktop.pixels.begin() + static_cast<std::ptrdiff_t>(y * desktop.width);
-    const auto to = static_cast<std::ptrdiff_t>((area.y + y) * frame_.width + area.x);
-    std::copy_n(from, width, frame_.pixels.begin() + to);
-  }
 }
 
 std::string WindowFrontEnd::keyboardOwner() {

@@ -52,7 +52,6 @@ class WindowFrontEnd {
   // How long the loop may wait for input before it has work of its own.
   Uint32 waitMs() const;
   void render();
-  void copyDesktop(const tallytoolkit::Canvas &desktop);
   tallytoolkit::Rect keysNote();
   void drawKeyboardOwner(tallytoolkit::Painter &painter);
   void drawOwnerTitleBar(tallytoolkit::Painter &painter);
