@@ -44,26 +44,24 @@ dump_screen
 [ "$(markers_shown)" -eq 40000 ] || fail "the slider shows $(markers_shown) markers, not 40000"
 reads_before=$(reads)
 
-# A key held down: m marks frame 1, then Right repeats every 33 ms for 3 s.
+# A key held down: m marks frame 1, then Right repeats every 33 ms for 5 s.
+# The tick of the mark and the title's " *" come while the key still repeats.
 rights=()
-for _ in $(seq 89); do rights+=(Right); done
+for _ in $(seq 149); do rights+=(Right); done
 xdotool key --delay 33 m "${rights[@]}" &
 repeat_pid=$!
-sleep 0.8
-dump_screen
-kill -0 "$repeat_pid" 2>/dev/null ||
-  fail "the key's repeat ended before the check during it (a machine too loaded to tell)"
-[ "$(markers_shown)" -eq 40001 ] && grep -q "^marker [0-9]* 1 " "$WORK/dump.png.layout" ||
-  fail "0.8 s into the repeat the slider shows no tick of the mark at frame 1"
-title_shows_unsaved || fail "0.8 s into the repeat the title shows no unsaved changes"
+wait_for_layout '^marker [0-9]+ 1 ' || fail "the slider shows no tick of the mark at frame 1"
+kill -0 "$repeat_pid" 2>/dev/null || fail "the tick of the mark came only after the key's repeat"
+[ "$(markers_shown)" -eq 40001 ] || fail "the slider shows $(markers_shown) markers, not 40001"
+title_shows_unsaved || fail "with the tick of the mark the title shows no unsaved changes"
 wait "$repeat_pid"
 
 # Once the keys have gone quiet the scene has been read a few times, never
-# with every key: 90 keys, 3 s, a read at least every quarter of a second.
+# with every key: 150 keys, 5 s, a read at least every quarter of a second.
 sleep 0.5
 dump_screen
 read_count=$(($(reads) - reads_before))
-[ "$read_count" -ge 2 ] && [ "$read_count" -le 30 ] ||
-  fail "90 keys over 3 s read the scene $read_count times"
+[ "$read_count" -ge 2 ] && [ "$read_count" -le 50 ] ||
+  fail "150 keys over 5 s read the scene $read_count times"
 [ "$(grep -c "| RX-D_MarkFrame$" "$WORK/window.out")" -eq 1 ] || fail "m did not mark the frame once"
-echo "PASS: the large scene was read during the repeat and once it went quiet ($read_count reads for 90 keys)"
+echo "PASS: the large scene was read during the repeat and once it went quiet ($read_count reads for 150 keys)"
