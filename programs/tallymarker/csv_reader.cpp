@@ -1,5 +1,7 @@
 // Comma-separated values (RFC 4180): a header row naming the columns, then
 // one row per marker.  Columns are found by name; time or frame suffices.
+#include <algorithm>
+
 #include "csv_rows.h"
 #include "detail_fields.h"
 #include "formats.h"
@@ -84,6 +86,9 @@ ImportedMarkers readCsv(std::string_view text, const ReaderOptions &) {
   ImportedMarkers imported;
   imported.givesStates = true;
   imported.lengthsInSeconds = true;
+  // A row per line as a rule: the list takes its room once, never copying
+  // itself as it grows.
+  imported.markers.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
   while (const auto row = reader.next(line)) {
     if (row->size() == 1 && trimBlanks(row->front()).empty()) continue;
     if (row->size() != header->size())

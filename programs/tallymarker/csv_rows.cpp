@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include "input_error.h"
 #include "input_text.h"
 
@@ -26,12 +28,18 @@ std::optional<Row> RowReader::next(int &line) {
     } else if (c == '"' || quotedField_) {
       throw InputError(line_, "a quote mark inside a field that is not quoted as a whole");
     } else {
-      row.back() += c;
-      ++at_;
+      plain(row.back());
     }
   }
   quotedField_ = false;
   return row;
+}
+
+// The run of characters up to the next comma, quote or line end, at once.
+void RowReader::plain(std::string &field) {
+  const std::size_t end = std::min(text_.find_first_of(",\"\r\n", at_), text_.size());
+  field.append(text_.substr(at_, end - at_));
+  at_ = end;
 }
 
 void RowReader::quoted(std::string &field) {
@@ -62,15 +70,24 @@ int columnOf(const Row &header, const char *title) {
 }
 
 std::string csvField(const std::string &text) {
+  std::string field;
+  appendCsvField(field, text);
+  return field;
+}
+
+void appendCsvField(std::string &row, const std::string &text) {
   const bool plain = text.find_first_of(",\"\r\n") == std::string::npos &&
                      (text.empty() || (text.front() != ' ' && text.back() != ' '));
-  if (plain) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
+  if (plain) {
+    row += text;
+    return;
   }
-  return quoted + '"';
+  row += '"';
+  for (char c : text) {
+    if (c == '"') row += '"';
+    row += c;
+  }
+  row += '"';
 }
 
 }  // namespace interchange

@@ -20,6 +20,7 @@ class RowReader {
   std::optional<Row> next(int &line);
 
  private:
+  void plain(std::string &field);
   void quoted(std::string &field);
 
   std::string_view text_;
@@ -35,5 +36,7 @@ int columnOf(const Row &header, const char *title);
 // The field as a row holds it: quoted when it holds a comma, quote, line
 // break or blank at either end.
 std::string csvField(const std::string &text);
+// The same field put at the end of `row`.
+void appendCsvField(std::string &row, const std::string &text);
 
 }  // namespace interchange

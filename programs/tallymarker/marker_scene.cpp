@@ -1,5 +1,7 @@
 #include "marker_scene.h"
 
+#include <functional>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -114,16 +116,25 @@ MarkerSet MarkerScene::takeMarkers() {
   return taken;
 }
 
-bool MarkerScene::holdsAll(std::size_t given, std::string &error) {
-  MarkerSet saved;
+MarkerScene::WrittenBlock MarkerScene::WrittenBlock::of(std::string_view text,
+                                                        std::size_t markers) {
+  return {text.size(), std::hash<std::string_view>{}(text), markers};
+}
+
+bool MarkerScene::holdsAll(const WrittenBlock &written, std::string &error) {
+  const std::string saved = host_.masterBlockText(masterIndex());
+  // The module saving back the very block it was given kept every marker;
+  // a block it words otherwise (a name it cut, say) is counted.
+  if (WrittenBlock::of(saved, written.markers) == written) return true;
+  MarkerSet read;
   std::string reason;
-  if (!readBlockText(host_.masterBlockText(masterIndex()), 1, saved, reason)) {
+  if (!readBlockText(saved, 1, read, reason)) {
     error = "the module's block cannot be read back: " + reason;
     return false;
   }
-  if (markerCount(saved) == given) return true;
-  error = "the module kept " + std::to_string(markerCount(saved)) + " of the " +
-          std::to_string(given) + " markers given";
+  if (markerCount(read) == written.markers) return true;
+  error = "the module kept " + std::to_string(markerCount(read)) + " of the " +
+          std::to_string(written.markers) + " markers given";
   return false;
 }
 
@@ -143,7 +154,7 @@ bool MarkerScene::write(MarkerSet set, const std::string &path, bool overScene,
     return false;
   }
   tallyhost::SavedBlock block{writeBlock(set)};
-  const std::size_t given = markerCount(set);
+  const WrittenBlock written = WrittenBlock::of(block.text, markerCount(set));
   set = {};
   bool loaded;
   {
@@ -157,7 +168,7 @@ bool MarkerScene::write(MarkerSet set, const std::string &path, bool overScene,
   // master unless it refuses that block (notices of the scene's own lines
   // that it does not read come again and are no refusal).
   if (loaded && masterIndex() >= 0) {
-    if (!holdsAll(given, error)) return false;
+    if (!holdsAll(written, error)) return false;
     progress.phase("saving the scene");
     return overScene ? host_.saveSceneOver(path, sceneStamp_, error)
                      : host_.saveSceneAs(path, error);

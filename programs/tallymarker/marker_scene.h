@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host.h"
@@ -52,8 +53,18 @@ class MarkerScene {
  private:
   bool loadInHost(const std::string &path, std::string &error);
   int masterIndex() const;
-  // Whether the module's block now holds all `given` markers.
-  bool holdsAll(std::size_t given, std::string &error);
+  // What a block handed to the module held: its size and digest, and the
+  // number of markers in it.
+  struct WrittenBlock {
+    std::size_t bytes = 0;
+    std::size_t digest = 0;
+    std::size_t markers = 0;
+
+    static WrittenBlock of(std::string_view text, std::size_t markers);
+    bool operator==(const WrittenBlock &) const = default;
+  };
+  // Whether the module's block now holds every marker of the written one.
+  bool holdsAll(const WrittenBlock &written, std::string &error);
 
   tallyhost::Host host_;
   std::string scenePath_;
