@@ -121,8 +121,8 @@ MarkerScene::WrittenBlock MarkerScene::WrittenBlock::of(std::string_view text,
   return {text.size(), std::hash<std::string_view>{}(text), markers};
 }
 
-bool MarkerScene::holdsAll(const WrittenBlock &written, std::string &error) {
-  const std::string saved = host_.masterBlockText(masterIndex());
+bool MarkerScene::holdsAll(const WrittenBlock &written, std::string_view saved,
+                           std::string &error) {
   // The module saving back the very block it was given kept every marker;
   // a block it words otherwise (a name it cut, say) is counted.
   if (WrittenBlock::of(saved, written.markers) == written) return true;
@@ -168,10 +168,17 @@ bool MarkerScene::write(MarkerSet set, const std::string &path, bool overScene,
   // master unless it refuses that block (notices of the scene's own lines
   // that it does not read come again and are no refusal).
   if (loaded && masterIndex() >= 0) {
-    if (!holdsAll(written, error)) return false;
     progress.phase("saving the scene");
-    return overScene ? host_.saveSceneOver(path, sceneStamp_, error)
-                     : host_.saveSceneAs(path, error);
+    // The save's own block of the master is the one checked, before the
+    // file is written.
+    host_.savedBlockCheck = [this, written](const std::string &server, std::string_view saved,
+                                            std::string &reason) {
+      return server != masterServerName || holdsAll(written, saved, reason);
+    };
+    const bool saved = overScene ? host_.saveSceneOver(path, sceneStamp_, error)
+                                 : host_.saveSceneAs(path, error);
+    host_.savedBlockCheck = nullptr;
+    return saved;
   }
   if (error.empty()) error = refusals_.empty() ? "the master is missing" : refusals_.front();
   error = "the module refused the new markers: " + error;

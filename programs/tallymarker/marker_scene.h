@@ -63,8 +63,8 @@ class MarkerScene {
     static WrittenBlock of(std::string_view text, std::size_t markers);
     bool operator==(const WrittenBlock &) const = default;
   };
-  // Whether the module's block now holds every marker of the written one.
-  bool holdsAll(const WrittenBlock &written, std::string &error);
+  // Whether the block the module saved holds every marker of the written one.
+  bool holdsAll(const WrittenBlock &written, std::string_view saved, std::string &error);
 
   tallyhost::Host host_;
   std::string scenePath_;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "interface_info.h"
@@ -83,6 +84,11 @@ class Host {
   // As saveSceneAs, the file at the path being still the one stamped.
   bool saveSceneOver(const std::string &path, const FileStamp &unchangedSince, std::string &error);
   std::function<bool(const std::string &path)> overwriteChangedHandler;
+  // Asked by every save before it writes the file, with each master's
+  // block as its save wrote it: false, with the reason, refuses the save
+  // and leaves the file as it was.
+  std::function<bool(const std::string &serverName, std::string_view block, std::string &reason)>
+      savedBlockCheck;
   void clearScene();
   const std::string &scenePath() const;
   // The scene file as last loaded or saved; none for a scene without one.

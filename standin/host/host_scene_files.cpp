@@ -47,12 +47,14 @@ void Host::State::applySettings(const SceneSettings &settings) {
   interface.currentTime = settings[SceneSetting::CurrentFrame] / scene.framesPerSecond;
 }
 
-std::string Host::State::sceneBytes() {
+bool Host::State::sceneBytes(std::string &bytes, std::string &refusal) {
   std::vector<EntryOutput> entries(document.masters().size());
   std::vector<AddedMaster> added;
   for (std::size_t entry = 0; entry < entries.size(); ++entry)
     if (appliedEntries[entry]) entries[entry].action = EntryOutput::Action::Drop;
   for (auto &[master, body] : saveAllBlocks()) {
+    const auto &check = owner.savedBlockCheck;
+    if (check && !check(master->serverName, body.text, refusal)) return false;
     if (master->entry < 0) {
       added.push_back({master->serverName, std::move(body)});
     } else {
@@ -60,7 +62,8 @@ std::string Host::State::sceneBytes() {
                                                           std::move(body)};
     }
   }
-  return document.write(settingsNow(), entries, added);
+  bytes = document.write(settingsNow(), entries, added);
+  return true;
 }
 
 bool Host::loadScene(const std::string &path, std::string &error) {
@@ -175,7 +178,7 @@ bool Host::State::saveTo(const std::string &path, const FileStamp *unchangedSinc
                          std::string &error) {
   std::string bytes;
   try {
-    bytes = sceneBytes();
+    if (!sceneBytes(bytes, error)) return false;
   } catch (const std::bad_alloc &) {
     error = "out of memory while the scene was put together; " + echoed(path) +
             " is left as it was";

@@ -80,7 +80,9 @@ struct Host::State {
   // Scene values in the form the scene file holds them.
   SceneSettings settingsNow() const;
   void applySettings(const SceneSettings &settings);
-  std::string sceneBytes();
+  // The file's bytes as a save writes them now; false, with the reason,
+  // when the owner's savedBlockCheck refuses a block.
+  bool sceneBytes(std::string &bytes, std::string &refusal);
   bool saveTo(const std::string &path, const FileStamp *unchangedSince, std::string &error);
 
   Host &owner;

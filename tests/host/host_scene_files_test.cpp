@@ -181,6 +181,33 @@ TEST_F(SceneFiles, MastersLoadTheirOwnBlocksAndSaveThemBack) {
   EXPECT_EQ(host.masterBlock(0), (std::vector<std::string>{"{ unbalanced", "", "  not EndPlugin"}));
 }
 
+// The check sees each running master's block as its save wrote it; a block
+// it refuses stops the save with its reason, the file left as it was.
+TEST_F(SceneFiles, ASavedBlockCheckSeesEachBlockAndItsRefusalLeavesTheFile) {
+  const fs::path path = write("scene.lws", sceneWithMasters);
+  load(path);
+  ASSERT_TRUE(host.evaluate("LastFrame 90"));
+  std::vector<std::string> seen;
+  host.savedBlockCheck = [&](const std::string &server, std::string_view block,
+                             std::string &reason) {
+    seen.push_back(server + ": " + std::string(block));
+    reason = "refused by the check";
+    return !block.empty();
+  };
+  std::string error;
+  EXPECT_FALSE(host.saveScene(error));
+  EXPECT_EQ(error, "refused by the check");
+  EXPECT_EQ(readBytes(path), sceneWithMasters);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Fixture_Master: { unbalanced\n\n  not EndPlugin\n",
+                                            "Fixture_Master: "}));
+  host.savedBlockCheck = [](const std::string &, std::string_view, std::string &) {
+    return true;
+  };
+  EXPECT_TRUE(host.saveScene(error)) << error;
+  EXPECT_EQ(readBytes(path), replaced(sceneWithMasters, "FramesPerSecond 30\n",
+                                      "FramesPerSecond 30\nLastFrame 90\n"));
+}
+
 TEST_F(SceneFiles, ARemovedMasterLeavesTheFileAndTheRestAreRenumbered) {
   load(write("scene.lws", sceneWithMasters));
   ASSERT_TRUE(host.evaluate("RemoveServer MasterHandler 1"));
