@@ -60,11 +60,11 @@ ImportedMarker markerOf(const Row &row, const Columns &columns, int line) {
   marker.name = blockName(columns.name < 0 ? std::string() : row[columns.name]);
   const std::string time = cell(row, columns.time), frame = cell(row, columns.frame);
   if (!time.empty()) {
-    marker.time = readDecimal(time);
-    if (!marker.time) throw InputError(line, "the time " + quotedValue(time) + " is not a number");
+    marker.setTime(readDecimal(time));
+    if (!marker.time()) throw InputError(line, "the time " + quotedValue(time) + " is not a number");
   } else if (!frame.empty()) {
-    marker.frame = readDecimal(frame);
-    if (!marker.frame)
+    marker.setFrame(readDecimal(frame));
+    if (!marker.frame())
       throw InputError(line, "the frame " + quotedValue(frame) + " is not a number");
   } else {
     throw InputError(line, "the row has neither a time nor a frame");

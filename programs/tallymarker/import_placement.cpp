@@ -19,10 +19,10 @@ bool earlier(const Marker &a, const Marker &b) {
 
 double secondsOf(const ImportedMarker &marker, const Placement &placement) {
   double seconds = 0;
-  if (marker.time)
-    seconds = *marker.time;
-  else if (marker.frame)
-    seconds = *marker.frame / placement.framesPerSecond;
+  if (const auto time = marker.time())
+    seconds = *time;
+  else if (const auto frame = marker.frame())
+    seconds = *frame / placement.framesPerSecond;
   else
     throw InputError(marker.line, "the marker has neither a time nor a frame");
   seconds += placement.offsetFrames / placement.sceneFramesPerSecond;
@@ -34,7 +34,7 @@ double secondsOf(const ImportedMarker &marker, const Placement &placement) {
 MarkerDetails detailsOf(const ImportedMarker &marker, bool lengthsInSeconds,
                         const Placement &placement) {
   MarkerDetails details = marker.details;
-  if (!marker.time && !lengthsInSeconds) details.length /= placement.framesPerSecond;
+  if (!marker.time() && !lengthsInSeconds) details.length /= placement.framesPerSecond;
   return details;
 }
 
