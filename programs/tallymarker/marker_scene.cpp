@@ -71,10 +71,10 @@ int MarkerScene::masterIndex() const {
   return -1;
 }
 
-bool MarkerScene::loadInHost(const std::string &path, std::string &error) {
+bool MarkerScene::loadInHost(const std::function<bool()> &load) {
   refusals_.clear();
   host_.errorHandler = [this](const std::string &text) { refusals_.push_back(text); };
-  const bool loaded = host_.loadScene(path, error);
+  const bool loaded = load();
   host_.errorHandler = nullptr;
   return loaded;
 }
@@ -82,7 +82,7 @@ bool MarkerScene::loadInHost(const std::string &path, std::string &error) {
 bool MarkerScene::open(const std::string &modulePath, const std::string &scenePath,
                        std::string &error) {
   if (!host_.loadModule(modulePath, error)) return false;
-  if (!loadInHost(scenePath, error)) return false;
+  if (!loadInHost([&] { return host_.loadScene(scenePath, error); })) return false;
   scenePath_ = scenePath;
   sceneStamp_ = host_.sceneFileStamp().value_or(tallyhost::FileStamp{});
   masterInFile_ = masterIndex() >= 0;
@@ -156,14 +156,10 @@ bool MarkerScene::write(MarkerSet set, const std::string &path, bool overScene,
   tallyhost::SavedBlock block{writeBlock(set)};
   const WrittenBlock written = WrittenBlock::of(block.text, markerCount(set));
   set = {};
-  bool loaded;
-  {
-    tallyhost::ScratchFile staged;
-    if (!tallyhost::writeNewFileBeside(path, withBlock(*document, masterInFile_, std::move(block)),
-                                       staged, error))
-      return false;
-    loaded = loadInHost(staged.path(), error);
-  }
+  const bool loaded = loadInHost([&] {
+    return host_.loadSceneText(withBlock(*document, masterInFile_, std::move(block)), scenePath_,
+                               error);
+  });
   // The staged scene is the scene with a new block: the module keeps its
   // master unless it refuses that block (notices of the scene's own lines
   // that it does not read come again and are no refusal).

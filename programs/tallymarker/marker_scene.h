@@ -3,6 +3,7 @@
 // state, so that the module alone decides what its block holds.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,7 +52,8 @@ class MarkerScene {
              Progress &progress);
 
  private:
-  bool loadInHost(const std::string &path, std::string &error);
+  // Runs the host's load, the refusals and notices it shows kept.
+  bool loadInHost(const std::function<bool()> &load);
   int masterIndex() const;
   // What a block handed to the module held: its size and digest, and the
   // number of markers in it.

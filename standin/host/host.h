@@ -79,6 +79,9 @@ class Host {
   // has written that file since it was loaded or saved here, is refused
   // unless overwriteChangedHandler, asked with the path, says to overwrite.
   bool loadScene(const std::string &path, std::string &error);
+  // The same for a scene file's bytes that no file holds: the scene has no
+  // file yet, and the messages name it shownPath.
+  bool loadSceneText(std::string bytes, const std::string &shownPath, std::string &error);
   bool saveScene(std::string &error);
   bool saveSceneAs(const std::string &path, std::string &error);
   // As saveSceneAs, the file at the path being still the one stamped.

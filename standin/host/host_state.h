@@ -71,6 +71,10 @@ struct Host::State {
   bool loadBlock(const MasterPtr &master, const LineRun &body, std::string &error,
                  std::size_t &readTo);
 
+  // The scene of the file's bytes, read from path (a file of that stamp, or
+  // none: the scene then has no file); errors are shown, naming the path.
+  bool loadDocument(std::string bytes, const std::string &path,
+                    const std::optional<FileStamp> &stamp, std::string &error);
   // Applies and loads the master of a document entry read from path; false
   // when the entry stays as it was read (its server is missing, or its
   // master refused it).  Errors are shown, naming the entry's line.

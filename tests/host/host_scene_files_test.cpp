@@ -286,6 +286,30 @@ TEST_F(SceneFiles, AMastersLoadErrorIsShownOnceAndItsEntryIsKeptAsRead) {
   host.errorHandler = nullptr;  // the host outlives `shown`
 }
 
+// A scene's bytes that no file holds load as the file would, the messages
+// naming the path given; the scene has no file until it is saved as one.
+TEST_F(SceneFiles, ASceneLoadedFromItsBytesHasNoFileAndItsMessagesNameThePathGiven) {
+  std::vector<std::string> shown;
+  host.errorHandler = [&](const std::string &text) { shown.push_back(text); };
+  const std::string original =
+      "LWSC\n3\n\nPlugin MasterHandler 1 Fixture_Master\nfail-load\nEndPlugin\n" +
+      sceneWithMasters.substr(std::string("LWSC\n3\n\n").size());
+  std::string error;
+  ASSERT_TRUE(host.loadSceneText(original, "shown.lws", error)) << error;
+  EXPECT_EQ(shown.front(), "shown.lws: line 4: Fixture load failed" + keptNote);
+  EXPECT_EQ(host.masterCount(), 2);
+  EXPECT_EQ(host.masterBlock(0), (std::vector<std::string>{"{ unbalanced", "", "  not EndPlugin"}));
+  EXPECT_EQ(host.scenePath(), "");
+  EXPECT_FALSE(host.sceneFileStamp());
+  EXPECT_FALSE(host.saveScene(error));
+  const std::string fromBytes = saved();
+  EXPECT_EQ(fromBytes, roundTrip(original));
+  EXPECT_NE(fromBytes.find("fail-load\n"), std::string::npos) << fromBytes;
+  EXPECT_FALSE(host.loadSceneText("not a scene\n", "shown.lws", error));
+  EXPECT_EQ(error.rfind("shown.lws: ", 0), 0u) << error;
+  host.errorHandler = nullptr;  // the host outlives `shown`
+}
+
 TEST_F(SceneFiles, AnEntryWithoutItsEndLineEndsWhereTheNextOneBeginsAndIsReported) {
   std::vector<std::string> shown;
   host.errorHandler = [&](const std::string &text) { shown.push_back(text); };
