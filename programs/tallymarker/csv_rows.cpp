@@ -12,7 +12,10 @@ namespace interchange {
 std::optional<Row> RowReader::next(int &line) {
   if (at_ >= text_.size()) return {};
   line = line_;
-  Row row(1);
+  // Rows are as wide as the one before them, as a rule.
+  Row row;
+  row.reserve(fields_);
+  row.emplace_back();
   while (at_ < text_.size()) {
     const char c = text_[at_];
     if (c == '"' && row.back().empty() && !quotedField_) {
@@ -32,14 +35,17 @@ std::optional<Row> RowReader::next(int &line) {
     }
   }
   quotedField_ = false;
+  fields_ = row.size();
   return row;
 }
 
 // The run of characters up to the next comma, quote or line end, at once.
 void RowReader::plain(std::string &field) {
-  const std::size_t end = std::min(text_.find_first_of(",\"\r\n", at_), text_.size());
-  field.append(text_.substr(at_, end - at_));
-  at_ = end;
+  const auto ends = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+  const auto from = text_.begin() + static_cast<std::ptrdiff_t>(at_);
+  const auto to = std::find_if(from, text_.end(), ends);
+  field.append(from, to);
+  at_ += static_cast<std::size_t>(to - from);
 }
 
 void RowReader::quoted(std::string &field) {

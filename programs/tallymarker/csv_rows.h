@@ -27,6 +27,7 @@ class RowReader {
   std::size_t at_ = 0;
   int line_ = 1;
   bool quotedField_ = false;
+  std::size_t fields_ = 1;  // of the row read last
 };
 
 // The index of the header's column of that title, in any case and with
