@@ -1,6 +1,7 @@
 // Comma-separated values (RFC 4180): a header row naming the columns, then
 // one row per marker.  Columns are found by name; time or frame suffices.
 #include <algorithm>
+#include <new>
 
 #include "csv_rows.h"
 #include "detail_fields.h"
@@ -75,6 +76,16 @@ ImportedMarker markerOf(const Row &row, const Columns &columns, int line) {
   return marker;
 }
 
+// A row per line as a rule: the list takes its room once, never copying
+// itself as it grows.  A file of mostly blank lines may ask for more room
+// than there is; its list then grows as it is read.
+void reserveRows(std::vector<ImportedMarker> &markers, std::string_view text) {
+  try {
+    markers.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+  } catch (const std::bad_alloc &) {
+  }
+}
+
 }  // namespace
 
 ImportedMarkers readCsv(std::string_view text, const ReaderOptions &) {
@@ -86,9 +97,7 @@ ImportedMarkers readCsv(std::string_view text, const ReaderOptions &) {
   ImportedMarkers imported;
   imported.givesStates = true;
   imported.lengthsInSeconds = true;
-  // A row per line as a rule: the list takes its room once, never copying
-  // itself as it grows.
-  imported.markers.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+  reserveRows(imported.markers, text);
   while (const auto row = reader.next(line)) {
     if (row->size() == 1 && trimBlanks(row->front()).empty()) continue;
     if (row->size() != header->size())

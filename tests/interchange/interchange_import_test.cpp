@@ -481,3 +481,18 @@ TEST_F(Import, AMarkerWhoseNameTheModuleCutsLandsAndIsCounted) {
                                                    std::string(64 * 1024, 'y') +
                                                    ",1,24,,1\r\nG,Short,2,48,,1\r\n");
 }
+
+// The rows take their room at once, as many as the file has lines; a file
+// of mostly blank lines asks for more than the system may give, and its
+// rows are read all the same.
+TEST_F(Import, ACsvOfManyBlankLinesIsReadWhereItsRoomCannotBeHad) {
+#if defined(_WIN32) || defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address space is limited with ulimit -v, which the sanitizers outgrow";
+#endif
+  write("blank.csv", "time\n" + std::string(5'000'000, '\n') + "1\n");
+  const std::string command =
+      "ulimit -v 300000 && " +
+      program("import empty.lws blank.csv --from csv --group G -o out.lws") + " 2>stderr.txt";
+  EXPECT_EQ(shell(command), 0) << read("stderr.txt");
+  EXPECT_TRUE(contains(read("stderr.txt"), "1 marker imported")) << read("stderr.txt");
+}
