@@ -53,23 +53,36 @@ inline std::string floorSceneText(const SceneShape &shape) {
   return out.bytes();
 }
 
-inline bool writeFloorScene(const std::string &path, const SceneShape &shape) {
-  const std::string text = floorSceneText(shape);
+// The text in one write().
+inline bool writeWholeFile(const std::string &path, std::string_view text) {
   const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (file < 0) return false;
   const bool written = ::write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   return ::close(file) == 0 && written;
 }
 
-inline RawRead readFloorScene(const std::string &path) {
-  RawRead read;
+// The file's text in one read(); false when it cannot be read whole.
+inline bool readWholeFile(const std::string &path, std::string &text) {
   const int file = ::open(path.c_str(), O_RDONLY);
   struct stat status {};
-  if (file < 0 || ::fstat(file, &status) != 0) return read;
-  std::string text(static_cast<std::size_t>(status.st_size), '\0');
+  if (file < 0 || ::fstat(file, &status) != 0) {
+    if (file >= 0) ::close(file);
+    return false;
+  }
+  text.assign(static_cast<std::size_t>(status.st_size), '\0');
   const bool whole = ::read(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   ::close(file);
-  if (!whole) return read;
+  return whole;
+}
+
+inline bool writeFloorScene(const std::string &path, const SceneShape &shape) {
+  return writeWholeFile(path, floorSceneText(shape));
+}
+
+inline RawRead readFloorScene(const std::string &path) {
+  RawRead read;
+  std::string text;
+  if (!readWholeFile(path, text)) return read;
   const char *at = text.data();
   const char *end = at + text.size();
   while (at < end) {

@@ -8,9 +8,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "bench_scene.h"
 #include "floor_baseline.h"
@@ -135,7 +136,9 @@ void loadScene(benchmark::State &state) {
 BENCHMARK(loadScene)->Apply(sizes);
 
 // The module's master without the host's scene files: its block is read
-// from and written to the scene file with fgets and fwrite.
+// from the scene file's text, read with one read(), line by line as the
+// host hands it, and written line by line into one text that one write()
+// saves, so that what is timed beside the floor is the module's own work.
 class ModuleAlone {
  public:
   explicit ModuleAlone(benchmark::State &state) : host_(bench::loadedHost(state)) {
@@ -169,42 +172,51 @@ class ModuleAlone {
 
   // Reads the block of the scene file's master entry; false on an error.
   bool load(const std::string &path) {
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
-    char line[2048];
-    while (std::fgets(line, sizeof line, file) != nullptr &&
-           std::strncmp(line, "Plugin MasterHandler", 20) != 0) {
-    }
-    const LoadState state{SCENE_IO_TEXT, file, readLine};
-    const char *error = funcs_.loadInstance(instance_, &state);
-    std::fclose(file);
-    return error == nullptr;
+    TextLines lines;
+    if (!bench::readWholeFile(path, lines.text)) return false;
+    const std::size_t entry = lines.text.find("\nPlugin MasterHandler");
+    if (entry == std::string::npos) return false;
+    lines.at = lines.text.find('\n', entry + 1) + 1;
+    const LoadState state{SCENE_IO_TEXT, &lines, readLine};
+    return funcs_.loadInstance(instance_, &state) == nullptr;
   }
 
   bool save(const std::string &path) {
-    std::FILE *file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    std::fputs("LWSC\n3\n\nPlugin MasterHandler 1 RX-D_TallyMarker\n", file);
-    const SaveState state{SCENE_IO_TEXT, file, writeLine};
+    std::string text = "LWSC\n3\n\nPlugin MasterHandler 1 RX-D_TallyMarker\n";
+    const SaveState state{SCENE_IO_TEXT, &text, writeLine};
     funcs_.saveInstance(instance_, &state);
-    std::fputs("EndPlugin\n", file);
-    return std::fclose(file) == 0;
+    text += "EndPlugin\n";
+    return bench::writeWholeFile(path, text);
   }
 
  private:
-  // The block ends at the entry's EndPlugin line.
+  struct TextLines {
+    std::string text;
+    std::size_t at = 0;
+  };
+
+  // The next line, cut to the buffer; the block ends at the entry's
+  // EndPlugin line.
   static int32_t readLine(void *data, char *buffer, int32_t size) {
-    if (std::fgets(buffer, size, static_cast<std::FILE *>(data)) == nullptr) return -1;
-    std::size_t length = std::strlen(buffer);
-    while (length > 0 && (buffer[length - 1] == '\n' || buffer[length - 1] == '\r')) --length;
+    auto &lines = *static_cast<TextLines *>(data);
+    if (lines.at >= lines.text.size()) return -1;
+    const char *start = lines.text.data() + lines.at;
+    const char *end = static_cast<const char *>(
+        std::memchr(start, '\n', lines.text.size() - lines.at));
+    if (end == nullptr) end = lines.text.data() + lines.text.size();
+    lines.at = static_cast<std::size_t>(end - lines.text.data()) + 1;
+    if (end > start && end[-1] == '\r') --end;
+    const std::string_view line(start, static_cast<std::size_t>(end - start));
+    if (line == "EndPlugin") return -1;
+    const std::size_t length = std::min(line.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(buffer, start, length);
     buffer[length] = '\0';
-    if (buffer[0] == 'E' && std::strcmp(buffer, "EndPlugin") == 0) return -1;
     return static_cast<int32_t>(length);
   }
   static void writeLine(void *data, const char *text, int32_t length) {
-    auto *file = static_cast<std::FILE *>(data);
-    std::fwrite(text, 1, static_cast<std::size_t>(length), file);
-    std::fputc('\n', file);
+    auto &out = *static_cast<std::string *>(data);
+    out.append(text, static_cast<std::size_t>(length));
+    out += '\n';
   }
 
   std::unique_ptr<tallyhost::Host> host_;

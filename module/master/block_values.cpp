@@ -42,11 +42,14 @@ int32_t readInteger(const char *text) {
 }
 
 double readNumber(const char *text) {
+  return readNumber(text, text + std::strlen(text));
+}
+
+double readNumber(const char *text, const char *last) {
   const char *at = skipBlanks(text);
   int sign = readSign(at);
   // One sign only: from_chars would take a second minus as the number's own.
   if (*at == '-') return 0.0;
-  const char *last = at + std::strlen(at);
   double value = 0.0;
   auto [end, error] = std::from_chars(at, last, value, std::chars_format::general);
   if (error == std::errc::result_out_of_range)

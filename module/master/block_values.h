@@ -13,5 +13,9 @@ int32_t readInteger(const char *text);
 // first other character; no number gives 0.  Read the same way whatever the
 // process's locale.
 double readNumber(const char *text);
+// The same, for a text whose end is at or before `last`: a number never
+// reads past the text's terminating null, so a line read into a buffer is
+// bounded by the buffer's end and need not be measured.
+double readNumber(const char *text, const char *last);
 
 }  // namespace tallymarker

@@ -81,6 +81,11 @@ const char *readBlockLine(const LoadState &state) {
   return skipBlanks(lineBuffer);
 }
 
+// A number of the line just read; its end is never past the buffer's.
+double readLineNumber(const char *value) {
+  return readNumber(value, lineBuffer + lineBufferSize - 1);
+}
+
 // The store's start state (one group, no markers) gives its group to the
 // block's first group; otherwise a new group is appended.  Null when no
 // group can be had, in which case the group's lines are passed over.
@@ -170,7 +175,7 @@ bool readMarkerDetail(BlockReader &reader, Marker &marker, const char *line) {
   if (beginsWithKeyword(line, "Colour", 6)) {
     marker.colour = value == nullptr ? noColour : markerColourNamed(value, skipWord(value) - value);
   } else if (beginsWithKeyword(line, "Length", 6)) {
-    const double length = value == nullptr ? 0 : readNumber(value);
+    const double length = value == nullptr ? 0 : readLineNumber(value);
     marker.length = std::isfinite(length) && length > 0 ? length : 0;
   } else if (beginsWithKeyword(line, "Note", 4)) {
     readName(reader, marker.note, line);
@@ -184,7 +189,7 @@ bool readMarkerLine(BlockReader &reader, Marker &marker, const char *line) {
   if (beginsWithKeyword(line, "Name", 4)) {
     readName(reader, marker.name, line);
   } else if (beginsWithKeyword(line, "Time", 4)) {
-    if (const char *value = wordAfter(line, 1)) marker.time = readNumber(value);
+    if (const char *value = wordAfter(line, 1)) marker.time = readLineNumber(value);
     if (!std::isfinite(marker.time) && reader.notFiniteLine == 0)
       reader.notFiniteLine = reader.linesRead;
   } else if (beginsWithKeyword(line, "Enabled", 7)) {

@@ -1,7 +1,8 @@
 // Writes the whole store into the scene as the master's block of lines.
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
+#include <string_view>
 
 #include "support/allocation.h"
 #include "markers/marker_colours.h"
@@ -19,8 +20,13 @@ namespace {
 
 constexpr std::size_t lineSize = 512;
 
-void writeText(const SaveState &state, const char *text) {
-  state.writeLine(state.writeData, text, static_cast<int32_t>(std::strlen(text)));
+void writeBytes(const SaveState &state, const char *line, std::size_t length) {
+  state.writeLine(state.writeData, line, static_cast<int32_t>(length));
+}
+
+template <std::size_t size>
+void writeText(const SaveState &state, const char (&text)[size]) {
+  writeBytes(state, text, size - 1);
 }
 
 // The name's bytes that go into its line: all of them up to longestName,
@@ -34,59 +40,61 @@ std::size_t writtenLength(const char *name, std::size_t room) {
 // the memory for a long line cannot be had is the name cut to the line
 // buffer.  A line break in a name is written as a blank, so that a name can
 // never end its line and start lines of its own in the scene file.
-void writeName(const SaveState &state, const char *prefix, const char *name) {
-  std::size_t prefixLength = std::strlen(prefix);
+void writeName(const SaveState &state, std::string_view prefix, const char *name) {
   std::size_t nameLength = writtenLength(name, longestName);
   char local[lineSize];
   char *line = local;
-  if (prefixLength + nameLength >= lineSize) {
-    line = static_cast<char *>(allocateMemory(prefixLength + nameLength + 1));
+  if (prefix.size() + nameLength >= lineSize) {
+    line = static_cast<char *>(allocateMemory(prefix.size() + nameLength + 1));
     if (line == nullptr) {
       line = local;
-      nameLength = writtenLength(name, lineSize - 1 - prefixLength);
+      nameLength = writtenLength(name, lineSize - 1 - prefix.size());
     }
   }
-  std::memcpy(line, prefix, prefixLength);
-  std::memcpy(line + prefixLength, name, nameLength);
-  std::size_t length = prefixLength + nameLength;
-  std::replace_if(
-      line + prefixLength, line + length, [](char c) { return c == '\n' || c == '\r'; }, ' ');
-  state.writeLine(state.writeData, line, static_cast<int32_t>(length));
+  std::memcpy(line, prefix.data(), prefix.size());
+  std::replace_copy_if(
+      name, name + nameLength, line + prefix.size(),
+      [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  writeBytes(state, line, prefix.size() + nameLength);
   if (line != local) freeMemory(line);
 }
 
-void writeInteger(const SaveState &state, const char *format, int value) {
+// A line of a keyword's prefix and a short value, such as "      Key 3".
+void writeValue(const SaveState &state, std::string_view prefix, const char *value,
+                std::size_t valueLength) {
   char line[lineSize];
-  std::snprintf(line, sizeof line, format, value);
-  writeText(state, line);
+  std::memcpy(line, prefix.data(), prefix.size());
+  std::memcpy(line + prefix.size(), value, valueLength);
+  writeBytes(state, line, prefix.size() + valueLength);
 }
 
-// A Time or Length line: `format` holds one %s for the seconds.
-void writeSeconds(const SaveState &state, const char *format, double seconds) {
+void writeInteger(const SaveState &state, std::string_view prefix, int value) {
+  char digits[16];
+  const char *end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  writeValue(state, prefix, digits, static_cast<std::size_t>(end - digits));
+}
+
+// A Time or Length line.
+void writeSeconds(const SaveState &state, std::string_view prefix, double seconds) {
   char text[timeTextSize];
-  formatTime(seconds, text);
-  char line[lineSize];
-  std::snprintf(line, sizeof line, format, text);
-  writeText(state, line);
+  const int length = formatTime(seconds, text);
+  writeValue(state, prefix, text, static_cast<std::size_t>(length));
 }
 
 // The colour, length and note follow the lines every reader of the block
 // knows, each only when set, so a marker without them is written as before.
 void writeDetails(const SaveState &state, const Marker &marker) {
-  if (const char *colour = markerColourName(marker.colour)) {
-    char line[lineSize];
-    std::snprintf(line, sizeof line, "      Colour %s", colour);
-    writeText(state, line);
-  }
-  if (marker.length != 0) writeSeconds(state, "      Length %s", marker.length);
+  if (const char *colour = markerColourName(marker.colour))
+    writeValue(state, "      Colour ", colour, std::strlen(colour));
+  if (marker.length != 0) writeSeconds(state, "      Length ", marker.length);
   if (marker.note != nullptr) writeName(state, "      Note ", marker.note);
 }
 
 void writeMarker(const SaveState &state, const Marker &marker) {
   writeText(state, "    Marker {");
   if (marker.name != nullptr) writeName(state, "      Name ", marker.name);
-  if (marker.key != 0) writeInteger(state, "      Key %d", marker.key);
-  writeSeconds(state, "      Time %s", marker.time);
+  if (marker.key != 0) writeInteger(state, "      Key ", marker.key);
+  writeSeconds(state, "      Time ", marker.time);
   if (marker.enabled == 1) writeText(state, "      Enabled");
   writeDetails(state, marker);
   writeText(state, "    }");
@@ -110,7 +118,7 @@ const char *saveInstance(void *, const SaveState *state) {
   for (uint32_t index = 0; index < markerStore.groups.count; ++index) {
     writeGroup(*state, *groupAt(markerStore, index));
   }
-  writeInteger(*state, "  CurrentGroup %d", static_cast<int>(markerStore.currentGroup));
+  writeInteger(*state, "  CurrentGroup ", static_cast<int>(markerStore.currentGroup));
   writeText(*state, "}");
   return nullptr;
 }

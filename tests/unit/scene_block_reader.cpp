@@ -154,6 +154,20 @@ TEST_F(SceneBlockReaderTest, ValuesAreReadAsTheFormatSays) {
   EXPECT_EQ(markerAt(group, 2)->time, 0.0);
 }
 
+// Each number is read from its own line alone, never from what is left of
+// a longer line read before it.
+TEST_F(SceneBlockReaderTest, NumbersAfterLongerLinesAreTheirOwn) {
+  loadBlock({"TallyMarker 1 {", "  Group {", "    Marker {",
+             "      Name 99999999999999999999999999", "      Time 2",
+             "      Note 1e999999999999999999999", "      Length 3", "    }", "    Marker {",
+             "      Time 4.000000000000000000001", "      Time 5", "    }", "  }", "}"});
+  const MarkerGroup &group = current(markerStore);
+  ASSERT_EQ(group.markers.count, 2u);
+  EXPECT_EQ(markerAt(group, 0)->time, 2.0);
+  EXPECT_EQ(markerAt(group, 0)->length, 3.0);
+  EXPECT_EQ(markerAt(group, 1)->time, 5.0);
+}
+
 TEST_F(SceneBlockReaderTest, OnlyTheEnabledLineEnablesAMarker) {
   loadBlock({"TallyMarker 1 {", "  Group {", "    Marker {", "      Time 1", "      Enabled",
              "    }", "    Marker {", "      Time 2", "    }", "  }", "}"});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -83,30 +84,48 @@ TEST(SceneBlockValues, ReadInteger) {
   for (const Case &c : cases) EXPECT_EQ(readInteger(c.text), c.value) << c.text;
 }
 
+struct NumberCase {
+  const char *text;
+  double value;
+};
+
+const double inf = std::numeric_limits<double>::infinity();
+const NumberCase numberCases[] = {
+    {"1.5", 1.5},
+    {"  -2.5e1s", -25.0},
+    {"+.5", 0.5},
+    {"5.", 5.0},
+    {"abc", 0.0},
+    {"", 0.0},
+    {"1e999", inf},
+    {"-1e999", -inf},
+    {"1e-999", 0.0},
+    {"2e+06", 2e6},
+    {"41.708333333333336", 1001.0 / 24},
+    {"--5", 0.0},
+    {"+-5", 0.0},
+    {"-+5", 0.0},
+    {"1e", 1.0},
+    {"inf", inf},
+};
+
 TEST(SceneBlockValues, ReadNumber) {
-  struct Case {
-    const char *text;
-    double value;
-  };
-  const double inf = std::numeric_limits<double>::infinity();
-  const Case cases[] = {
-      {"1.5", 1.5},
-      {"  -2.5e1s", -25.0},
-      {"+.5", 0.5},
-      {"5.", 5.0},
-      {"abc", 0.0},
-      {"", 0.0},
-      {"1e999", inf},
-      {"-1e999", -inf},
-      {"1e-999", 0.0},
-      {"2e+06", 2e6},
-      {"41.708333333333336", 1001.0 / 24},
-      {"--5", 0.0},
-      {"+-5", 0.0},
-      {"-+5", 0.0},
-  };
-  for (const Case &c : cases) EXPECT_EQ(readNumber(c.text), c.value) << c.text;
+  for (const NumberCase &c : numberCases) EXPECT_EQ(readNumber(c.text), c.value) << c.text;
   EXPECT_TRUE(std::isnan(readNumber("nan")));
+}
+
+// Read from a buffer whose end is given, a number ends at the text's null
+// whatever bytes of a longer earlier line follow it.
+TEST(SceneBlockValues, ReadNumberInABufferStopsAtTheNull) {
+  for (const NumberCase &c : numberCases) {
+    char buffer[64] = {};
+    const std::size_t length = std::strlen(c.text);
+    std::memcpy(buffer, c.text, length);
+    std::memcpy(buffer + length + 1, "9e99inity", 9);
+    EXPECT_EQ(readNumber(buffer, buffer + sizeof buffer - 1), c.value) << c.text;
+  }
+  const char nan[] = "nan\0(1)";
+  EXPECT_TRUE(std::isnan(readNumber(nan, nan + sizeof nan - 1)));
 }
 
 }  // namespace

@@ -86,6 +86,25 @@ TEST_F(SceneBlockWriterTest, TimesReadBackToTheSameDouble) {
   EXPECT_TRUE(std::isnan(readNumber(text))) << text;
 }
 
+// Keys are written as "%d" writes them, at the ends of their range too.
+TEST_F(SceneBlockWriterTest, KeyLinesHoldTheKeyAsWritten) {
+  struct Case {
+    int32_t key;
+    const char *line;
+  };
+  const Case cases[] = {
+      {12, "      Key 12"},
+      {-4, "      Key -4"},
+      {std::numeric_limits<int32_t>::max(), "      Key 2147483647"},
+      {std::numeric_limits<int32_t>::min(), "      Key -2147483648"},
+  };
+  for (const Case &c : cases) {
+    addMarker(current(markerStore), 1.0, c.key);
+    EXPECT_EQ(saveBlock().at(4), c.line);
+    clear(markerStore);
+  }
+}
+
 TEST_F(SceneBlockWriterTest, LongNamesAreWrittenWhole) {
   const std::string longName(3000, 'n');
   replaceText(current(markerStore).name, longName.c_str());
