@@ -47,12 +47,14 @@ void Host::State::applySettings(const SceneSettings &settings) {
   interface.currentTime = settings[SceneSetting::CurrentFrame] / scene.framesPerSecond;
 }
 
-std::string Host::State::sceneBytes() {
+bool Host::State::sceneBytes(std::string &bytes, std::string &refusal) {
   std::vector<EntryOutput> entries(document.masters().size());
   std::vector<AddedMaster> added;
   for (std::size_t entry = 0; entry < entries.size(); ++entry)
     if (appliedEntries[entry]) entries[entry].action = EntryOutput::Action::Drop;
   for (auto &[master, body] : saveAllBlocks()) {
+    const auto &check = owner.savedBlockCheck;
+    if (check && !check(master->serverName, body.text, refusal)) return false;
     if (master->entry < 0) {
       added.push_back({master->serverName, std::move(body)});
     } else {
@@ -60,7 +62,8 @@ std::string Host::State::sceneBytes() {
                                                           std::move(body)};
     }
   }
-  return document.write(settingsNow(), entries, added);
+  bytes = document.write(settingsNow(), entries, added);
+  return true;
 }
 
 bool Host::loadScene(const std::string &path, std::string &error) {
@@ -70,30 +73,39 @@ bool Host::loadScene(const std::string &path, std::string &error) {
     showError(error);
     return false;
   }
+  return state_->loadDocument(std::move(bytes), path, stamp, error);
+}
+
+bool Host::loadSceneText(std::string bytes, const std::string &shownPath, std::string &error) {
+  return state_->loadDocument(std::move(bytes), shownPath, std::nullopt, error);
+}
+
+bool Host::State::loadDocument(std::string bytes, const std::string &path,
+                               const std::optional<FileStamp> &stamp, std::string &error) {
   std::string reason;
-  auto document = SceneDocument::parse(std::move(bytes), reason);
-  if (!document) {
+  auto parsed = SceneDocument::parse(std::move(bytes), reason);
+  if (!parsed) {
     error = echoed(path) + ": " + reason;
-    showError(error);
+    owner.showError(error);
     return false;
   }
-  clearScene();
-  state_->document = std::move(*document);
-  state_->scenePath = path;
-  state_->sceneStamp = stamp;
-  state_->applySettings(state_->document.settings());
-  for (const std::string &problem : state_->document.problems())
-    showError(echoed(path) + ": " + problem);
-  const auto &entries = state_->document.masters();
-  state_->appliedEntries.assign(entries.size(), false);
+  owner.clearScene();
+  document = std::move(*parsed);
+  scenePath = stamp ? path : std::string();
+  sceneStamp = stamp;
+  applySettings(document.settings());
+  for (const std::string &problem : document.problems())
+    owner.showError(echoed(path) + ": " + problem);
+  const auto &entries = document.masters();
+  appliedEntries.assign(entries.size(), false);
   for (std::size_t entry = 0; entry < entries.size(); ++entry)
-    state_->appliedEntries[entry] = state_->applyEntry(entry, path);
-  state_->document.forgetReadBlocks(state_->appliedEntries);
+    appliedEntries[entry] = applyEntry(entry, path);
+  document.forgetReadBlocks(appliedEntries);
   // As after a command: every master gets its event, so it can tidy the
   // scene (remove its duplicates) before anything else happens.
-  for (const MasterPtr &master : state_->masters)
-    requestInstanceUpdate("MasterHandler", master->instance);
-  state_->deliverUpdates();
+  for (const MasterPtr &master : masters)
+    owner.requestInstanceUpdate("MasterHandler", master->instance);
+  deliverUpdates();
   return true;
 }
 
@@ -185,7 +197,7 @@ bool Host::State::saveTo(const std::string &path, const FileStamp *unchangedSinc
                          std::string &error) {
   std::string bytes;
   try {
-    bytes = sceneBytes();
+    if (!sceneBytes(bytes, error)) return false;
   } catch (const std::bad_alloc &) {
     error =
         "out of memory while the scene was put together; " + echoed(path) + " is left as it was";

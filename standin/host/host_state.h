@@ -74,6 +74,10 @@ struct Host::State {
   bool loadEntryBlock(const MasterPtr &master, const LineRun &body, const std::string &where,
                       std::string &error, std::size_t &readTo);
 
+  // The scene of the file's bytes, read from path (a file of that stamp, or
+  // none: the scene then has no file); errors are shown, naming the path.
+  bool loadDocument(std::string bytes, const std::string &path,
+                    const std::optional<FileStamp> &stamp, std::string &error);
   // Applies and loads the master of a document entry read from path; false
   // when the entry stays as it was read (its server is missing, or its
   // master refused it).  Errors are shown, naming the entry's line.
@@ -83,7 +87,9 @@ struct Host::State {
   // Scene values in the form the scene file holds them.
   SceneSettings settingsNow() const;
   void applySettings(const SceneSettings &settings);
-  std::string sceneBytes();
+  // The file's bytes as a save writes them now; false, with the reason,
+  // when the owner's savedBlockCheck refuses a block.
+  bool sceneBytes(std::string &bytes, std::string &refusal);
   bool saveTo(const std::string &path, const FileStamp *unchangedSince, std::string &error);
 
   Host &owner;
