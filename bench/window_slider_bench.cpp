@@ -1,13 +1,13 @@
 // The window's time slider with a large current group: one redraw of the
 // timeline strip (ticks, every marker's tick, the labels that fit, the
-// hovered marker's tip), reading the markers from a saved block, and what a
-// key press costs the window with the module's markers.  A redraw, and a
-// key press, must stay within one frame at 60 Hz (16.7 ms) with 100,000
-// markers.
+// hovered marker's tip), reading the markers from a saved block, what a key
+// press costs the window with the module's markers and what follows it once
+// input has gone quiet.  A redraw must stay within one frame at 60 Hz
+// (16.7 ms) with 100,000 markers, a key press under 2 ms.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "bench_scene.h"
 #include "window/marker_lane.h"
@@ -24,20 +24,20 @@ constexpr double fps = 24;
 constexpr int lastFrame = 2400;
 
 // Markers spread over the range, every third disabled, keys and names on some;
-// with `detailed`, each also has a colour and a length of ten seconds.
-std::vector<std::string> blockOf(int count, bool detailed = false) {
-  std::vector<std::string> block{"TallyMarker 1 {", "  Group {", "    Name Blocking"};
+// with `detailed`, each also has a colour and a length of ten seconds.  The
+// block as one text, as a save writes it.
+std::string blockOf(int count, bool detailed = false) {
+  std::string block = "TallyMarker 1 {\n  Group {\n    Name Blocking\n";
   for (int at = 0; at < count; ++at) {
-    block.push_back("    Marker {");
-    if (at % 2 == 0) block.push_back("      Name Beat " + std::to_string(at));
-    if (at % 7 == 0) block.push_back("      Key " + std::to_string(at % 12 + 1));
-    block.push_back("      Time " + std::to_string(1.0 / fps + at * (lastFrame - 1) / fps / count));
-    if (at % 3 != 0) block.push_back("      Enabled");
-    if (detailed) block.insert(block.end(), {"      Colour Sky", "      Length 10"});
-    block.push_back("    }");
+    block += "    Marker {\n";
+    if (at % 2 == 0) block += "      Name Beat " + std::to_string(at) + "\n";
+    if (at % 7 == 0) block += "      Key " + std::to_string(at % 12 + 1) + "\n";
+    block += "      Time " + std::to_string(1.0 / fps + at * (lastFrame - 1) / fps / count) + "\n";
+    if (at % 3 != 0) block += "      Enabled\n";
+    if (detailed) block += "      Colour Sky\n      Length 10\n";
+    block += "    }\n";
   }
-  block.insert(block.end(), {"  }", "  CurrentGroup 0", "}"});
-  return block;
+  return block + "  }\n  CurrentGroup 0\n}\n";
 }
 
 Timeline timelineOf(const SliderMarkers &markers) {
@@ -80,40 +80,80 @@ BENCHMARK_CAPTURE(sliderRedraw, tenSecondBars, true)
     ->Unit(benchmark::kMillisecond);
 
 void markersFromBlock(benchmark::State &state) {
-  const std::vector<std::string> block = blockOf(static_cast<int>(state.range(0)));
+  const std::string block = blockOf(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(readSliderMarkers(block, fps));
-  state.counters["lines"] = static_cast<double>(block.size());
+  state.counters["bytes"] = static_cast<double>(block.size());
 }
 BENCHMARK(markersFromBlock)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// One key press in the window at a scene of state.range(0) markers, one a
-// frame over the render range, the presses spaced apart so that each is
-// taken in alone: the command its key runs (a jump, moving the current
-// frame), the reading of the scene that follows, the check for unsaved
-// changes once input has gone quiet, and the slider drawn again.
-void keyPress(benchmark::State &state) {
-  auto host = bench::hostWithGroup(state);
-  if (!host) return;
-  host->runCommand("LastFrame " + std::to_string(state.range(0)));
-  host->runCommand("GoToFrame " + std::to_string(state.range(0) / 2));
+// The window with the module's markers at a scene of state.range(0)
+// markers, one a frame over the render range, its scene read and taken as
+// saved, the current frame in the middle.
+struct WindowScene {
+  std::unique_ptr<tallyhost::Host> host;
   SceneWatch scene;
-  scene.saved(*host);
-  const ScreenLayout layout = screenLayout(1280, 800);
+  ScreenLayout layout = screenLayout(1280, 800);
   tallytoolkit::Canvas canvas;
-  tallytoolkit::resetCanvas(canvas, layout.width(), layout.height(), tallytoolkit::look::desktop);
-  tallytoolkit::Painter painter(canvas);
-  bool forward = true;
-  for (auto _ : state) {
-    host->runCommand(forward ? "RX-D_JumpToNextMarker" : "RX-D_JumpToPreviousMarker");
-    forward = !forward;
-    scene.read(*host);
-    benchmark::DoNotOptimize(scene.unsaved());
+
+  explicit WindowScene(benchmark::State &state) : host(bench::hostWithGroup(state)) {
+    if (!host) return;
+    host->runCommand("LastFrame " + std::to_string(state.range(0)));
+    host->runCommand("GoToFrame " + std::to_string(state.range(0) / 2));
+    scene.saved(*host);
+    tallytoolkit::resetCanvas(canvas, layout.width(), layout.height(), tallytoolkit::look::desktop);
+  }
+
+  void drawSlider() {
+    tallytoolkit::Painter painter(canvas);
     Timeline timeline = Timeline::of(host->sceneInfo(), host->interfaceInfo());
     timeline.markers = &scene.markers();
     drawTimeline(painter, layout.timeline, timeline);
   }
+};
+
+// One key press in the window, the presses spaced apart so that each is
+// taken in alone: the command its key runs (a jump, moving the current
+// frame) and the slider drawn again with the markers read before; the
+// scene's read waits for input to go quiet (deferredRead).
+void keyPress(benchmark::State &state) {
+  WindowScene window(state);
+  if (!window.host) return;
+  bool forward = true;
+  for (auto _ : state) {
+    window.host->runCommand(forward ? "RX-D_JumpToNextMarker" : "RX-D_JumpToPreviousMarker");
+    forward = !forward;
+    window.drawSlider();
+  }
 }
 BENCHMARK(keyPress)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// What follows a key press once input has gone quiet: the scene read (a
+// save pass, the slider's markers read again when the block changed), the
+// unsaved check and, when the markers changed, the slider drawn again.
+// After a jump the block is the same; a mark and an unmark change it.
+void deferredRead(benchmark::State &state, const char *command, const char *undo) {
+  WindowScene window(state);
+  if (!window.host) return;
+  bool done = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.host->runCommand(done ? undo : command);
+    done = !done;
+    state.ResumeTiming();
+    if (window.scene.read(*window.host)) window.drawSlider();
+    benchmark::DoNotOptimize(window.scene.unsaved());
+  }
+}
+BENCHMARK_CAPTURE(deferredRead, afterJump, "RX-D_JumpToNextMarker", "RX-D_JumpToPreviousMarker")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(deferredRead, afterMark, "RX-D_UnmarkFrame", "RX-D_MarkFrame")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

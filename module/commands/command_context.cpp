@@ -22,13 +22,13 @@ bool readMarkerCommandContext(GlobalLookup lookup, void *localRecord, CommandCon
   return markerStore.InstanceCount > 0 && readCommandContext(lookup, localRecord, context);
 }
 
-void evaluateFormatted(const CommandContext &context, const char *format, ...) {
+int32_t evaluateFormatted(const CommandContext &context, const char *format, ...) {
   char text[commandTextSize];
   va_list arguments;
   va_start(arguments, format);
   std::vsnprintf(text, sizeof text, format, arguments);
   va_end(arguments);
-  context.local->evaluateCommand(context.local->context, text);
+  return context.local->evaluateCommand(context.local->context, text);
 }
 
 }  // namespace tallymarker

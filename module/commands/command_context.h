@@ -29,8 +29,9 @@ bool readCommandContext(GlobalLookup lookup, void *localRecord, CommandContext &
 // marker command but marking does nothing then.
 bool readMarkerCommandContext(GlobalLookup lookup, void *localRecord, CommandContext &context);
 
-// Formats one Layout command text and hands it to the host.
-void evaluateFormatted(const CommandContext &context, const char *format, ...)
+// Formats one Layout command text and hands it to the host; the host's
+// answer, 0 when it refused the text.
+int32_t evaluateFormatted(const CommandContext &context, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
 
 }  // namespace tallymarker

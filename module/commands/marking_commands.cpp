@@ -4,6 +4,7 @@
 #include "commands/command_servers.h"
 #include "panel/marker_panel.h"
 #include "markers/marker_store.h"
+#include "support/host_notice.h"
 #include "support/server_names.h"
 
 namespace tallymarker {
@@ -28,15 +29,24 @@ int32_t markAt(MarkerGroup &group, double time, int32_t key) {
   return insertMarker(group, marker);
 }
 
+const char masterRefusedText[] =
+    "TallyMarker:  The frame was not marked: the scene could not take the TallyMarker master that "
+    "keeps its markers.";
+
 // The body of "Mark Frame" (key 0) and "Mark Frame As Key N".  The first
-// mark adds the master handler, so that the scene keeps the markers.
+// mark adds the master handler, so that the scene keeps the markers; a
+// scene that refuses it (one older than plug-in entries) could never save
+// the marker, so none is made.
 int32_t markCurrentTime(int32_t key, int32_t version, GlobalLookup lookup, void *localRecord) {
   if (version != GENERIC_COMMAND_VERSION) return ACTIVATION_BAD_VERSION;
   CommandContext context{};
   if (!readCommandContext(lookup, localRecord, context)) return ACTIVATION_OK;
   double time = context.interfaceInfo->currentTime;
-  if (markerStore.InstanceCount == 0)
-    evaluateFormatted(context, "ApplyServer %s %s", masterHandlerClass, masterServerName);
+  if (markerStore.InstanceCount == 0 &&
+      evaluateFormatted(context, "ApplyServer %s %s", masterHandlerClass, masterServerName) == 0) {
+    showHostNotice(lookup, masterRefusedText, nullptr);
+    return ACTIVATION_OK;
+  }
   MarkerGroup &group = current(markerStore);
   if (key > 0) clearKey(group, key);
   group.selectedIndex = markAt(group, time, key);

@@ -24,6 +24,7 @@ void freeMarker(Marker *marker) {
   if (marker == nullptr) return;
   freeMemory(marker->name);
   freeMemory(marker->note);
+  freeKept(marker->kept);
   freeMemory(marker);
 }
 
@@ -46,6 +47,7 @@ void freeAll(PointerArray &markers) {
 void freeGroup(MarkerGroup *group) {
   if (group == nullptr) return;
   freeMemory(group->name);
+  freeKept(group->kept);
   freeEveryMarker(group->markers);
   release(group->markers);
   freeMemory(group);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "markers/kept_records.h"
 #include "module_header.h"
 
 namespace tallymarker {
@@ -56,6 +57,7 @@ struct Marker {
   uint8_t colour;
   double length;
   char *note;
+  KeptRecord *kept;
 };
 
 inline constexpr int32_t hotKeySlots = 12;
@@ -79,6 +81,7 @@ struct MarkerGroup {
   uint8_t inOrder;
   uint32_t enabledCount;
   mutable KeySlots keySlots;
+  KeptRecord *kept;
 };
 
 struct MarkerStore {
@@ -91,6 +94,7 @@ struct MarkerStore {
   // way, and how many more calls of that pass to skip (master/persist_guard.h).
   uint8_t PersistGuard;
   int32_t persistSkips;
+  KeptRecord *kept;  // the block's own
 };
 
 inline constexpr char defaultGroupName[] = "Default";

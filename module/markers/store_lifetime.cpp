@@ -29,6 +29,7 @@ void constructStore(MarkerStore &store) {
   store.InstanceCount = 0;
   store.PersistGuard = 0;
   store.persistSkips = 0;
+  store.kept = nullptr;
   MarkerGroup *group = createGroup();
   if (group == nullptr) return;
   append(store.groups, group);
@@ -42,6 +43,7 @@ void constructStore(MarkerStore &store) {
 void teardownStore(MarkerStore &store) {
   for (uint32_t index = 0; index < store.groups.count; ++index) freeGroup(groupAt(store, index));
   release(store.groups);
+  freeKept(store.kept);
   store.currentGroup = 0;
   freeMemory(store.PendingCommand);
   store.PendingCommand = nullptr;

@@ -23,6 +23,7 @@ MarkerGroup *createDefaultGroup() {
 // Turns a group into what createDefaultGroup gives, without a new record.
 void emptyAsDefault(MarkerGroup &group) {
   freeAll(group.markers);
+  freeKept(group.kept);
   relearnMarkers(group);
   group.selectedIndex = -1;
   if (group.name == nullptr || std::string_view(group.name) != defaultGroupName) {
@@ -81,6 +82,7 @@ void moveMarker(MarkerStore &store, int32_t index, MarkerGroup &target) {
 }
 
 void clear(MarkerStore &store) {
+  freeKept(store.kept);
   MarkerGroup *fresh = createDefaultGroup();
   uint32_t kept = fresh == nullptr ? 1 : 0;
   for (uint32_t index = kept; index < store.groups.count; ++index) {

@@ -4,6 +4,7 @@
 
 #include "panel/marker_panel.h"
 #include "markers/marker_store.h"
+#include "support/host_notice.h"
 #include "support/server_names.h"
 #include "master/master_callbacks.h"
 #include "master/master_servers.h"
@@ -53,20 +54,28 @@ int32_t activateInterface(int32_t version, GlobalLookup lookup, void *localRecor
 
 namespace {
 
+const char masterRefusedText[] =
+    "TallyMarker:  The marker panel was not opened: the scene could not take the TallyMarker "
+    "master that keeps its markers.";
+
 // The panel commands first apply the master when the scene has none.
-void applyMasterIfMissing(const GenericCommandLocal &local) {
-  if (markerStore.InstanceCount != 0 || local.evaluateCommand == nullptr) return;
+// False when the host refused it (a scene older than plug-in entries): the
+// markers made in the panel could never be saved, so it is not opened.
+bool applyMasterIfMissing(const GenericCommandLocal &local, GlobalLookup lookup) {
+  if (markerStore.InstanceCount != 0 || local.evaluateCommand == nullptr) return true;
   char command[256];
-  std::snprintf(command, sizeof command, "ApplyServer %s %s", masterHandlerClass,
-                masterServerName);
-  local.evaluateCommand(local.context, command);
+  std::snprintf(command, sizeof command, "ApplyServer %s %s", masterHandlerClass, masterServerName);
+  if (local.evaluateCommand(local.context, command) != 0) return true;
+  showHostNotice(lookup, masterRefusedText, nullptr);
+  return false;
 }
 
 }  // namespace
 
 int32_t activateProperties(int32_t version, GlobalLookup lookup, void *localRecord, void *) {
   if (version != GENERIC_COMMAND_VERSION) return ACTIVATION_BAD_VERSION;
-  applyMasterIfMissing(*static_cast<GenericCommandLocal *>(localRecord));
+  if (!applyMasterIfMissing(*static_cast<GenericCommandLocal *>(localRecord), lookup))
+    return ACTIVATION_OK;
   keepPanelLookup(lookup);
   ensurePanelOpen(&markerStore);
   return ACTIVATION_OK;
@@ -74,7 +83,8 @@ int32_t activateProperties(int32_t version, GlobalLookup lookup, void *localReco
 
 int32_t activateDetails(int32_t version, GlobalLookup lookup, void *localRecord, void *) {
   if (version != GENERIC_COMMAND_VERSION) return ACTIVATION_BAD_VERSION;
-  applyMasterIfMissing(*static_cast<GenericCommandLocal *>(localRecord));
+  if (!applyMasterIfMissing(*static_cast<GenericCommandLocal *>(localRecord), lookup))
+    return ACTIVATION_OK;
   keepPanelLookup(lookup);
   ensureDetailsPanelOpen();
   return ACTIVATION_OK;

@@ -5,6 +5,7 @@
 
 #include "panel/marker_panel.h"
 #include "support/allocation.h"
+#include "support/host_notice.h"
 #include "markers/marker_colours.h"
 #include "markers/marker_store.h"
 #include "support/whole_characters.h"
@@ -13,7 +14,8 @@
 #include "master/block_values.h"
 #include "master/master_callbacks.h"
 #include "master/persist_guard.h"
-#include "info_messages.h"
+#include "master/record_lines.h"
+#include "master/unread_lines.h"
 
 namespace tallymarker {
 
@@ -34,6 +36,7 @@ const char secondEntryText[] =
     "TallyMarker:  The scene holds a second TallyMarker entry; its groups were added after the "
     "groups already loaded.";
 const char secondEntryNote[] = "The second entry is removed; save the scene to keep its groups.";
+const char unreadLinesNote[] = "They are kept in the scene file where they stand.";
 
 // The writer writes an Enabled line for every enabled marker and none for a
 // disabled one, so a marker read from a block is enabled only by its
@@ -58,6 +61,21 @@ struct BlockReader {
   int unknownRecords = 0;  // open records the reader does not know
   int linesRead = 1;       // the header
   int notFiniteLine = 0;   // the block's first line with a time not finite
+  // For the places of kept records (markers/kept_records.h): the lines of
+  // the block, of the group and of the marker read so far; in the block
+  // the groups the store held before count too.
+  uint32_t places[3] = {1, 0, 0};
+  uint32_t blockPlaceOffset = 0;
+  // The record being passed over: its lines, the depth it stands at, its
+  // place there and its first line.
+  RecordLines record;
+  int recordDepth = 0;
+  uint32_t recordPlace = 0;
+  int recordLine = 0;
+  // The records that were the store's and the reused group's before.
+  uint32_t blockKeptBefore = 0;
+  uint32_t reusedKeptBefore = 0;
+  UnreadLines unread;
 };
 
 // Every line of the block up to longestBlockLine bytes is read whole.
@@ -81,6 +99,10 @@ const char *readBlockLine(const LoadState &state) {
   return skipBlanks(lineBuffer);
 }
 
+bool inStartState() {
+  return markerStore.groups.count == 1 && groupAt(markerStore, 0)->markers.count == 0;
+}
+
 // A number of the line just read; its end is never past the buffer's.
 double readLineNumber(const char *value) {
   return readNumber(value, lineBuffer + lineBufferSize - 1);
@@ -92,7 +114,7 @@ double readLineNumber(const char *value) {
 MarkerGroup *groupToRead(BlockReader &reader) {
   bool first = !reader.sawGroup;
   reader.sawGroup = true;
-  if (first && markerStore.groups.count == 1 && groupAt(markerStore, 0)->markers.count == 0) {
+  if (first && inStartState()) {
     MarkerGroup *group = groupAt(markerStore, 0);
     reader.reused = true;
     reader.reusedName = group->name;
@@ -225,23 +247,87 @@ bool opensRecord(const char *line) {
   return endsInRecordStart(line) && !isBlockKeyword(line);
 }
 
-// A record the reader does not know (a later version's, or another
-// program's) is passed over to its own closing line, so that its "}" does
-// not end the marker, group or block around it; inside it every record
-// start counts, whatever its word.
-void skipRecordLine(BlockReader &reader, const char *line) {
+// The kept records of the block, group or marker at the depth; null when
+// the load has no such holder (it ran out of memory).
+KeptRecord **keptAt(BlockReader &reader, int depth) {
+  if (depth == 1) return &markerStore.kept;
+  if (depth == 2) return reader.group != nullptr ? &reader.group->kept : nullptr;
+  return reader.marker != nullptr ? &reader.marker->kept : nullptr;
+}
+
+// The lines of a record the reader does not know (a later version's, or
+// another program's) are kept whole, with its place among the lines around
+// it, for the save to write back.  Its line is the whole line as read, its
+// leading blanks included.
+void beginRecord(BlockReader &reader) {
+  reader.unknownRecords = 1;
+  reader.recordDepth = reader.depth;
+  reader.recordPlace = reader.places[reader.depth - 1];
+  if (reader.depth == 1) reader.recordPlace += reader.blockPlaceOffset;
+  reader.recordLine = reader.linesRead;
+  if (!addRecordLine(reader.record, lineBuffer)) reader.outOfMemory = true;
+}
+
+void endRecord(BlockReader &reader) {
+  noteUnread(reader.unread, reader.recordLine, reader.linesRead);
+  KeptRecord *record = takeRecord(reader.record, reader.recordPlace);
+  KeptRecord **kept = keptAt(reader, reader.recordDepth);
+  if (record == nullptr || kept == nullptr) {
+    freeKeptAfter(record, 0);
+    reader.outOfMemory = true;
+    return;
+  }
+  appendKept(*kept, record);
+}
+
+// The record goes on to its own closing line, so that its "}" does not end
+// the marker, group or block around it; inside it every record start
+// counts, whatever its word.
+void keepRecordLine(BlockReader &reader, const char *line) {
   if (line[0] == '}')
     --reader.unknownRecords;
   else if (endsInRecordStart(line))
     ++reader.unknownRecords;
+  if (!addRecordLine(reader.record, lineBuffer)) reader.outOfMemory = true;
+  if (reader.unknownRecords == 0) endRecord(reader);
+}
+
+// A known line counts as one of its holder's lines; a Group or Marker line
+// also begins the count of the record it opens.
+void countLine(BlockReader &reader, int depth) {
+  ++reader.places[depth - 1];
+  if (reader.depth > depth) reader.places[reader.depth - 1] = 1;
+}
+
+// The records after the last line of a block, group or marker stand at its
+// end, after whatever a later edit adds there.
+void closeHolder(BlockReader &reader, int depth) {
+  KeptRecord **kept = keptAt(reader, depth);
+  if (kept == nullptr) return;
+  uint32_t lines = reader.places[depth - 1];
+  if (depth == 1) lines += reader.blockPlaceOffset;
+  KeptRecord **slot = kept;
+  KeptRecord *atEnd = nullptr;
+  while (*slot != nullptr) {
+    KeptRecord *record = *slot;
+    if (record->place != lines) {
+      slot = &record->next;
+      continue;
+    }
+    *slot = record->next;
+    record->place = keptAtEnd;
+    appendKept(atEnd, record);
+  }
+  if (atEnd != nullptr) *slot = atEnd;
 }
 
 void handleLine(BlockReader &reader, const char *line) {
-  if (reader.unknownRecords > 0) return skipRecordLine(reader, line);
+  if (reader.unknownRecords > 0) return keepRecordLine(reader, line);
   if (line[0] == '}') {
-    --reader.depth;
+    closeHolder(reader, reader.depth--);
     return;
   }
+  const int depth = reader.depth;
   bool known = true;
   if (reader.depth == 1) {
     known = readStoreLine(reader, line);
@@ -250,7 +336,34 @@ void handleLine(BlockReader &reader, const char *line) {
   } else if (reader.marker != nullptr) {
     known = readMarkerLine(reader, *reader.marker, line);
   }
-  if (!known && opensRecord(line)) ++reader.unknownRecords;
+  if (known)
+    countLine(reader, depth);
+  else if (opensRecord(line))
+    beginRecord(reader);
+}
+
+// A record the block ends inside of gets the closing lines it lacks, at the
+// indentation of its first line: written back without them, it would take
+// the block's own closing lines at the next load, and more at each save.
+void closeOpenRecord(BlockReader &reader) {
+  char closing[66];
+  std::size_t indent = 0;
+  for (; indent < sizeof closing - 2 && indent < reader.record.size; ++indent) {
+    const char c = reader.record.bytes[indent];
+    if (c != ' ' && c != '\t') break;
+    closing[indent] = c;
+  }
+  std::memcpy(closing + indent, "}", 2);
+  for (; reader.unknownRecords > 0; --reader.unknownRecords)
+    if (!addRecordLine(reader.record, closing)) reader.outOfMemory = true;
+  endRecord(reader);
+}
+
+// A block that ends inside a record, or before its own closing lines, keeps
+// what it holds.
+void endBlock(BlockReader &reader) {
+  if (reader.unknownRecords > 0) closeOpenRecord(reader);
+  for (; reader.depth > 0; --reader.depth) closeHolder(reader, reader.depth);
 }
 
 // Markers are appended in block order; each group the block filled then
@@ -279,8 +392,11 @@ void settleReusedName(BlockReader &reader) {
 }
 
 // Gives back, without allocating, what the load added: the appended groups
-// go, and the start state's group is emptied and named as before.
+// go, the start state's group is emptied and named as before, and the
+// records kept go.
 void undoLoad(BlockReader &reader) {
+  freeRecordLines(reader.record);
+  freeKeptAfter(markerStore.kept, reader.blockKeptBefore);
   for (uint32_t index = reader.firstAppended; index < markerStore.groups.count; ++index)
     freeGroup(groupAt(markerStore, index));
   markerStore.groups.count = reader.firstAppended;
@@ -289,6 +405,7 @@ void undoLoad(BlockReader &reader) {
     for (uint32_t index = 0; index < group.markers.count; ++index)
       freeMarker(markerAt(group, index));
     group.markers.count = 0;
+    freeKeptAfter(group.kept, reader.reusedKeptBefore);
     relearnMarkers(group);
     freeMemory(group.name);
     group.name = reader.reusedName;
@@ -296,15 +413,9 @@ void undoLoad(BlockReader &reader) {
   markerStore.currentGroup = reader.currentGroupBefore;
 }
 
-// A scene holds a second entry of this master when two scenes' entries
-// were pasted into one file: its groups join the store, and the entry goes
-// when the duplicate master is removed.
-void tellOfSecondEntry() {
-  if (markerStore.masterLookup == nullptr) return;
-  auto *messages = static_cast<InfoMessages *>(
-      markerStore.masterLookup(INFO_MESSAGES_GLOBAL, GLOBAL_USE_TRANSIENT));
-  if (messages == nullptr || messages->showError == nullptr) return;
-  messages->showError(secondEntryText, secondEntryNote);
+// A notice of the load, which the host shows beside the scene it loads.
+void showNotice(const char *text, const char *note) {
+  showHostNotice(markerStore.masterLookup, text, note);
 }
 
 }  // namespace
@@ -327,11 +438,17 @@ const char *loadInstance(void *, const LoadState *state) {
   BlockReader reader;
   reader.firstAppended = markerStore.groups.count;
   reader.currentGroupBefore = markerStore.currentGroup;
+  reader.blockKeptBefore = keptCount(markerStore.kept);
+  if (!inStartState())
+    reader.blockPlaceOffset = reader.firstAppended;
+  else
+    reader.reusedKeptBefore = keptCount(groupAt(markerStore, 0)->kept);
   while (reader.depth > 0 && reader.notFiniteLine == 0 &&
          (line = readBlockLine(*state)) != nullptr) {
     ++reader.linesRead;
     handleLine(reader, line);
   }
+  endBlock(reader);
   if (reader.outOfMemory || reader.notFiniteLine != 0) {
     undoLoad(reader);
     if (reader.outOfMemory) return outOfMemoryText;
@@ -343,7 +460,11 @@ const char *loadInstance(void *, const LoadState *state) {
   }
   settleReusedName(reader);
   sortLoadedGroups(reader);
-  if (markerStore.InstanceCount > 1 && !reader.reused) tellOfSecondEntry();
+  // A scene holds a second entry of this master when two scenes' entries
+  // were pasted into one file: its groups join the store, and the entry
+  // goes when the duplicate master is removed.
+  if (markerStore.InstanceCount > 1 && !reader.reused) showNotice(secondEntryText, secondEntryNote);
+  if (reader.unread.count > 0) showNotice(unreadLinesText(reader.unread), unreadLinesNote);
   showCurrentGroup();
   return nullptr;
 }

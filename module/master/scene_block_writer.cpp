@@ -81,31 +81,93 @@ void writeSeconds(const SaveState &state, std::string_view prefix, double second
   writeValue(state, prefix, text, static_cast<std::size_t>(length));
 }
 
+// Writes the kept records of a block, group or marker among its lines
+// (markers/kept_records.h): after each of its lines, those that stood after
+// as many of them.
+class KeptLines {
+ public:
+  KeptLines(const SaveState &state, const KeptRecord *kept) : state_(state), next_(kept) {}
+  void wrote() {
+    ++written_;
+    if (next_ != nullptr) writeUpTo(written_);
+  }
+  void end() {
+    if (next_ != nullptr) writeUpTo(keptAtEnd);
+  }
+
+ private:
+  void writeUpTo(uint32_t place) {
+    for (; next_ != nullptr && next_->place <= place; next_ = next_->next) writeRecord(*next_);
+  }
+  void writeRecord(const KeptRecord &record) {
+    const char *line = record.lines;
+    const char *end = record.lines + record.size;
+    while (line < end) {
+      const char *lineEnd =
+          static_cast<const char *>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+      writeBytes(state_, line, static_cast<std::size_t>(lineEnd - line));
+      line = lineEnd + 1;
+    }
+  }
+
+  const SaveState &state_;
+  const KeptRecord *next_;
+  uint32_t written_ = 0;
+};
+
 // The colour, length and note follow the lines every reader of the block
 // knows, each only when set, so a marker without them is written as before.
-void writeDetails(const SaveState &state, const Marker &marker) {
-  if (const char *colour = markerColourName(marker.colour))
+void writeDetails(const SaveState &state, const Marker &marker, KeptLines &kept) {
+  if (const char *colour = markerColourName(marker.colour)) {
     writeValue(state, "      Colour ", colour, std::strlen(colour));
-  if (marker.length != 0) writeSeconds(state, "      Length ", marker.length);
-  if (marker.note != nullptr) writeName(state, "      Note ", marker.note);
+    kept.wrote();
+  }
+  if (marker.length != 0) {
+    writeSeconds(state, "      Length ", marker.length);
+    kept.wrote();
+  }
+  if (marker.note != nullptr) {
+    writeName(state, "      Note ", marker.note);
+    kept.wrote();
+  }
 }
 
 void writeMarker(const SaveState &state, const Marker &marker) {
+  KeptLines kept(state, marker.kept);
   writeText(state, "    Marker {");
-  if (marker.name != nullptr) writeName(state, "      Name ", marker.name);
-  if (marker.key != 0) writeInteger(state, "      Key ", marker.key);
+  kept.wrote();
+  if (marker.name != nullptr) {
+    writeName(state, "      Name ", marker.name);
+    kept.wrote();
+  }
+  if (marker.key != 0) {
+    writeInteger(state, "      Key ", marker.key);
+    kept.wrote();
+  }
   writeSeconds(state, "      Time ", marker.time);
-  if (marker.enabled == 1) writeText(state, "      Enabled");
-  writeDetails(state, marker);
+  kept.wrote();
+  if (marker.enabled == 1) {
+    writeText(state, "      Enabled");
+    kept.wrote();
+  }
+  writeDetails(state, marker, kept);
+  kept.end();
   writeText(state, "    }");
 }
 
 void writeGroup(const SaveState &state, const MarkerGroup &group) {
+  KeptLines kept(state, group.kept);
   writeText(state, "  Group {");
-  if (group.name != nullptr) writeName(state, "    Name ", group.name);
+  kept.wrote();
+  if (group.name != nullptr) {
+    writeName(state, "    Name ", group.name);
+    kept.wrote();
+  }
   for (uint32_t index = 0; index < group.markers.count; ++index) {
     writeMarker(state, *markerAt(group, index));
+    kept.wrote();
   }
+  kept.end();
   writeText(state, "  }");
 }
 
@@ -114,11 +176,16 @@ void writeGroup(const SaveState &state, const MarkerGroup &group) {
 const char *saveInstance(void *, const SaveState *state) {
   if (state == nullptr || state->writeLine == nullptr) return nullptr;
   if (!beginPersist(markerStore, PersistKind::save)) return nullptr;
+  KeptLines kept(*state, markerStore.kept);
   writeText(*state, "TallyMarker 1 {");
+  kept.wrote();
   for (uint32_t index = 0; index < markerStore.groups.count; ++index) {
     writeGroup(*state, *groupAt(markerStore, index));
+    kept.wrote();
   }
   writeInteger(*state, "  CurrentGroup ", static_cast<int>(markerStore.currentGroup));
+  kept.wrote();
+  kept.end();
   writeText(*state, "}");
   return nullptr;
 }

@@ -3,8 +3,9 @@
 namespace tallyhost {
 
 void Host::showError(const std::string &text) {
-  logLine("Error: " + text);
-  if (errorHandler) errorHandler(text);
+  const std::string shown = state_->loadingEntry + text;
+  logLine("Error: " + shown);
+  if (errorHandler) errorHandler(shown);
 }
 
 bool Host::confirmYesNo(const std::string &title, const std::string &text) {

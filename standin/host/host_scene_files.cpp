@@ -47,20 +47,25 @@ void Host::State::applySettings(const SceneSettings &settings) {
   interface.currentTime = settings[SceneSetting::CurrentFrame] / scene.framesPerSecond;
 }
 
-bool Host::State::writeScene(TextOutput &out, std::string &reason) {
+bool Host::State::writeScene(TextOutput &out, std::string &reason, SavedBlocks *saved) {
   std::vector<EntryOutput> entries(document.masters().size());
   std::vector<AddedMaster> added;
   for (std::size_t entry = 0; entry < entries.size(); ++entry)
     if (appliedEntries[entry]) entries[entry].action = EntryOutput::Action::Drop;
-  for (const MasterPtr &master : masters) {
-    BlockSource source = [this, master](BlockLines &lines, std::string &failure) {
-      return saveInto(master, lines, failure);
-    };
+  const auto place = [&](const MasterPtr &master, SavedBlock body, BlockSource source) {
     if (master->entry < 0)
-      added.push_back({master->serverName, {}, std::move(source)});
+      added.push_back({master->serverName, std::move(body), std::move(source)});
     else
-      entries[static_cast<std::size_t>(master->entry)] = {
-          EntryOutput::Action::Replace, {}, std::move(source)};
+      entries[static_cast<std::size_t>(master->entry)] = {EntryOutput::Action::Replace,
+                                                          std::move(body), std::move(source)};
+  };
+  if (saved != nullptr) {
+    for (auto &[master, body] : *saved) place(master, std::move(body), {});
+  } else {
+    for (const MasterPtr &master : masters)
+      place(master, {}, [this, master](BlockLines &lines, std::string &failure) {
+        return saveInto(master, lines, failure);
+      });
   }
   return document.write(settingsNow(), entries, added, out, reason);
 }
@@ -78,6 +83,23 @@ bool Host::State::saveInto(const MasterPtr &master, BlockLines &lines, std::stri
   return false;
 }
 
+bool Host::State::checkedBlocks(SavedBlocks &blocks, const std::string &path, std::string &error) {
+  for (const MasterPtr &master : masters) {
+    TextOutput text;
+    LineOutput out(text, "\n");
+    BlockLines lines(out);
+    std::string reason;
+    if (!saveInto(master, lines, reason)) {
+      error = echoed(path) + ": cannot be written: " + reason;
+      return false;
+    }
+    SavedBlock block{text.take()};
+    if (!owner.savedBlockCheck(master->serverName, block.text, error)) return false;
+    blocks.emplace_back(master, std::move(block));
+  }
+  return true;
+}
+
 bool Host::loadScene(const std::string &path, std::string &error) {
   std::string bytes;
   FileStamp stamp;
@@ -85,30 +107,39 @@ bool Host::loadScene(const std::string &path, std::string &error) {
     showError(error);
     return false;
   }
+  return state_->loadDocument(std::move(bytes), path, stamp, error);
+}
+
+bool Host::loadSceneText(std::string bytes, const std::string &shownPath, std::string &error) {
+  return state_->loadDocument(std::move(bytes), shownPath, std::nullopt, error);
+}
+
+bool Host::State::loadDocument(std::string bytes, const std::string &path,
+                               const std::optional<FileStamp> &stamp, std::string &error) {
   std::string reason;
-  auto document = SceneDocument::parse(std::move(bytes), reason);
-  if (!document) {
+  auto parsed = SceneDocument::parse(std::move(bytes), reason);
+  if (!parsed) {
     error = echoed(path) + ": " + reason;
-    showError(error);
+    owner.showError(error);
     return false;
   }
-  clearScene();
-  state_->document = std::move(*document);
-  state_->scenePath = path;
-  state_->sceneStamp = stamp;
-  state_->applySettings(state_->document.settings());
-  for (const std::string &problem : state_->document.problems())
-    showError(echoed(path) + ": " + problem);
-  const auto &entries = state_->document.masters();
-  state_->appliedEntries.assign(entries.size(), false);
+  owner.clearScene();
+  document = std::move(*parsed);
+  scenePath = stamp ? path : std::string();
+  sceneStamp = stamp;
+  applySettings(document.settings());
+  for (const std::string &problem : document.problems())
+    owner.showError(echoed(path) + ": " + problem);
+  const auto &entries = document.masters();
+  appliedEntries.assign(entries.size(), false);
   for (std::size_t entry = 0; entry < entries.size(); ++entry)
-    state_->appliedEntries[entry] = state_->applyEntry(entry, path);
-  state_->document.forgetReadBlocks(state_->appliedEntries);
+    appliedEntries[entry] = applyEntry(entry, path);
+  document.forgetReadBlocks(appliedEntries);
   // As after a command: every master gets its event, so it can tidy the
   // scene (remove its duplicates) before anything else happens.
-  for (const MasterPtr &master : state_->masters)
-    requestInstanceUpdate("MasterHandler", master->instance);
-  state_->deliverUpdates();
+  for (const MasterPtr &master : masters)
+    owner.requestInstanceUpdate("MasterHandler", master->instance);
+  deliverUpdates();
   return true;
 }
 
@@ -124,7 +155,7 @@ bool Host::State::applyEntry(std::size_t entry, const std::string &path) {
   }
   master->entry = static_cast<int>(entry);
   std::size_t readTo = 0;
-  if (loadBlock(master, read.body, refusal, readTo)) {
+  if (loadEntryBlock(master, read.body, where, refusal, readTo)) {
     keepUnreadLines(entry, readTo, where);
     return true;
   }
@@ -137,10 +168,20 @@ bool Host::State::applyEntry(std::size_t entry, const std::string &path) {
   return false;
 }
 
+// What the master shows while it loads is about its entry, and names it.
+bool Host::State::loadEntryBlock(const MasterPtr &master, const LineRun &body,
+                                 const std::string &where, std::string &error,
+                                 std::size_t &readTo) {
+  struct EntryMessages {
+    std::string &prefix;
+    ~EntryMessages() { prefix.clear(); }
+  } messages{loadingEntry = where};
+  return loadBlock(master, body, error, readTo);
+}
+
 // Lines after those the master read (past its block's end) are no one's to
 // drop: they stay where they stand, and the user is told once.
-void Host::State::keepUnreadLines(std::size_t entry, std::size_t readTo,
-                                  const std::string &where) {
+void Host::State::keepUnreadLines(std::size_t entry, std::size_t readTo, const std::string &where) {
   const MasterEntry &read = document.masters()[entry];
   const std::string_view body = read.body.text();
   if (readTo >= body.size()) return;
@@ -156,9 +197,9 @@ void Host::State::keepUnreadLines(std::size_t entry, std::size_t readTo,
   int first = read.lineNumber + 1;
   for (std::size_t at = 0; at < readTo && read.body.next(at, line);) ++first;
   const int last = first + count - 1;
-  const std::string lines = count == 1 ? "line " + std::to_string(first)
-                                       : "lines " + std::to_string(first) + " to " +
-                                             std::to_string(last);
+  const std::string lines = count == 1
+                                ? "line " + std::to_string(first)
+                                : "lines " + std::to_string(first) + " to " + std::to_string(last);
   owner.showError(where + read.serverName + " did not read " + lines + " of its entry / " +
                   (count == 1 ? "It is" : "They are") +
                   " kept in the scene file where they stand.");
@@ -188,18 +229,22 @@ bool Host::saveSceneOver(const std::string &path, const FileStamp &unchangedSinc
 
 bool Host::State::saveTo(const std::string &path, const FileStamp *unchangedSince,
                          std::string &error) {
-  const FileContent content = [this](TextOutput &out, std::string &reason) {
-    return writeScene(out, reason);
+  // An owner's check sees every block whole, before the file is written.
+  const bool checked = static_cast<bool>(owner.savedBlockCheck);
+  SavedBlocks blocks;
+  const FileContent content = [&](TextOutput &out, std::string &reason) {
+    return writeScene(out, reason, checked ? &blocks : nullptr);
   };
   FileStamp written;
   // Events the masters ask for while they save wait until the file is
   // replaced, so that it holds the scene as it stood when the save began.
   ModuleCall call(*this);
   try {
+    if (checked && !checkedBlocks(blocks, path, error)) return false;
     if (!writeWholeFile(path, sceneFile, content, error, unchangedSince, &written)) return false;
   } catch (const std::bad_alloc &) {
-    error = "out of memory while the scene was put together; " + echoed(path) +
-            " is left as it was";
+    error =
+        "out of memory while the scene was put together; " + echoed(path) + " is left as it was";
     return false;
   }
   scenePath = path;

@@ -74,7 +74,14 @@ struct Host::State {
   // offset in body after the last line the master read.
   bool loadBlock(const MasterPtr &master, const LineRun &body, std::string &error,
                  std::size_t &readTo);
+  // The same with every message the master shows meanwhile beginning with where.
+  bool loadEntryBlock(const MasterPtr &master, const LineRun &body, const std::string &where,
+                      std::string &error, std::size_t &readTo);
 
+  // The scene of the file's bytes, read from path (a file of that stamp, or
+  // none: the scene then has no file); errors are shown, naming the path.
+  bool loadDocument(std::string bytes, const std::string &path,
+                    const std::optional<FileStamp> &stamp, std::string &error);
   // Applies and loads the master of a document entry read from path; false
   // when the entry stays as it was read (its server is missing, or its
   // master refused it).  Errors are shown, naming the entry's line.
@@ -84,11 +91,16 @@ struct Host::State {
   // Scene values in the form the scene file holds them.
   SceneSettings settingsNow() const;
   void applySettings(const SceneSettings &settings);
+  // Masters' blocks from one save pass, each beside its master.
+  using SavedBlocks = std::vector<std::pair<MasterPtr, SavedBlock>>;
   // The scene file's bytes into out, each master's block written as the
-  // writer reaches its entry; false with the reason when a master's save
-  // fails.
-  bool writeScene(TextOutput &out, std::string &reason);
+  // writer reaches its entry, or taken from `saved` when the owner's check
+  // has seen them; false with the reason when a master's save fails.
+  bool writeScene(TextOutput &out, std::string &reason, SavedBlocks *saved);
   bool saveInto(const MasterPtr &master, BlockLines &lines, std::string &reason);
+  // Every master's block, each shown whole to the owner's savedBlockCheck;
+  // false with the error of a master's save or the check's refusal.
+  bool checkedBlocks(SavedBlocks &blocks, const std::string &path, std::string &error);
   bool saveTo(const std::string &path, const FileStamp *unchangedSince, std::string &error);
 
   Host &owner;
@@ -110,6 +122,9 @@ struct Host::State {
   // an entry unless a running master writes it.
   std::vector<bool> appliedEntries;
   std::string scenePath;
+  // While a master loads its entry: the file and line of that entry, which
+  // begin every message the master shows meanwhile.
+  std::string loadingEntry;
   // The scene file as last loaded or saved: a save over it checks that no
   // other program has written it since.
   std::optional<FileStamp> sceneStamp;

@@ -152,10 +152,13 @@ struct Reader {
       --depth;
       return;
     }
-    const bool known = depth == 1 ? storeLine(line, number)
+    const bool known = depth == 1   ? storeLine(line, number)
                        : depth == 2 ? groupLine(line, number)
                                     : markerLine(line);
-    if (!known && opensRecord(line)) ++unknownRecords;
+    if (!known && opensRecord(line)) {
+      ++unknownRecords;
+      if (markers.firstRecordLine == 0) markers.firstRecordLine = number;
+    }
   }
 };
 

@@ -5,7 +5,8 @@
 // beginning with "}" closes a group or marker, and the "{" that ends a line
 // of a keyword is not looked at, so a name may end in either brace.  Lines
 // the module would pass over are passed over, and so is a record of a word
-// the block does not use ("Extra {" to its own closing line).
+// the block does not use ("Extra {" to its own closing line), which the
+// module keeps and this reader only notes.
 #pragma once
 
 #include <string>

@@ -1,10 +1,10 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 
 #include "file_replacement.h"
@@ -47,15 +47,30 @@ bool closeFile(int file) {
   return _close(file) == 0;
 }
 
+// The file's identity is its volume's serial number and its index on the
+// volume, as the inode and device are on POSIX: a file another program
+// wrote and renamed over it is another file, even at the same size and
+// time.  A folder is no file here.
 std::optional<FileStamp> stampOfFile(const fs::path &file) {
-  std::error_code failure;
-  const auto size = fs::file_size(file, failure);
-  if (failure) return std::nullopt;
-  const auto modified = fs::last_write_time(file, failure).time_since_epoch();
-  if (failure) return std::nullopt;
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(modified);
-  const auto rest = std::chrono::duration_cast<std::chrono::nanoseconds>(modified - seconds);
-  return FileStamp{size, seconds.count(), rest.count(), 0, 0};
+  const HANDLE handle = CreateFileW(file.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION information{};
+  const bool read = GetFileInformationByHandle(handle, &information) != 0;
+  CloseHandle(handle);
+  if (!read || (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::nullopt;
+  const auto joined = [](DWORD high, DWORD low) {
+    return (static_cast<std::uint64_t>(high) << 32) | low;
+  };
+  // Written in 100-nanosecond ticks.
+  const std::uint64_t ticks =
+      joined(information.ftLastWriteTime.dwHighDateTime, information.ftLastWriteTime.dwLowDateTime);
+  return FileStamp{joined(information.nFileSizeHigh, information.nFileSizeLow),
+                   static_cast<std::int64_t>(ticks / 10'000'000),
+                   static_cast<std::int64_t>(ticks % 10'000'000) * 100,
+                   joined(information.nFileIndexHigh, information.nFileIndexLow),
+                   information.dwVolumeSerialNumber};
 }
 
 bool replaceFile(const fs::path &target, const std::string &shown, const FileContent &content,
@@ -68,6 +83,11 @@ bool replaceFile(const fs::path &target, const std::string &shown, const FileCon
     return cannot(refusal);
   fs::path temporary;
   const int file = createScratch(folderOf(target), 0, temporary);
+  // The read-only attribute of a folder does not keep files out of it (the
+  // system sets it on folders it customises), so whether the folder may be
+  // written is told by making the new file there.
+  if (file < 0 && errno == EACCES)
+    return cannot("its folder: " + std::string(std::strerror(errno)));
   if (file < 0) return cannot(std::strerror(errno));
   ScratchFile scratch;
   scratch.adopt(std::move(temporary));

@@ -279,6 +279,15 @@ Canvas Toolkit::panelPicture(PanelId panel) const {
 }
 
 Canvas Toolkit::screenPicture() const {
+  const ToolkitCore &core = state_->core;
+  Canvas screen;
+  resetCanvas(screen, core.metrics.screenWidth, core.metrics.screenHeight, look::desktop);
+  Painter painter(screen);
+  paintScreen(painter);
+  return screen;
+}
+
+void Toolkit::paintScreen(Painter &painter) const {
   ToolkitCore &core = state_->core;
   BusyScope busy(core);
   std::vector<PanelRecord *> open;
@@ -288,14 +297,12 @@ Canvas Toolkit::screenPicture() const {
   std::sort(open.begin(), open.end(), [](const PanelRecord *a, const PanelRecord *b) {
     return a->stackingOrder < b->stackingOrder;
   });
-  Canvas screen;
-  resetCanvas(screen, core.metrics.screenWidth, core.metrics.screenHeight, look::desktop);
-  Painter painter(screen);
+  const ClipScope screen(painter, {0, 0, core.metrics.screenWidth, core.metrics.screenHeight});
+  painter.fill({0, 0, core.metrics.screenWidth, core.metrics.screenHeight}, look::desktop);
   for (PanelRecord *panel : open) {
     repaintIfDirty(*panel);
     if (panel->alive && panel->isOpen) paintWindow(painter, *panel);
   }
-  return screen;
 }
 
 bool Toolkit::writePng(const Canvas &canvas, const std::string &path, std::string &error) const {

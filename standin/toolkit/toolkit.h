@@ -31,6 +31,8 @@
 
 namespace tallytoolkit {
 
+class Painter;
+
 struct Canvas {
   int width = 0;
   int height = 0;
@@ -97,6 +99,9 @@ class Toolkit {
   // Pictures.
   Canvas panelPicture(PanelId panel) const;
   Canvas screenPicture() const;  // every open panel at its position, as windows
+  // The same painted over the painter's canvas from its top left corner,
+  // within its clip: a caller that shows the screen needs no copy of it.
+  void paintScreen(Painter &painter) const;
   bool writePng(const Canvas &canvas, const std::string &path, std::string &error) const;
 
   // handlePanel(panel, 1) calls this and returns when the panel is closed; when

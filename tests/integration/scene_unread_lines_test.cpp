@@ -1,6 +1,6 @@
 // Lines of the master's entry that the module did not read (after the end
-// of its block) are kept where they stand by every save, and the load says
-// once which they are.
+// of its block, or a record inside it that it does not know) are kept where
+// they stand by every save, and the load says once which they are.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 struct Case {
   const char *name;
   std::string original;
-  std::string saved;  // after marking the current time (0 s) with key 3
-  const char *unread;  // the lines the load names, or none
+  std::string saved;   // after marking the current time (0 s) with key 3
+  const char *unread;  // what the load says of the lines it did not read, or none
 };
 
 const std::string top = "LWSC\n3\n\nFirstFrame 1\nLastFrame 60\nFramesPerSecond 24\n";
@@ -36,23 +36,28 @@ const Case cases[] = {
          "LoadObjectLayer 1 10000000 cube.lwo\nShowObject 7 -1\nPreviewFirstFrame 5\n",
      top + header + defaultGroup + markedAt0 + markerAt1 + blockEnd + "EndPlugin\n" +
          "LoadObjectLayer 1 10000000 cube.lwo\nShowObject 7 -1\nPreviewFirstFrame 5\n",
-     "lines 18 to 20"},
+     "did not read lines 18 to 20 of its entry"},
     {"stray closing brace",
      top + header + defaultGroup + markerAt1 + "  }\n}\n  Group {\n    Name Late\n" + markerAt1 +
          "  }\n}\nEndPlugin\n",
-     top + header + defaultGroup + markedAt0 + markerAt1 + blockEnd +
-         "  Group {\n    Name Late\n" + markerAt1 + "  }\n}\nEndPlugin\n",
-     "lines 17 to 24"},
+     top + header + defaultGroup + markedAt0 + markerAt1 + blockEnd + "  Group {\n    Name Late\n" +
+         markerAt1 + "  }\n}\nEndPlugin\n",
+     "did not read lines 17 to 24 of its entry"},
     {"nested record",
-     top + header + defaultGroup + "    Marker {\n      Time 1\n      Extra {\n        Hue 3\n"
-         "      }\n      Enabled\n    }\n" + markerAt1 + blockEnd + "EndPlugin\n",
-     top + header + defaultGroup + markedAt0 + markerAt1 + markerAt1 + blockEnd + "EndPlugin\n",
-     nullptr},
+     top + header + defaultGroup +
+         "    Marker {\n      Time 1\n      Extra {\n        Hue 3\n"
+         "      }\n      Enabled\n    }\n" +
+         markerAt1 + blockEnd + "EndPlugin\n",
+     top + header + defaultGroup + markedAt0 +
+         "    Marker {\n      Time 1\n      Extra {\n"
+         "        Hue 3\n      }\n      Enabled\n    }\n" +
+         markerAt1 + blockEnd + "EndPlugin\n",
+     "line 7: TallyMarker did not read lines 6 to 8 of its block / They are kept in the scene "
+     "file where they stand."},
     {"lone carriage return",
      top + header + defaultGroup + "    Marker {\n      Time 1\r      Enabled\n    }\n" + blockEnd +
          "EndPlugin\n",
-     top + header + defaultGroup + markedAt0 + markerAt1 + blockEnd + "EndPlugin\n",
-     nullptr},
+     top + header + defaultGroup + markedAt0 + markerAt1 + blockEnd + "EndPlugin\n", nullptr},
 };
 
 std::string contents(const fs::path &path) {
@@ -65,9 +70,8 @@ std::string contents(const fs::path &path) {
 class SceneUnreadLines : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
-    path = fs::temp_directory_path() /
-           ("scene_unread_lines_" + std::to_string(::getpid()) + "_" + testName(GetParam().name) +
-            ".lws");
+    path = fs::temp_directory_path() / ("scene_unread_lines_" + std::to_string(::getpid()) + "_" +
+                                        testName(GetParam().name) + ".lws");
   }
   void TearDown() override { fs::remove(path); }
 
@@ -79,7 +83,7 @@ class SceneUnreadLines : public ::testing::TestWithParam<Case> {
     EXPECT_TRUE(mh.host.loadScene(path.string(), error)) << error;
     const int notices = mh.countLog("did not read", since);
     if (const char *unread = GetParam().unread) {
-      EXPECT_EQ(mh.countLog(std::string("did not read ") + unread + " of its entry", since), 1);
+      EXPECT_EQ(mh.countLog(unread, since), 1);
     }
     mh.run("RX-D_MarkFrameAs3");
     EXPECT_TRUE(mh.host.saveScene(error)) << error;

@@ -30,8 +30,9 @@ TEST_F(ListCheck, CheckReportsByLineAndFails) {
 TEST_F(ListCheck, CheckReportsARefusedBlockAndPassesACleanOne) {
   const ProgramResult refused = run("check refused.lws");
   EXPECT_EQ(refused.status, 1);
-  EXPECT_TRUE(contains(refused.out, "refused.lws: line 6: TallyMarker Load Error:  Unsupported "
-                                    "Version; aborting load."))
+  EXPECT_TRUE(contains(refused.out,
+                       "refused.lws: line 6: TallyMarker Load Error:  Unsupported "
+                       "Version; aborting load."))
       << refused.out;
   const ProgramResult clean = run("check scene.lws");
   EXPECT_EQ(clean.status, 0) << clean.out;
@@ -55,6 +56,35 @@ TEST_F(ListCheck, CheckReportsLinesTheMasterDidNotRead) {
   write("off.csv", "time,name\n1,On\n");
   EXPECT_NE(run("import stray.lws off.csv --from csv --in-place").status, 0);
   EXPECT_EQ(read("stray.lws"), scene);
+}
+
+// A record inside the block that the module keeps without reading it (a
+// later version's): check names its lines, and an import, whose new block
+// is written from the markers alone and would drop it, refuses the scene.
+TEST_F(ListCheck, CheckReportsRecordsKeptUnreadWhichImportRefusesToDrop) {
+  const std::string scene =
+      "LWSC\n3\n\nPlugin MasterHandler 1 RX-D_TallyMarker\nTallyMarker 1 {\n  Group {\n"
+      "    Name Default\n    Marker {\n      Time 1\n      Extra {\n        Hue 3\n"
+      "      }\n    }\n  }\n  CurrentGroup 0\n}\nEndPlugin\n";
+  write("records.lws", scene);
+  const ProgramResult checked = run("check records.lws");
+  EXPECT_EQ(checked.status, 1);
+  EXPECT_TRUE(contains(checked.out,
+                       "records.lws: line 4: TallyMarker did not read lines 6 to 8 of its block "
+                       "/ They are kept in the scene file where they stand.\n"))
+      << checked.out;
+  write("more.csv", "time,name\n2,More\n");
+  for (const char *target : {"--in-place", "-o out.lws"}) {
+    const ProgramResult imported = run(
+        std::string("import records.lws more.csv --from csv --group Default --merge ") + target);
+    EXPECT_NE(imported.status, 0) << target;
+    EXPECT_TRUE(contains(imported.err,
+                         "records.lws: the master's block holds records that "
+                         "tallymarker does not read"))
+        << imported.err;
+  }
+  EXPECT_EQ(read("records.lws"), scene);
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.lws"));
 }
 
 // A time that is not finite: the module refuses the block, and list, export
@@ -94,13 +124,15 @@ TEST_F(ListCheck, EdlWarnsOfEachMarkerBetweenFramesUnlessRounding) {
   output("import empty.lws off.csv --from csv --group Off -o off.lws");
   const ProgramResult warned = run("export off.lws --to edl --group Off");
   EXPECT_EQ(warned.status, 0);
-  EXPECT_TRUE(contains(warned.err, "marker \"Off\" at 0.51 s is not on a whole frame: written at "
-                                   "frame 12"))
+  EXPECT_TRUE(contains(warned.err,
+                       "marker \"Off\" at 0.51 s is not on a whole frame: written at "
+                       "frame 12"))
       << warned.err;
   EXPECT_TRUE(contains(warned.err, "\"Off too\""));
   EXPECT_FALSE(contains(warned.err, "\"On\""));
-  EXPECT_TRUE(contains(warned.out, "01:00:00:12 01:00:00:13 01:00:00:12 01:00:00:13\n |C:ResolveColorBlue "
-                                   "|M:Off |D:1\n"))
+  EXPECT_TRUE(contains(warned.out,
+                       "01:00:00:12 01:00:00:13 01:00:00:12 01:00:00:13\n |C:ResolveColorBlue "
+                       "|M:Off |D:1\n"))
       << warned.out;
   const ProgramResult rounded = run("export off.lws --to edl --group Off --round");
   EXPECT_EQ(rounded.err, "");
@@ -129,9 +161,11 @@ TEST_F(ListCheck, EdlExportTakesTheTimelinesRate) {
   const std::string list = output(
       "export scene.lws --to edl --group \"Lip sync\" --fps 25 --round "
       "--start-timecode 00:00:00:00");
-  EXPECT_TRUE(contains(list, "00:00:01:13 00:00:01:14 00:00:01:13 00:00:01:14\n |C:ResolveColorBlue |M:Hello"))
+  EXPECT_TRUE(contains(
+      list, "00:00:01:13 00:00:01:14 00:00:01:13 00:00:01:14\n |C:ResolveColorBlue |M:Hello"))
       << list;
-  EXPECT_TRUE(contains(list, "00:00:02:13 00:00:02:14 00:00:02:13 00:00:02:14\n |C:ResolveColorBlue |M:World"))
+  EXPECT_TRUE(contains(
+      list, "00:00:02:13 00:00:02:14 00:00:02:13 00:00:02:14\n |C:ResolveColorBlue |M:World"))
       << list;
 }
 

@@ -68,12 +68,7 @@ TEST_F(SceneBlockReaderTest, HeaderErrorsLeaveTheStoreUnchanged) {
 // Each allocation of the load fails in turn, into the start state and into
 // a store that already holds markers: the load reads the whole block or
 // says it ran out of memory and leaves the store as it was.
-TEST_F(SceneBlockReaderTest, ALoadThatRunsOutOfMemoryLeavesTheStoreAsItWas) {
-  const Lines block = {"TallyMarker 1 {", "  Group {",     "    Name Dialogue", "    Marker {",
-                       "      Name Take 1", "      Key 2", "      Time 1.5",  "      Enabled",
-                       "    }",             "    Marker {", "      Time 0.5",  "    }",
-                       "  }",               "  Group {",   "    Name Music",   "  }",
-                       "  CurrentGroup 1",  "}"};
+void expectFailedLoadsLeaveTheStore(const Lines &block) {
   const std::function<void()> setUps[] = {
       [] {},
       [] {
@@ -107,14 +102,97 @@ TEST_F(SceneBlockReaderTest, ALoadThatRunsOutOfMemoryLeavesTheStoreAsItWas) {
   }
 }
 
+TEST_F(SceneBlockReaderTest, ALoadThatRunsOutOfMemoryLeavesTheStoreAsItWas) {
+  expectFailedLoadsLeaveTheStore(
+      {"TallyMarker 1 {", "  Group {", "    Name Dialogue", "    Marker {", "      Name Take 1",
+       "      Key 2", "      Time 1.5", "      Enabled", "    }", "    Marker {", "      Time 0.5",
+       "    }", "  }", "  Group {", "    Name Music", "  }", "  CurrentGroup 1", "}"});
+}
+
+// The same when the block holds records the reader keeps without reading.
+TEST_F(SceneBlockReaderTest, ALoadThatRunsOutOfMemoryKeepingRecordsLeavesTheStoreAsItWas) {
+  expectFailedLoadsLeaveTheStore(
+      {"TallyMarker 1 {",  "  Layout {",        "    Width 3",   "  }",
+       "  Group {",        "    Name Dialogue", "    Filter {",  "    }",
+       "    Marker {",     "      Time 1.5",    "      Extra {", "        Inner {",
+       "        }",        "      }",           "    }",         "  }",
+       "  CurrentGroup 0", "  Settings {",      "  }",           "}"});
+}
+
+// Records the reader does not know are written back by the writer where
+// they stood, line for line: in the block, in a group and in a marker, at
+// the start, between lines and at the end, nested or not; also a record
+// that the block ends inside of (closed, so that it cannot take the
+// block's own closing lines at the next load), and the records of a block
+// read after another block's groups.
+TEST_F(SceneBlockReaderTest, UnknownRecordsAreWrittenBackWhereTheyStood) {
+  const Lines first = {"TallyMarker 1 {",
+                       "  Layout {",
+                       "    Width 3",
+                       "  }",
+                       "  Group {",
+                       "    Filter {",
+                       "    }",
+                       "    Name G",
+                       "    Marker {",
+                       "      Name A",
+                       "\tOdd  {",
+                       "  }  ",
+                       "      Time 1",
+                       "      Enabled",
+                       "      Extra {",
+                       "        Inner {",
+                       "        }",
+                       "      }",
+                       "    }",
+                       "    Gap {",
+                       "    }",
+                       "    Marker {",
+                       "      Time 2",
+                       "      Enabled",
+                       "    }",
+                       "    Tail {",
+                       "    }",
+                       "  }",
+                       "  Between {",
+                       "  }",
+                       "  Group {",
+                       "    Name H",
+                       "  }",
+                       "  CurrentGroup 1",
+                       "  Settings {",
+                       "    On",
+                       "  }",
+                       "}"};
+  ASSERT_EQ(loadBlock(first), nullptr);
+  EXPECT_EQ(saveBlock(), first);
+  expectStoreSound();
+  // A second block's records follow the first block's groups.
+  ASSERT_EQ(loadBlock({"TallyMarker 1 {", "  Group {", "    Name Late", "    Marker {",
+                       "      Time 3", "      Enabled", "    }", "  }", "  After {", "  }",
+                       "  CurrentGroup 0", "  Open {", "    Line"}),
+            nullptr);
+  Lines both(first.begin(), first.end() - 5);
+  for (const char *line : {"  Group {", "    Name Late", "    Marker {", "      Time 3",
+                           "      Enabled", "    }", "  }", "  After {", "  }", "  CurrentGroup 1",
+                           "  Settings {", "    On", "  }", "  Open {", "    Line", "  }", "}"})
+    both.emplace_back(line);
+  EXPECT_EQ(saveBlock(), both);
+  expectStoreSound();
+  // Read again, the block is written as it stands.
+  testing::resetStore();
+  ASSERT_EQ(loadBlock(both), nullptr);
+  EXPECT_EQ(saveBlock(), both);
+}
+
 TEST_F(SceneBlockReaderTest, ATimeThatIsNotFiniteRefusesTheBlock) {
   for (const char *time : {"1e400", "-1e999", "nan", "inf", "-INFINITY"}) {
     testing::resetStore();
     addMarker(current(markerStore), 2, 1, "Kept");
     const Lines before = saveBlock();
-    const char *error = loadBlock({"TallyMarker 1 {", "  Group {", "    Marker {", "      Time 1",
-                                   "    }", "    Marker {", std::string("      Time ") + time,
-                                   "    }", "  }", "}"});
+    const char *error =
+        loadBlock({"TallyMarker 1 {", "  Group {", "    Marker {", "      Time 1", "    }",
+                   "    Marker {", std::string("      Time ") + time, "    }", "  }", "}"});
     EXPECT_STREQ(error,
                  "TallyMarker Load Error:  Time not finite on line 7 of the block; aborting load.")
         << time;
@@ -267,10 +345,13 @@ TEST_F(SceneBlockReaderTest, UnknownLinesAndBracesAreSkipped) {
 // word the block uses), is passed over whole: its closing lines end neither
 // the marker nor the group.
 TEST_F(SceneBlockReaderTest, UnknownRecordsArePassedOverWhole) {
-  loadBlock({"TallyMarker 1 {", "  Layout {", "    Group {", "    }", "  }", "  Group {",
-             "    Name G", "    Marker {", "      Extra {", "        Inner {", "        }",
-             "      }", "      Time 5", "      Enabled", "    }", "    Look { }", "    Marker {",
-             "      Time 6", "    }", "  }", "}"});
+  loadBlock({"TallyMarker 1 {", "  Layout {",    "    Group {",
+             "    }",           "  }",           "  Group {",
+             "    Name G",      "    Marker {",  "      Extra {",
+             "        Inner {", "        }",     "      }",
+             "      Time 5",    "      Enabled", "    }",
+             "    Look { }",    "    Marker {",  "      Time 6",
+             "    }",           "  }",           "}"});
   ASSERT_EQ(markerStore.groups.count, 1u);
   EXPECT_EQ(groupName(0), "G");
   ASSERT_EQ(timesOf(current(markerStore)), (std::vector<double>{5, 6}));

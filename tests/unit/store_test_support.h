@@ -118,6 +118,13 @@ inline int64_t checkArray(const PointerArray &array) {
   return array.items != nullptr ? 1 : 0;
 }
 
+// The allocations of a list of kept records: each record and its lines.
+inline int64_t keptAllocations(const KeptRecord *record) {
+  int64_t count = 0;
+  for (; record != nullptr; record = record->next) count += 1 + (record->lines != nullptr ? 1 : 0);
+  return count;
+}
+
 // Checks invariants 1 to 3 of the store (sorted groups and unique keys only
 // when asked: a loaded block keeps its own order and keys) and that every
 // allocation still made is reachable from the store: nothing leaked.
@@ -125,16 +132,19 @@ inline void expectStoreSound(bool sortedAndKeyed = true) {
   const MarkerStore &store = markerStore;
   ASSERT_GE(store.groups.count, 1u);
   ASSERT_LT(store.currentGroup, store.groups.count);
-  int64_t reachable = checkArray(store.groups) + (store.PendingCommand != nullptr ? 1 : 0);
+  int64_t reachable = checkArray(store.groups) + (store.PendingCommand != nullptr ? 1 : 0) +
+                      keptAllocations(store.kept);
   for (uint32_t g = 0; g < store.groups.count; ++g) {
     const MarkerGroup *group = groupAt(store, g);
     ASSERT_NE(group, nullptr);
-    reachable += 1 + (group->name != nullptr ? 1 : 0) + checkArray(group->markers);
+    reachable += 1 + (group->name != nullptr ? 1 : 0) + checkArray(group->markers) +
+                 keptAllocations(group->kept);
     std::vector<int> keyHolders(13, 0);
     for (uint32_t m = 0; m < group->markers.count; ++m) {
       const Marker *marker = markerAt(*group, m);
       ASSERT_NE(marker, nullptr);
-      reachable += 1 + (marker->name != nullptr ? 1 : 0) + (marker->note != nullptr ? 1 : 0);
+      reachable += 1 + (marker->name != nullptr ? 1 : 0) + (marker->note != nullptr ? 1 : 0) +
+                   keptAllocations(marker->kept);
       if (marker->key >= 1 && marker->key <= 12) ++keyHolders[marker->key];
       if (sortedAndKeyed && m > 0) {
         EXPECT_LE(compareMarkerTimes(markerAt(*group, m - 1), marker), 0);

@@ -7,6 +7,13 @@
 namespace layouthost {
 namespace {
 
+// The block as one text, as a save writes it.
+std::string textOf(const std::vector<std::string> &lines) {
+  std::string text;
+  for (const std::string &line : lines) text += line + "\n";
+  return text;
+}
+
 const std::vector<std::string> block{
     "TallyMarker 1 {",
     "  Group {",
@@ -35,7 +42,7 @@ const std::vector<std::string> block{
 };
 
 TEST(WindowSliderMarkers, TheOtherGroupsMarkersWithTheirGroups) {
-  const SliderMarkers markers = readSliderMarkers(block, 24);
+  const SliderMarkers markers = readSliderMarkers(textOf(block), 24);
   EXPECT_EQ(markers.currentGroup, 1u);
   ASSERT_EQ(markers.others.size(), 1u);
   EXPECT_EQ(markers.others[0].frame, 48);
@@ -43,7 +50,7 @@ TEST(WindowSliderMarkers, TheOtherGroupsMarkersWithTheirGroups) {
 }
 
 TEST(WindowSliderMarkers, TheCurrentGroupsMarkersInTimeOrder) {
-  const SliderMarkers markers = readSliderMarkers(block, 24);
+  const SliderMarkers markers = readSliderMarkers(textOf(block), 24);
   ASSERT_TRUE(markers.present);
   EXPECT_EQ(markers.groupName, "Blocking pass");
   ASSERT_EQ(markers.markers.size(), 2u);
@@ -77,7 +84,7 @@ TEST(WindowSliderMarkers, ColourLengthAndNoteComeAlong) {
       "  }",
       "}",
   };
-  const SliderMarkers markers = readSliderMarkers(detailed, 24);
+  const SliderMarkers markers = readSliderMarkers(textOf(detailed), 24);
   ASSERT_EQ(markers.markers.size(), 2u);
   EXPECT_EQ(markers.markers[0].colour, 10);
   EXPECT_DOUBLE_EQ(markers.markers[0].length, 0.5);
@@ -90,16 +97,16 @@ TEST(WindowSliderMarkers, ColourLengthAndNoteComeAlong) {
 TEST(WindowSliderMarkers, ACurrentGroupPastTheGroupsOrNoGroupsAtAll) {
   std::vector<std::string> past = block;
   past[past.size() - 2] = "  CurrentGroup 7";
-  const SliderMarkers first = readSliderMarkers(past, 24);
+  const SliderMarkers first = readSliderMarkers(textOf(past), 24);
   EXPECT_EQ(first.groupName, "Default");
   ASSERT_EQ(first.markers.size(), 1u);
   EXPECT_DOUBLE_EQ(first.markers[0].frame, 48);
-  EXPECT_FALSE(readSliderMarkers({"Other 3 {", "  Speed 2", "}"}, 24).present);
+  EXPECT_FALSE(readSliderMarkers(textOf({"Other 3 {", "  Speed 2", "}"}), 24).present);
   const SliderMarkers unnamed =
-      readSliderMarkers({"TallyMarker 1 {", "  Group {", "  }", "}"}, 24);
+      readSliderMarkers(textOf({"TallyMarker 1 {", "  Group {", "  }", "}"}), 24);
   EXPECT_EQ(unnamed.groupName, "(unnamed)");
   // The first block with groups counts.
-  const SliderMarkers scene = sceneMarkers({{"Other {", "}"}, block}, 24);
+  const SliderMarkers scene = sceneMarkers({textOf({"Other {", "}"}), textOf(block)}, 24);
   EXPECT_EQ(scene.groupName, "Blocking pass");
 }
 
@@ -108,7 +115,7 @@ TEST(WindowSliderMarkers, ABlockTheModuleRefusesShowsNoMarkers) {
   for (const char *header : {"T {", "TallyMarker {", "TallyMarker 2 {"}) {
     std::vector<std::string> refused = block;
     refused[0] = header;
-    EXPECT_FALSE(readSliderMarkers(refused, 24).present) << header;
+    EXPECT_FALSE(readSliderMarkers(textOf(refused), 24).present) << header;
   }
 }
 
@@ -121,7 +128,7 @@ TEST(WindowSliderMarkers, NamesEndingInABraceAreOnlyNames) {
       "      Time 2",    "    }",         "    Marker {",     "      Time 3", "    }",
       "  }",             "  CurrentGroup 0", "}",
   };
-  const SliderMarkers markers = readSliderMarkers(braces, 24);
+  const SliderMarkers markers = readSliderMarkers(textOf(braces), 24);
   EXPECT_EQ(markers.groupName, "Takes {");
   ASSERT_EQ(markers.markers.size(), 3u);
   EXPECT_EQ(markers.markers[0].name, "Intro {");

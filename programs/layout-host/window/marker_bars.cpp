@@ -44,6 +44,7 @@ std::vector<BarColumn> barColumns(const tallytoolkit::Rect &track, const Timelin
   };
   const auto &markers = timeline.markers->markers;
   for (auto marker = markers.rbegin(); marker != markers.rend(); ++marker) {
+    if (!(marker->length > 0)) continue;  // most markers are at one moment
     const auto bar = markerBar(track, timeline, *marker);
     if (!bar) continue;
     const auto right = static_cast<size_t>(std::clamp(bar->right - track.x + 1, 0, track.width));

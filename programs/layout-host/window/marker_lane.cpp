@@ -97,10 +97,6 @@ std::string fitted(const std::string &text, int room) {
 
 }  // namespace
 
-bool atCurrentFrame(const SliderMarker &marker, const Timeline &timeline) {
-  return std::abs(marker.frame - timeline.currentFrame) < 1e-6;
-}
-
 Rect markerLane(const Rect &strip) {
   const Rect track = sliderTrack(strip);
   return {track.x - 20, track.bottom() + 10, track.width + 40, 30};

@@ -10,6 +10,7 @@
 // group holds.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,9 @@ int otherMarkerAt(const tallytoolkit::Rect &strip, const Timeline &timeline, int
 // The marker whose tick is nearest the point, within a few pixels, or on an
 // end's mark the nearest marker beyond that end; -1 if none.
 int markerAt(const tallytoolkit::Rect &strip, const Timeline &timeline, int x, int y);
-bool atCurrentFrame(const SliderMarker &marker, const Timeline &timeline);
+inline bool atCurrentFrame(const SliderMarker &marker, const Timeline &timeline) {
+  return std::abs(marker.frame - timeline.currentFrame) < 1e-6;
+}
 
 void drawMarkerLane(tallytoolkit::Painter &painter, const tallytoolkit::Rect &strip,
                     const Timeline &timeline);

@@ -14,6 +14,8 @@ class SceneWatch {
  public:
   // What a save would write now is what the scene file holds.
   void saved(tallyhost::Host &host);
+  // What was read last is what the scene file holds.
+  void takeAsSaved() { saved_ = now_; }
   // What a save would write now; true when the slider's markers changed.
   bool read(tallyhost::Host &host);
   // Whether what was read last differs from what the scene file holds.

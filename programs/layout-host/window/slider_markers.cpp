@@ -8,21 +8,41 @@
 
 namespace layouthost {
 
-SliderMarkers readSliderMarkers(const std::vector<std::string> &block, double framesPerSecond) {
+namespace {
+
+bool earlierFrame(const OtherMarker &a, const OtherMarker &b) {
+  return a.frame < b.frame;
+}
+
+// Each group the module saves is in time order: the groups' runs are
+// merged, and sorted only when one is out of order.
+std::vector<OtherMarker> otherGroupsMarkers(const tallysaved::SavedMarkers &saved, size_t current,
+                                            double framesPerSecond) {
+  std::vector<OtherMarker> others;
+  for (size_t group = 0; group < saved.groups.size(); ++group) {
+    if (group == current) continue;
+    const auto runStart = static_cast<std::ptrdiff_t>(others.size());
+    for (const tallysaved::Marker &marker : saved.groups[group].markers)
+      if (!std::isnan(marker.time)) others.push_back({marker.time * framesPerSecond, group});
+    const auto run = others.begin() + runStart;
+    if (!std::is_sorted(run, others.end(), earlierFrame))
+      std::stable_sort(run, others.end(), earlierFrame);
+    std::inplace_merge(others.begin(), run, others.end(), earlierFrame);
+  }
+  return others;
+}
+
+}  // namespace
+
+SliderMarkers readSliderMarkers(std::string_view block, double framesPerSecond) {
   tallysaved::SavedMarkers saved;
-  if (tallysaved::readSavedBlock(block, 1, saved) != tallysaved::BlockReading::read ||
+  if (tallysaved::readSavedBlockText(block, 1, saved) != tallysaved::BlockReading::read ||
       saved.groups.empty())
     return {};
   tallysaved::Group &group = saved.groups[static_cast<size_t>(saved.currentGroup)];
   SliderMarkers result;
   result.currentGroup = static_cast<size_t>(saved.currentGroup);
-  for (size_t other = 0; other < saved.groups.size(); ++other)
-    if (other != result.currentGroup)
-      for (const tallysaved::Marker &marker : saved.groups[other].markers)
-        if (!std::isnan(marker.time))
-          result.others.push_back({marker.time * framesPerSecond, other});
-  std::stable_sort(result.others.begin(), result.others.end(),
-                   [](const OtherMarker &a, const OtherMarker &b) { return a.frame < b.frame; });
+  result.others = otherGroupsMarkers(saved, result.currentGroup, framesPerSecond);
   result.present = true;
   result.groupName = group.name.empty() ? "(unnamed)" : std::move(group.name);
   result.markers.reserve(group.markers.size());
@@ -40,9 +60,8 @@ SliderMarkers readSliderMarkers(const std::vector<std::string> &block, double fr
   return result;
 }
 
-SliderMarkers sceneMarkers(const std::vector<std::vector<std::string>> &blocks,
-                           double framesPerSecond) {
-  for (const auto &block : blocks) {
+SliderMarkers sceneMarkers(const std::vector<std::string> &blocks, double framesPerSecond) {
+  for (const std::string &block : blocks) {
     SliderMarkers markers = readSliderMarkers(block, framesPerSecond);
     if (markers.present) return markers;
   }

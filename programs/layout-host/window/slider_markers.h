@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace layouthost {
@@ -33,10 +34,10 @@ struct SliderMarkers {
   std::vector<OtherMarker> others;  // the other groups' markers, in frame order
 };
 
-SliderMarkers readSliderMarkers(const std::vector<std::string> &block, double framesPerSecond);
+// From the block as one text of lines each ended by "\n", as a save writes it.
+SliderMarkers readSliderMarkers(std::string_view block, double framesPerSecond);
 // The markers of the first block the module would load that holds groups.
-SliderMarkers sceneMarkers(const std::vector<std::vector<std::string>> &blocks,
-                           double framesPerSecond);
+SliderMarkers sceneMarkers(const std::vector<std::string> &blocks, double framesPerSecond);
 
 // The text a click on a marker evaluates: "GoToFrame 12", with the frame as
 // "%g" writes it when that reads back exactly, otherwise in the fewest

@@ -169,18 +169,6 @@ Timeline Timeline::of(const SceneInfo &scene, const InterfaceInfo &interface) {
   return timeline;
 }
 
-int Timeline::first() const {
-  return zoomed() ? viewFirst : std::min(previewFirst, renderFirst);
-}
-
-int Timeline::last() const {
-  return zoomed() ? viewLast : std::max(previewLast, renderLast);
-}
-
-double xOfFrame(const Rect &track, const Timeline &timeline, double frame) {
-  return track.x + (frame - timeline.first()) * (track.width - 1) / span(timeline);
-}
-
 std::string groupText(const SliderMarkers &markers, int width) {
   const size_t count = markers.markers.size();
   const std::string counted =

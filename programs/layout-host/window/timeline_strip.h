@@ -6,6 +6,7 @@
 // the left, and the ranges, frame rate and group at the right.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "window/slider_markers.h"
@@ -35,8 +36,8 @@ struct Timeline {
 
   static Timeline of(const SceneInfo &scene, const InterfaceInfo &interface);
   // The frames the slider spans: both ranges, or the zoomed view.
-  int first() const;
-  int last() const;
+  int first() const { return zoomed() ? viewFirst : std::min(previewFirst, renderFirst); }
+  int last() const { return zoomed() ? viewLast : std::max(previewLast, renderLast); }
   bool zoomed() const { return viewLast > viewFirst; }
 };
 
@@ -48,8 +49,11 @@ tallytoolkit::Rect frameBox(const tallytoolkit::Rect &strip);
 tallytoolkit::Rect sliderTrack(const tallytoolkit::Rect &strip);
 // The whole frame of the slider nearest to x on the track.
 int frameAtX(const tallytoolkit::Rect &strip, const Timeline &timeline, int x);
-// The x of a frame on the track.
-double xOfFrame(const tallytoolkit::Rect &track, const Timeline &timeline, double frame);
+// The x of a frame on the track; here, as it is reckoned for every marker.
+inline double xOfFrame(const tallytoolkit::Rect &track, const Timeline &timeline, double frame) {
+  return track.x + (frame - timeline.first()) * (track.width - 1) /
+                       std::max(1, timeline.last() - timeline.first());
+}
 
 void drawTimeline(tallytoolkit::Painter &painter, const tallytoolkit::Rect &strip,
                   const Timeline &timeline);

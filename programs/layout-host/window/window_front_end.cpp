@@ -8,6 +8,7 @@
 #include "window/marker_lane.h"
 #include "window/scene_commands.h"
 #include "window/screen_dump.h"
+#include "window/thread_cpu_time.h"
 #include "window/timeline_strip.h"
 #include "window/window_drawing.h"
 #include "font.h"
@@ -18,9 +19,6 @@ namespace layouthost {
 namespace {
 
 constexpr Uint32 pollMs = 50;  // for the dump signal
-// The unsaved check waits for input to go quiet: a save pass per key would
-// cost large scenes more than the key itself.
-constexpr Uint32 quietMs = 80;
 constexpr int minimumWidth = 800;
 constexpr int minimumHeight = 600;
 constexpr tallytoolkit::Colour ownerBar = tallytoolkit::rgb(24, 100, 200);
@@ -87,21 +85,22 @@ void WindowFrontEnd::runUntil(const std::function<bool()> &done) {
     focusOpenedPanels();
     if (closeAsked_ && modalPanel_ == nullptr && dialog_ == nullptr) askToClose();
     if (done()) break;
+    if (dirty || pace_.due(SceneReadPace::Clock::now())) host_.deliverUpdates();
+    readSceneIfCheap();
+    if (pace_.due(SceneReadPace::Clock::now())) dirty = settleScene() || dirty;
     if (dirty) {
-      host_.deliverUpdates();
       render();
       dirty = false;
     }
-    if (unsavedCheckDue_ && SDL_TICKS_PASSED(SDL_GetTicks(), unsavedCheckAt_)) checkUnsaved();
     if (!dumpPath_.empty() && dumpRequested()) dumpWanted_ = true;
     if (dumpWanted_) dumpScreen(done);
   }
 }
 
 Uint32 WindowFrontEnd::waitMs() const {
-  if (!unsavedCheckDue_) return pollMs;
-  const Uint32 now = SDL_GetTicks();
-  return SDL_TICKS_PASSED(now, unsavedCheckAt_) ? 0 : std::min(pollMs, unsavedCheckAt_ - now);
+  if (!pace_.pending()) return pollMs;
+  const auto untilDue = pace_.untilDue(SceneReadPace::Clock::now()).count();
+  return static_cast<Uint32>(std::min<long long>(pollMs, untilDue));
 }
 
 bool WindowFrontEnd::handle(const SDL_Event &event) {
@@ -138,11 +137,11 @@ bool WindowFrontEnd::handle(const SDL_Event &event) {
 }
 
 void WindowFrontEnd::sceneSaved() {
-  scene_.saved(host_);
-  unsavedCheckDue_ = false;
+  readScene();
+  scene_.takeAsSaved();
+  pace_.settled();
   unsaved_ = false;
   updateTitle();
-  sceneStale_ = true;
 }
 
 Timeline WindowFrontEnd::timeline() {
@@ -155,11 +154,17 @@ Timeline WindowFrontEnd::timeline() {
 
 void WindowFrontEnd::render() {
   ++framesDrawn_;
-  if (sceneStale_) refreshScene();
   const Timeline shown = timeline();
-  tallytoolkit::resetCanvas(frame_, layout_.width(), layout_.height(), tallytoolkit::look::desktop);
+  // Every part paints all of its area, so a frame of the same size is
+  // painted over as it is.
+  if (frame_.width != layout_.width() || frame_.height != layout_.height())
+    tallytoolkit::resetCanvas(frame_, layout_.width(), layout_.height(),
+                              tallytoolkit::look::desktop);
   tallytoolkit::Painter painter(frame_);
-  copyDesktop(toolkit_.screenPicture());
+  {
+    tallytoolkit::ClipScope desktop(painter, layout_.desktop);
+    toolkit_.paintScreen(painter);
+  }
   drawOwnerTitleBar(painter);
   drawTimeline(painter, layout_.timeline, shown);
   tallytoolkit::Rect promptArea = layout_.commandLine;
@@ -175,25 +180,16 @@ void WindowFrontEnd::render() {
   if (dialog_ != nullptr) dialog_->draw(painter, layout_.desktop);
 
   SDL_Surface *target = SDL_GetWindowSurface(window_);
+  // The frame is opaque: taken as 0RGB it is copied as it is, not blended
+  // pixel by pixel, and row by row where the window's surface is 0RGB too.
   SDL_Surface *source =
       SDL_CreateRGBSurfaceWithFormatFrom(frame_.pixels.data(), frame_.width, frame_.height, 32,
-                                         frame_.width * 4, SDL_PIXELFORMAT_ARGB8888);
+                                         frame_.width * 4, SDL_PIXELFORMAT_RGB888);
   if (target != nullptr && source != nullptr) {
     SDL_BlitSurface(source, nullptr, target, nullptr);
     SDL_UpdateWindowSurface(window_);
   }
   if (source != nullptr) SDL_FreeSurface(source);
-}
-
-// The toolkit's screen into the desktop, a row at a time.
-void WindowFrontEnd::copyDesktop(const tallytoolkit::Canvas &desktop) {
-  const tallytoolkit::Rect &area = layout_.desktop;
-  const auto width = static_cast<size_t>(std::min(desktop.width, area.width));
-  for (int y = 0; y < std::min(desktop.height, area.height); ++y) {
-    const auto from = desktop.pixels.begin() + static_cast<std::ptrdiff_t>(y * desktop.width);
-    const auto to = static_cast<std::ptrdiff_t>((area.y + y) * frame_.width + area.x);
-    std::copy_n(from, width, frame_.pixels.begin() + to);
-  }
 }
 
 std::string WindowFrontEnd::keyboardOwner() {
@@ -247,23 +243,33 @@ void WindowFrontEnd::drawOwnerTitleBar(tallytoolkit::Painter &painter) {
                                     tallytoolkit::look::titleText);
 }
 
-void WindowFrontEnd::refreshScene() {
-  sceneStale_ = false;
-  ++sceneReads_;
-  scene_.read(host_);
-  unsavedCheckDue_ = true;
-  unsavedCheckAt_ = SDL_GetTicks() + quietMs;
-  // The tip is of the marker under the pointer among the markers now shown.
-  hoveredMarker_ =
-      drag_ == Drag::none ? markerAt(layout_.timeline, timeline(), pointerX_, pointerY_) : -1;
-  updateTitle();
+void WindowFrontEnd::sceneMayHaveChanged() {
+  sceneStale_ = true;
+  pace_.inputCame(SceneReadPace::Clock::now());
 }
 
-// Against what was read last, which the input since then has not changed.
-void WindowFrontEnd::checkUnsaved() {
-  unsavedCheckDue_ = false;
+bool WindowFrontEnd::readScene() {
+  sceneStale_ = false;
+  ++sceneReads_;
+  const auto start = threadCpuTime();
+  const bool changed = scene_.read(host_);
+  pace_.read(threadCpuTime() - start);
+  // The tip is of the marker under the pointer among the markers now shown.
+  const int hovered =
+      drag_ == Drag::none ? markerAt(layout_.timeline, timeline(), pointerX_, pointerY_) : -1;
+  return std::exchange(hoveredMarker_, hovered) != hovered || changed;
+}
+
+void WindowFrontEnd::readSceneIfCheap() {
+  if (sceneStale_ && pace_.readsAtOnce()) readScene();
+}
+
+bool WindowFrontEnd::settleScene() {
+  const bool changed = sceneStale_ && readScene();
+  pace_.settled();
   unsaved_ = scene_.unsaved();
   updateTitle();
+  return changed;
 }
 
 // The scene's file name, with a star while it has unsaved changes.
@@ -307,7 +313,7 @@ void WindowFrontEnd::runCommandText(const std::string &text) {
     resumeAfterSave_ = std::move(resume);
     return;
   }
-  sceneStale_ = true;
+  sceneMayHaveChanged();
   const bool done = host_.runCommand(text);
   if (!done && (word == CommandWord::saveScene || word == CommandWord::saveSceneAs) &&
       afterRefusedSave(resume))
@@ -331,7 +337,7 @@ void WindowFrontEnd::reportFailedSave() {
 }
 
 void WindowFrontEnd::setFrame(double frame) {
-  sceneStale_ = true;
+  sceneMayHaveChanged();
   host_.setCurrentTime(frame / host_.sceneInfo().framesPerSecond);
 }
 
@@ -343,6 +349,7 @@ void WindowFrontEnd::dumpScreen(const std::function<bool()> &done) {
   if (!dumpWanted_) return;
   dumpWanted_ = false;
   host_.deliverUpdates();
+  readSceneIfCheap();
   render();
   std::string error;
   if (!writeScreenDump({frame_, layout_, timeline(), toolkit_, prompt_.text(), keyboardOwner(),

@@ -17,6 +17,7 @@
 #include "window/keymap.h"
 #include "window/panel_frames.h"
 #include "window/log_view.h"
+#include "window/scene_read_pace.h"
 #include "window/scene_watch.h"
 #include "window/timeline_strip.h"
 #include "window/timeline_zoom.h"
@@ -51,15 +52,20 @@ class WindowFrontEnd {
   // How long the loop may wait for input before it has work of its own.
   Uint32 waitMs() const;
   void render();
-  void copyDesktop(const tallytoolkit::Canvas &desktop);
   tallytoolkit::Rect keysNote();
   void drawKeyboardOwner(tallytoolkit::Painter &painter);
   void drawOwnerTitleBar(tallytoolkit::Painter &painter);
   std::string keyboardOwner();
-  // Reads the scene again after input that can change it: the markers on
-  // the slider, and once input has gone quiet whether it has unsaved changes.
-  void refreshScene();
-  void checkUnsaved();
+  // Input that may change the scene: it is read again at the pace's time.
+  void sceneMayHaveChanged();
+  // Reads what a save would write now, timed for the pace: the markers on
+  // the slider and the marker under the pointer.  True when what the slider
+  // shows changed.
+  bool readScene();
+  void readSceneIfCheap();
+  // At the pace's time: the scene read if input may have changed it since,
+  // and checked for unsaved changes.  True when what the slider shows changed.
+  bool settleScene();
   void updateTitle();
   void resized(int width, int height);
   Timeline timeline();  // the scene's, with the markers, as the slider shows it
@@ -135,8 +141,7 @@ class WindowFrontEnd {
   SceneWatch scene_;
   TimelineZoom zoom_;
   bool unsaved_ = false;
-  bool unsavedCheckDue_ = false;
-  Uint32 unsavedCheckAt_ = 0;  // in SDL ticks, once input has gone quiet
+  SceneReadPace pace_;
   int hoveredMarker_ = -1;
 
   Focus focus_ = Focus::screen;
@@ -164,7 +169,8 @@ class WindowFrontEnd {
   bool answerText_ = false;  // the text of the letter that answered a dialog is still to come
 
   bool dumpWanted_ = false;
-  // Set by input that reached the host or a panel: the scene may have changed.
+  // Set by input that reached the host or a panel: the scene may have
+  // changed since it was read.
   bool sceneStale_ = true;
   // Frames drawn and readings of the scene so far, for the screen dump.
   long framesDrawn_ = 0;

@@ -83,7 +83,7 @@ void WindowFrontEnd::pressPanelKey(PanelId panel, SDL_Scancode scancode, int cod
     return key.scancode == scancode && key.panel == panel;
   });
   if (!held && scancode != SDL_SCANCODE_UNKNOWN) heldKeys_.push_back({scancode, code, panel});
-  sceneStale_ = true;
+  sceneMayHaveChanged();
   toolkit_.keyDown(panel, code);
 }
 
@@ -121,7 +121,7 @@ void WindowFrontEnd::textTyped(const std::string &text) {
     typingKey_ = SDL_SCANCODE_UNKNOWN;
     return;
   }
-  sceneStale_ = true;
+  sceneMayHaveChanged();
   toolkit_.typeText(panel, text);
 }
 

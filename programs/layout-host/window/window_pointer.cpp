@@ -21,7 +21,7 @@ void WindowFrontEnd::mousePress(int x, int y) {
     const PanelFrame frame = panelFrame(toolkit_, menuPanel, layout_.desktop);
     drag_ = Drag::panelContent;
     dragged_ = menuPanel;
-    sceneStale_ = true;
+    sceneMayHaveChanged();
     toolkit_.mousePress(menuPanel, x - frame.content.x, y - frame.content.y);
     return;
   }
@@ -29,7 +29,7 @@ void WindowFrontEnd::mousePress(int x, int y) {
   if (const PanelFrame *frame = panelFrameAt(frames, x, y)) {
     if (!eligible(frame->panel)) return;
     focusPanel(frame->panel);
-    sceneStale_ = true;
+    sceneMayHaveChanged();
     if (frame->closeBox.contains(x, y)) {
       toolkit_.closeByUser(frame->panel);
     } else if (frame->titleBar.contains(x, y)) {
@@ -108,7 +108,7 @@ void WindowFrontEnd::goToOtherGroupsMarker(OtherMarker marker) {
 void WindowFrontEnd::mouseRelease(int x, int y) {
   if (drag_ == Drag::panelContent && toolkit_.isOpen(dragged_)) {
     const PanelFrame frame = panelFrame(toolkit_, dragged_, layout_.desktop);
-    sceneStale_ = true;
+    sceneMayHaveChanged();
     toolkit_.mouseRelease(dragged_, x - frame.content.x, y - frame.content.y);
   }
   drag_ = Drag::none;
@@ -119,14 +119,14 @@ void WindowFrontEnd::mouseWheel(int steps, bool ctrl) {
   if (dialog_ != nullptr || steps == 0) return;
   if (PanelId menuPanel = toolkit_.panelWithMenu()) {
     const PanelFrame frame = panelFrame(toolkit_, menuPanel, layout_.desktop);
-    sceneStale_ = true;
+    sceneMayHaveChanged();
     toolkit_.mouseWheel(menuPanel, pointerX_ - frame.content.x, pointerY_ - frame.content.y,
                         -steps);
     return;
   }
   const auto frames = openPanelFrames(toolkit_, layout_.desktop);
   if (const PanelFrame *frame = panelFrameAt(frames, pointerX_, pointerY_)) {
-    sceneStale_ = true;
+    sceneMayHaveChanged();
     if (eligible(frame->panel) && frame->content.contains(pointerX_, pointerY_))
       toolkit_.mouseWheel(frame->panel, pointerX_ - frame->content.x, pointerY_ - frame->content.y,
                           -steps);
