@@ -1,55 +1,37 @@
-// The peak memory of the host's load and save of a scene whose master holds
-// a group of markers at i / 29.97 seconds.  Each run is a child process of
-// its own, so that its peak resident size is the load and save alone: the
-// counter peakMB, beside baseMB, the peak of a child that only loads the
-// module (the benchmark program as it was forked, and the module).
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <optional>
+// The peak memory of a user's load and save of a scene whose master holds a
+// group of markers at i / 29.97 seconds: the built layout-host run once as
+// its own process with a script that saves the scene it was given (counter
+// peakMB), beside the same run on a scene without markers (baseMB: the
+// program and the module).
+#include <fstream>
 #include <string>
 
 #include "bench_scene.h"
+#include "program_peak.h"
 
 namespace {
 
+const std::string script = bench::temporaryPath("tallymarker_bench_memory_save.tlh");
 const std::string savedPath = bench::temporaryPath("tallymarker_bench_memory_saved.lws");
 
-// The peak resident size in MB of a child that runs the work with a host
-// that has the module loaded; none when the child fails.
-template <typename Work>
-std::optional<double> peakMegabytesOf(Work &&work) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    tallyhost::Host host;
-    std::string error;
-    ::_exit(host.loadModule(TALLYMARKER_MODULE_PATH, error) && work(host, error) ? 0 : 1);
-  }
-  int status = 0;
-  rusage usage{};
-  if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0)
-    return std::nullopt;
-  return static_cast<double>(usage.ru_maxrss) / 1024;
+double peakOfSaving(const std::string &scene) {
+  std::ofstream(script) << "@save " << savedPath << "\n";
+  return bench::peakMegabytes(LAYOUT_HOST_PATH,
+                              {"run", script, "--scene", scene, "--module", TALLYMARKER_MODULE_PATH,
+                               "--out", bench::temporaryPath("")});
 }
 
 void loadAndSavePeakMemory(benchmark::State &state) {
   const std::string scene = bench::sceneWithMarkers(bench::shapeAtRate(state));
-  std::optional<double> peak;
-  std::optional<double> base;
+  double peak = 0;
   for (auto _ : state) {
-    const double seconds = bench::secondsOf([&] {
-      peak = peakMegabytesOf([&](tallyhost::Host &host, std::string &error) {
-        return host.loadScene(scene, error) && host.saveSceneAs(savedPath, error);
-      });
-    });
+    const double seconds = bench::secondsOf([&] { peak = peakOfSaving(scene); });
     state.SetIterationTime(seconds);
-    base = peakMegabytesOf([](tallyhost::Host &, std::string &) { return true; });
-    if (!peak || !base) state.SkipWithError("the load or the save failed");
   }
-  state.counters["peakMB"] = peak.value_or(0);
-  state.counters["baseMB"] = base.value_or(0);
+  const double base = peakOfSaving(bench::sceneWithMarkers({0, 29.97}));
+  if (peak == 0 || base == 0) state.SkipWithError("layout-host did not load and save the scene");
+  state.counters["peakMB"] = peak;
+  state.counters["baseMB"] = base;
 }
 BENCHMARK(loadAndSavePeakMemory)
     ->ArgNames({"markers", "fps100"})
