@@ -1,14 +1,15 @@
 #include "text_output.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace tallyhost {
 
 TextOutput::TextOutput(std::size_t capacity, Drain drain)
     : buffer_(capacity, '\0'), drain_(std::move(drain)) {}
 
+// Reserved, not filled: memory the text does not reach is never touched.
 void TextOutput::reserve(std::size_t size) {
-  if (!drain_ && size > buffer_.size()) buffer_.resize(size);
+  if (!drain_) buffer_.reserve(size);
 }
 
 bool TextOutput::flush() {
@@ -24,12 +25,14 @@ std::string TextOutput::take() {
   return std::move(buffer_);
 }
 
-// Without a drain the buffer grows.  With one, a text as large as the
-// buffer goes to the drain as it is, not through it.
+// Without a drain the buffer holds just the text and grows with it.  With
+// one, a text as large as the buffer goes to the drain as it is, not
+// through it.
 void TextOutput::spill(std::string_view text) {
   if (!drain_) {
-    buffer_.resize(std::max(buffer_.size() * 2, used_ + text.size()));
-    return append(text);
+    buffer_.append(text);
+    used_ = buffer_.size();
+    return;
   }
   if (!flush()) return;
   if (text.size() < buffer_.size())
