@@ -1,11 +1,13 @@
 #include "marker_scene.h"
 
 #include <functional>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
+#include "block_digest.h"
 #include "block_text.h"
 #include "saved_block_reader.h"
 #include "scene_document.h"
@@ -63,6 +65,34 @@ std::string refusalOf(const std::vector<std::string> &log, const std::string &co
   return command + " was refused";
 }
 
+// Compares the master's block, as the host saves it, with the block handed
+// to the module: the module saving back the very block it was given kept
+// every marker.  A block it words otherwise (a name it cut, say) is
+// recounted.
+class KeptMarkersCheck final : public tallyhost::SavedBlockCheck {
+ public:
+  using Recount = std::function<bool(std::string &reason)>;
+  KeptMarkersCheck(const BlockDigest &given, Recount recount)
+      : given_(given), recount_(std::move(recount)) {}
+
+  void start(const std::string &serverName) override {
+    ours_ = serverName == masterServerName;
+    saved_ = {};
+  }
+  void line(std::string_view text) override {
+    if (ours_) saved_.addLine(text);
+  }
+  bool verdict(std::string &reason) override {
+    return !ours_ || saved_ == given_ || recount_(reason);
+  }
+
+ private:
+  BlockDigest given_;
+  Recount recount_;
+  BlockDigest saved_;
+  bool ours_ = false;
+};
+
 }  // namespace
 
 int MarkerScene::masterIndex() const {
@@ -117,25 +147,18 @@ MarkerSet MarkerScene::takeMarkers() {
   return taken;
 }
 
-MarkerScene::WrittenBlock MarkerScene::WrittenBlock::of(std::string_view text,
-                                                        std::size_t markers) {
-  return {text.size(), std::hash<std::string_view>{}(text), markers};
-}
-
-bool MarkerScene::holdsAll(const WrittenBlock &written, std::string_view saved,
-                           std::string &error) {
-  // The module saving back the very block it was given kept every marker;
-  // a block it words otherwise (a name it cut, say) is counted.
-  if (WrittenBlock::of(saved, written.markers) == written) return true;
+// A save pass of its own: rare, for a block the module words otherwise.
+bool MarkerScene::holdsAll(std::size_t markers, std::string &error) {
+  const std::string saved = host_.masterBlockText(masterIndex());
   MarkerSet read;
   std::string reason;
   if (!readBlockText(saved, 1, read, reason)) {
     error = "the module's block cannot be read back: " + reason;
     return false;
   }
-  if (markerCount(read) == written.markers) return true;
+  if (markerCount(read) == markers) return true;
   error = "the module kept " + std::to_string(markerCount(read)) + " of the " +
-          std::to_string(written.markers) + " markers given";
+          std::to_string(markers) + " markers given";
   return false;
 }
 
@@ -163,7 +186,8 @@ bool MarkerScene::write(MarkerSet set, const std::string &path, bool overScene, 
     return false;
   }
   tallyhost::SavedBlock block{writeBlock(set)};
-  const WrittenBlock written = WrittenBlock::of(block.text, markerCount(set));
+  const BlockDigest given = BlockDigest::of(block.text);
+  const std::size_t markers = markerCount(set);
   set = {};
   const bool loaded = loadInHost([&] {
     return host_.loadSceneText(withBlock(*document, masterInFile_, std::move(block)), scenePath_,
@@ -175,13 +199,12 @@ bool MarkerScene::write(MarkerSet set, const std::string &path, bool overScene, 
   if (loaded && masterIndex() >= 0) {
     progress.phase("saving the scene");
     // The save's own block of the master is the one checked, before the
-    // file is written.
-    host_.savedBlockCheck = [this, written](const std::string &server, std::string_view saved,
-                                            std::string &reason) {
-      return server != masterServerName || holdsAll(written, saved, reason);
-    };
-    const bool saved = overScene ? host_.saveSceneOver(path, sceneStamp_, error)
-                                 : host_.saveSceneAs(path, error);
+    // file replaces the scene.
+    KeptMarkersCheck check(
+        given, [this, markers](std::string &reason) { return holdsAll(markers, reason); });
+    host_.savedBlockCheck = &check;
+    const bool saved =
+        overScene ? host_.saveSceneOver(path, sceneStamp_, error) : host_.saveSceneAs(path, error);
     host_.savedBlockCheck = nullptr;
     return saved;
   }

@@ -56,18 +56,9 @@ class MarkerScene {
   // Runs the host's load, the refusals and notices it shows kept.
   bool loadInHost(const std::function<bool()> &load);
   int masterIndex() const;
-  // What a block handed to the module held: its size and digest, and the
-  // number of markers in it.
-  struct WrittenBlock {
-    std::size_t bytes = 0;
-    std::size_t digest = 0;
-    std::size_t markers = 0;
-
-    static WrittenBlock of(std::string_view text, std::size_t markers);
-    bool operator==(const WrittenBlock &) const = default;
-  };
-  // Whether the block the module saved holds every marker of the written one.
-  bool holdsAll(const WrittenBlock &written, std::string_view saved, std::string &error);
+  // Whether the master's block, saved again on its own, holds that many
+  // markers.
+  bool holdsAll(std::size_t markers, std::string &error);
 
   tallyhost::Host host_;
   std::string scenePath_;

@@ -12,6 +12,7 @@
 
 #include "interface_info.h"
 #include "module_header.h"
+#include "saved_block_check.h"
 #include "scene_info.h"
 #include "whole_file.h"
 
@@ -87,11 +88,9 @@ class Host {
   // As saveSceneAs, the file at the path being still the one stamped.
   bool saveSceneOver(const std::string &path, const FileStamp &unchangedSince, std::string &error);
   std::function<bool(const std::string &path)> overwriteChangedHandler;
-  // Asked by every save before it writes the file, with each master's
-  // block as its save wrote it: false, with the reason, refuses the save
-  // and leaves the file as it was.
-  std::function<bool(const std::string &serverName, std::string_view block, std::string &reason)>
-      savedBlockCheck;
+  // Shown every master's block by every save as it writes it, and asked
+  // after each block whether the save goes on; kept alive by the owner.
+  SavedBlockCheck *savedBlockCheck = nullptr;
   void clearScene();
   const std::string &scenePath() const;
   // The scene file as last loaded or saved; none for a scene without one.

@@ -14,20 +14,26 @@ namespace {
 // them could not be taken.
 struct BlockSink {
   BlockLines *lines;
+  SavedBlockCheck *check;
   bool failed = false;
 };
 
 // The line up to its length or its terminator.  A line break inside it
 // would split the block in the file: it is written as a blank.
-void giveLine(BlockLines &lines, const char *text, int32_t length) {
-  if (text == nullptr || length < 0) return lines.line({});
+void giveLine(const BlockSink &sink, std::string_view line) {
+  if (sink.check != nullptr) sink.check->line(line);
+  sink.lines->line(line);
+}
+
+void giveLine(const BlockSink &sink, const char *text, int32_t length) {
+  if (text == nullptr || length < 0) return giveLine(sink, {});
   const std::size_t size = strnlen(text, static_cast<std::size_t>(length));
   if (std::memchr(text, '\n', size) == nullptr && std::memchr(text, '\r', size) == nullptr)
-    return lines.line({text, size});
+    return giveLine(sink, {text, size});
   std::string line(text, size);
   std::replace_if(
       line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-  lines.line(line);
+  giveLine(sink, line);
 }
 
 // A line the host cannot take (its memory runs out) would leave the block
@@ -37,7 +43,7 @@ void writeLineForModule(void *writeData, const char *text, int32_t length) noexc
   auto *sink = static_cast<BlockSink *>(writeData);
   if (sink->failed) return;
   try {
-    giveLine(*sink->lines, text, length);
+    giveLine(*sink, text, length);
   } catch (...) {
     sink->failed = true;
   }
@@ -61,9 +67,10 @@ int32_t readLineForModule(void *readData, char *buffer, int32_t size) {
 
 }  // namespace
 
-bool Host::State::savePass(const MasterPtr &master, BlockLines &lines, std::string &refusal) {
+bool Host::State::savePass(const MasterPtr &master, BlockLines &lines, std::string &refusal,
+                           SavedBlockCheck *check) {
   if (master->funcs.saveInstance == nullptr) return true;
-  BlockSink sink{&lines};
+  BlockSink sink{&lines, check};
   const SaveState state{SCENE_IO_TEXT, &sink, writeLineForModule};
   ModuleCall call(*this);
   if (const char *error = master->funcs.saveInstance(master->instance, &state)) refusal = error;

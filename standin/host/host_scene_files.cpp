@@ -47,7 +47,7 @@ void Host::State::applySettings(const SceneSettings &settings) {
   interface.currentTime = settings[SceneSetting::CurrentFrame] / scene.framesPerSecond;
 }
 
-bool Host::State::writeScene(TextOutput &out, std::string &reason, SavedBlocks *saved) {
+bool Host::State::writeScene(TextOutput &out, std::string &reason, std::string &refusal) {
   std::vector<EntryOutput> entries(document.masters().size());
   std::vector<AddedMaster> added;
   for (std::size_t entry = 0; entry < entries.size(); ++entry)
@@ -59,45 +59,33 @@ bool Host::State::writeScene(TextOutput &out, std::string &reason, SavedBlocks *
       entries[static_cast<std::size_t>(master->entry)] = {EntryOutput::Action::Replace,
                                                           std::move(body), std::move(source)};
   };
-  if (saved != nullptr) {
-    for (auto &[master, body] : *saved) place(master, std::move(body), {});
-  } else {
-    for (const MasterPtr &master : masters)
-      place(master, {}, [this, master](BlockLines &lines, std::string &failure) {
-        return saveInto(master, lines, failure);
-      });
-  }
+  for (const MasterPtr &master : masters)
+    place(master, {}, [this, master, &refusal](BlockLines &lines, std::string &failure) {
+      return saveInto(master, lines, failure, refusal);
+    });
   return document.write(settingsNow(), entries, added, out, reason);
 }
 
-// A block that could not be written whole, or that its master reports it
-// could not save, fails the save: the file keeps the block it has.
-bool Host::State::saveInto(const MasterPtr &master, BlockLines &lines, std::string &reason) {
-  std::string refusal;
-  if (!savePass(master, lines, refusal)) {
+// A block that could not be written whole, that its master reports it
+// could not save, or that the owner's check refuses fails the save: the
+// file keeps the block it has.
+bool Host::State::saveInto(const MasterPtr &master, BlockLines &lines, std::string &reason,
+                           std::string &refusal) {
+  SavedBlockCheck *check = owner.savedBlockCheck;
+  if (check != nullptr) check->start(master->serverName);
+  std::string masterError;
+  if (!savePass(master, lines, masterError, check)) {
     reason = "out of memory";
     return false;
   }
-  if (refusal.empty()) return true;
-  reason = master->serverName + " could not save its block: " + refusal;
-  return false;
-}
-
-bool Host::State::checkedBlocks(SavedBlocks &blocks, const std::string &path, std::string &error) {
-  for (const MasterPtr &master : masters) {
-    TextOutput text;
-    LineOutput out(text, "\n");
-    BlockLines lines(out);
-    std::string reason;
-    if (!saveInto(master, lines, reason)) {
-      error = echoed(path) + ": cannot be written: " + reason;
-      return false;
-    }
-    SavedBlock block{text.take()};
-    if (!owner.savedBlockCheck(master->serverName, block.text, error)) return false;
-    blocks.emplace_back(master, std::move(block));
+  if (!masterError.empty()) {
+    reason = master->serverName + " could not save its block: " + masterError;
+    return false;
   }
-  return true;
+  if (check == nullptr || check->verdict(refusal)) return true;
+  if (refusal.empty()) refusal = "the save was refused for " + master->serverName + "'s block";
+  reason = refusal;
+  return false;
 }
 
 bool Host::loadScene(const std::string &path, std::string &error) {
@@ -229,19 +217,20 @@ bool Host::saveSceneOver(const std::string &path, const FileStamp &unchangedSinc
 
 bool Host::State::saveTo(const std::string &path, const FileStamp *unchangedSince,
                          std::string &error) {
-  // An owner's check sees every block whole, before the file is written.
-  const bool checked = static_cast<bool>(owner.savedBlockCheck);
-  SavedBlocks blocks;
+  std::string refusal;
   const FileContent content = [&](TextOutput &out, std::string &reason) {
-    return writeScene(out, reason, checked ? &blocks : nullptr);
+    return writeScene(out, reason, refusal);
   };
   FileStamp written;
   // Events the masters ask for while they save wait until the file is
   // replaced, so that it holds the scene as it stood when the save began.
   ModuleCall call(*this);
   try {
-    if (checked && !checkedBlocks(blocks, path, error)) return false;
-    if (!writeWholeFile(path, sceneFile, content, error, unchangedSince, &written)) return false;
+    if (!writeWholeFile(path, sceneFile, content, error, unchangedSince, &written)) {
+      // The check's refusal is its own word, not a fault of the file.
+      if (!refusal.empty()) error = refusal;
+      return false;
+    }
   } catch (const std::bad_alloc &) {
     error =
         "out of memory while the scene was put together; " + echoed(path) + " is left as it was";

@@ -62,9 +62,11 @@ struct Host::State {
   void sendEvent(const MasterPtr &master, int32_t eventCode, void *eventData);
   void eventToAll(int32_t eventCode, void *eventData);
   void deliverUpdates();
-  // The master's save, its lines given to `lines`; false when a line could
-  // not be taken.  `refusal` gets the error text the master returns.
-  bool savePass(const MasterPtr &master, BlockLines &lines, std::string &refusal);
+  // The master's save, its lines given to `lines` (and shown to `check`);
+  // false when a line could not be taken.  `refusal` gets the error text
+  // the master returns.
+  bool savePass(const MasterPtr &master, BlockLines &lines, std::string &refusal,
+                SavedBlockCheck *check = nullptr);
   // The master's block as one text, its error shown.
   SavedBlock saveBlock(const MasterPtr &master);
   // One save pass over the masters, each block beside its master; throws
@@ -91,16 +93,13 @@ struct Host::State {
   // Scene values in the form the scene file holds them.
   SceneSettings settingsNow() const;
   void applySettings(const SceneSettings &settings);
-  // Masters' blocks from one save pass, each beside its master.
-  using SavedBlocks = std::vector<std::pair<MasterPtr, SavedBlock>>;
   // The scene file's bytes into out, each master's block written as the
-  // writer reaches its entry, or taken from `saved` when the owner's check
-  // has seen them; false with the reason when a master's save fails.
-  bool writeScene(TextOutput &out, std::string &reason, SavedBlocks *saved);
-  bool saveInto(const MasterPtr &master, BlockLines &lines, std::string &reason);
-  // Every master's block, each shown whole to the owner's savedBlockCheck;
-  // false with the error of a master's save or the check's refusal.
-  bool checkedBlocks(SavedBlocks &blocks, const std::string &path, std::string &error);
+  // writer reaches its entry and shown to the owner's check; false with the
+  // reason when a master's save fails, or with `refusal` when the check
+  // refuses a block.
+  bool writeScene(TextOutput &out, std::string &reason, std::string &refusal);
+  bool saveInto(const MasterPtr &master, BlockLines &lines, std::string &reason,
+                std::string &refusal);
   bool saveTo(const std::string &path, const FileStamp *unchangedSince, std::string &error);
 
   Host &owner;

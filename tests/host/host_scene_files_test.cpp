@@ -217,31 +217,38 @@ TEST_F(SceneFiles, AMastersSaveErrorFailsTheSaveAndLeavesTheFile) {
   EXPECT_EQ(host.log().back(), "Error: Fixture save failed");
 }
 
+// Gathers each block the check is shown; refuses an empty one, or none.
+struct GatheringCheck : tallyhost::SavedBlockCheck {
+  std::vector<std::string> seen;
+  bool refusesEmpty = true;
+  void start(const std::string &serverName) override { seen.push_back(serverName + ": "); }
+  void line(std::string_view text) override { (seen.back() += text) += '\n'; }
+  bool verdict(std::string &reason) override {
+    reason = "refused by the check";
+    return !refusesEmpty || !seen.back().ends_with(": ");
+  }
+};
+
 // The check sees each running master's block as its save wrote it; a block
 // it refuses stops the save with its reason, the file left as it was.
 TEST_F(SceneFiles, ASavedBlockCheckSeesEachBlockAndItsRefusalLeavesTheFile) {
   const fs::path path = write("scene.lws", sceneWithMasters);
   load(path);
   ASSERT_TRUE(host.evaluate("LastFrame 90"));
-  std::vector<std::string> seen;
-  host.savedBlockCheck = [&](const std::string &server, std::string_view block,
-                             std::string &reason) {
-    seen.push_back(server + ": " + std::string(block));
-    reason = "refused by the check";
-    return !block.empty();
-  };
+  GatheringCheck check;
+  host.savedBlockCheck = &check;
   std::string error;
   EXPECT_FALSE(host.saveScene(error));
   EXPECT_EQ(error, "refused by the check");
   EXPECT_EQ(readBytes(path), sceneWithMasters);
-  EXPECT_EQ(seen, (std::vector<std::string>{"Fixture_Master: { unbalanced\n\n  not EndPlugin\n",
-                                            "Fixture_Master: "}));
-  host.savedBlockCheck = [](const std::string &, std::string_view, std::string &) {
-    return true;
-  };
+  EXPECT_EQ(check.seen,
+            (std::vector<std::string>{"Fixture_Master: { unbalanced\n\n  not EndPlugin\n",
+                                      "Fixture_Master: "}));
+  check.refusesEmpty = false;
   EXPECT_TRUE(host.saveScene(error)) << error;
   EXPECT_EQ(readBytes(path), replaced(sceneWithMasters, "FramesPerSecond 30\n",
                                       "FramesPerSecond 30\nLastFrame 90\n"));
+  host.savedBlockCheck = nullptr;
 }
 
 TEST_F(SceneFiles, ARemovedMasterLeavesTheFileAndTheRestAreRenumbered) {
@@ -490,7 +497,8 @@ TEST_F(TallyMarkerScenes, ATimeThatIsNotFiniteKeepsTheEntryAsItWasRead) {
     load(write("scene.lws", scene));
     EXPECT_EQ(host.masterCount(), 0);
     EXPECT_EQ(countLog("line 3: TallyMarker Load Error:  Time not finite on line 6 of the "
-                       "block; aborting load." + keptNote),
+                       "block; aborting load." +
+                       keptNote),
               ++loads)
         << time;
     EXPECT_EQ(saved(), scene);
@@ -545,8 +553,8 @@ TEST_F(TallyMarkerScenes, MastersAreNumberedByEveryEntry) {
   // Removing an entry kept as read drops it from the file.
   ASSERT_TRUE(host.runCommand("RemoveServer MasterHandler 1"));
   EXPECT_EQ(host.masterCount(), 1);
-  EXPECT_EQ(saved(), "LWSC\n3\n" + entryOf(both, 1) + otherEntry(2, "Other_B") +
-                         otherEntry(3, "Other_C"));
+  EXPECT_EQ(saved(),
+            "LWSC\n3\n" + entryOf(both, 1) + otherEntry(2, "Other_B") + otherEntry(3, "Other_C"));
 }
 
 // A scene older than format version 3 has no plug-in entries: marking in
