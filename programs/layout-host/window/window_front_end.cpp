@@ -148,6 +148,7 @@ Timeline WindowFrontEnd::timeline() {
   Timeline timeline = Timeline::of(host_.sceneInfo(), host_.interfaceInfo());
   zoom_.apply(timeline);
   timeline.markers = &scene_.markers();
+  timeline.ticks = &laneTicks_.of(layout_.timeline, timeline, scene_.markersReading());
   if (focus_ == Focus::frameField) timeline.typedFrame = &typedFrame_;
   return timeline;
 }
