@@ -29,8 +29,8 @@ SliderMarkers mixedMarkers(int count, int shift) {
     const double frame = 1 + (at * 7 + shift) % 119 + (at % 5 == 0 ? 0 : 0.5);
     const int key = at % 9 == 0 ? at % 10 : 0;
     const std::string name = at % 3 == 0 ? "Beat " + std::to_string(at) : "";
-    markers.markers.push_back({frame, frame / 24, name, key, at % 4 != 1, at % 17,
-                               at % 6 == 0 ? 0.75 : 0.0, ""});
+    markers.markers.push_back(
+        {frame, frame / 24, name, key, at % 4 != 1, at % 17, at % 6 == 0 ? 0.75 : 0.0, ""});
   }
   markers.markers.push_back({60, 60.0 / 24, "twin", 0, true, 0, 0, ""});
   markers.markers.push_back({60, 60.0 / 24, "", 0, false, 0, 0, ""});
@@ -89,10 +89,10 @@ TEST(WindowLaneTicks, DrawnLikeAfreshAsTheFrameTheViewAndTheSizeChange) {
   LaneTicksCache cache;
   expectLikeAfresh(cache, markers, 1,
                    {{wide, 1, 0, 0},
-                    {wide, 60, 0, 0},      // two markers on the current frame
+                    {wide, 60, 0, 0},  // two markers on the current frame
                     {wide, 61.5, 0, 0},
-                    {wide, 62, 0, 0},      // between markers
-                    {wide, 60, 40, 80},    // zoomed
+                    {wide, 62, 0, 0},    // between markers
+                    {wide, 60, 40, 80},  // zoomed
                     {wide, 61.5, 50, 70},
                     {narrow, 61.5, 50, 70},  // shrunk
                     {narrow, 8, 0, 0},

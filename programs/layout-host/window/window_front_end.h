@@ -142,6 +142,7 @@ class WindowFrontEnd {
   SceneWatch scene_;
   TimelineZoom zoom_;
   LaneTicksCache laneTicks_;
+  bool pushWhole_ = true;  // the next frame goes to the window whole
   bool unsaved_ = false;
   SceneReadPace pace_;
   int hoveredMarker_ = -1;
