@@ -2,14 +2,17 @@
 // own load and save of the scene that holds them, at frame times of a 29.97
 // frames per second timeline (17 significant digits, as users' times are):
 // the goal is import within 1.2 and export within 1.0 times the host's time
-// at 1,000,000 markers.
+// at 1,000,000 markers, each under 250 MB at its peak (peakMB: one run of
+// the built program).
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bench_scene.h"
 #include "commands.h"
 #include "number_text.h"
+#include "program_peak.h"
 
 namespace {
 
@@ -48,6 +51,12 @@ interchange::Options options(const std::string &scene) {
   return chosen;
 }
 
+// The peak memory of the built tallymarker run once with the arguments.
+double peakOfProgram(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {"--module", TALLYMARKER_MODULE_PATH});
+  return bench::peakMegabytes(TALLYMARKER_PROGRAM_PATH, arguments);
+}
+
 void hostLoadAndSave(benchmark::State &state) {
   const std::string scene = bench::sceneWithMarkers(realisticShape(state));
   const std::string saved = temporary("host_saved.lws");
@@ -69,6 +78,8 @@ void importCsv(benchmark::State &state) {
   for (auto _ : state)
     if (interchange::runImport(import) != 0) state.SkipWithError("the import failed");
   state.SetItemsProcessed(state.range(0) * state.iterations());
+  state.counters["peakMB"] = peakOfProgram({"import", "--from", "csv", "--group", "Default", "-o",
+                                            import.output, import.scene, import.input});
 }
 BENCHMARK(importCsv)->Apply(bench::groupSizes);
 
@@ -79,6 +90,8 @@ void exportCsv(benchmark::State &state) {
   for (auto _ : state)
     if (interchange::runExport(exported) != 0) state.SkipWithError("the export failed");
   state.SetItemsProcessed(state.range(0) * state.iterations());
+  state.counters["peakMB"] =
+      peakOfProgram({"export", "--to", "csv", "-o", exported.output, exported.scene});
 }
 BENCHMARK(exportCsv)->Apply(bench::groupSizes);
 

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   try {
     const interchange::ImportedMarkers imported = interchange::readMarkers(*format, bytes, options);
     for (const interchange::ImportedMarker &marker : imported.markers)
-      if (!marker.time && !marker.frame) std::abort();
+      if (!marker.time() && !marker.frame()) std::abort();
   } catch (const interchange::InputError &) {
   }
   return 0;

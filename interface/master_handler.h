@@ -50,8 +50,10 @@ extern "C" {
  * - saveInstance(instance, state): for each instance, in the scene's order,
  *   each time the scene is written (the host may also ask one instance alone
  *   to show its block); writes the block through `state`.
- *   Null is success; a non-null text is an error message the host shows,
- *   keeping the lines written before it.
+ *   Null is success; a non-null text is an error message.  A save of the
+ *   scene file then fails with it and leaves the file as it was; a block
+ *   the host asked for alone keeps the lines written before it, and the
+ *   host shows the text.
  * - describeInstance(instance): the instance's one-line description for the
  *   host's master list; null shows none. */
 typedef struct InstanceFuncs {

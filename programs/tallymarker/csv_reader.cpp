@@ -1,5 +1,8 @@
 // Comma-separated values (RFC 4180): a header row naming the columns, then
 // one row per marker.  Columns are found by name; time or frame suffices.
+#include <algorithm>
+#include <new>
+
 #include "csv_rows.h"
 #include "detail_fields.h"
 #include "formats.h"
@@ -58,11 +61,11 @@ ImportedMarker markerOf(const Row &row, const Columns &columns, int line) {
   marker.name = blockName(columns.name < 0 ? std::string() : row[columns.name]);
   const std::string time = cell(row, columns.time), frame = cell(row, columns.frame);
   if (!time.empty()) {
-    marker.time = readDecimal(time);
-    if (!marker.time) throw InputError(line, "the time " + quotedValue(time) + " is not a number");
+    marker.setTime(readDecimal(time));
+    if (!marker.time()) throw InputError(line, "the time " + quotedValue(time) + " is not a number");
   } else if (!frame.empty()) {
-    marker.frame = readDecimal(frame);
-    if (!marker.frame)
+    marker.setFrame(readDecimal(frame));
+    if (!marker.frame())
       throw InputError(line, "the frame " + quotedValue(frame) + " is not a number");
   } else {
     throw InputError(line, "the row has neither a time nor a frame");
@@ -71,6 +74,16 @@ ImportedMarker markerOf(const Row &row, const Columns &columns, int line) {
   marker.enabled = readEnabled(cell(row, columns.enabled), line);
   readDetails(row, columns, marker);
   return marker;
+}
+
+// A row per line as a rule: the list takes its room once, never copying
+// itself as it grows.  A file of mostly blank lines may ask for more room
+// than there is; its list then grows as it is read.
+void reserveRows(std::vector<ImportedMarker> &markers, std::string_view text) {
+  try {
+    markers.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+  } catch (const std::bad_alloc &) {
+  }
 }
 
 }  // namespace
@@ -84,6 +97,7 @@ ImportedMarkers readCsv(std::string_view text, const ReaderOptions &) {
   ImportedMarkers imported;
   imported.givesStates = true;
   imported.lengthsInSeconds = true;
+  reserveRows(imported.markers, text);
   while (const auto row = reader.next(line)) {
     if (row->size() == 1 && trimBlanks(row->front()).empty()) continue;
     if (row->size() != header->size())

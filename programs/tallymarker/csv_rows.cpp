@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include "input_error.h"
 #include "input_text.h"
 
@@ -10,7 +12,10 @@ namespace interchange {
 std::optional<Row> RowReader::next(int &line) {
   if (at_ >= text_.size()) return {};
   line = line_;
-  Row row(1);
+  // Rows are as wide as the one before them, as a rule.
+  Row row;
+  row.reserve(fields_);
+  row.emplace_back();
   while (at_ < text_.size()) {
     const char c = text_[at_];
     if (c == '"' && row.back().empty() && !quotedField_) {
@@ -26,12 +31,21 @@ std::optional<Row> RowReader::next(int &line) {
     } else if (c == '"' || quotedField_) {
       throw InputError(line_, "a quote mark inside a field that is not quoted as a whole");
     } else {
-      row.back() += c;
-      ++at_;
+      plain(row.back());
     }
   }
   quotedField_ = false;
+  fields_ = row.size();
   return row;
+}
+
+// The run of characters up to the next comma, quote or line end, at once.
+void RowReader::plain(std::string &field) {
+  const auto ends = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+  const auto from = text_.begin() + static_cast<std::ptrdiff_t>(at_);
+  const auto to = std::find_if(from, text_.end(), ends);
+  field.append(from, to);
+  at_ += static_cast<std::size_t>(to - from);
 }
 
 void RowReader::quoted(std::string &field) {
@@ -62,15 +76,24 @@ int columnOf(const Row &header, const char *title) {
 }
 
 std::string csvField(const std::string &text) {
+  std::string field;
+  appendCsvField(field, text);
+  return field;
+}
+
+void appendCsvField(std::string &row, const std::string &text) {
   const bool plain = text.find_first_of(",\"\r\n") == std::string::npos &&
                      (text.empty() || (text.front() != ' ' && text.back() != ' '));
-  if (plain) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
+  if (plain) {
+    row += text;
+    return;
   }
-  return quoted + '"';
+  row += '"';
+  for (char c : text) {
+    if (c == '"') row += '"';
+    row += c;
+  }
+  row += '"';
 }
 
 }  // namespace interchange

@@ -20,12 +20,14 @@ class RowReader {
   std::optional<Row> next(int &line);
 
  private:
+  void plain(std::string &field);
   void quoted(std::string &field);
 
   std::string_view text_;
   std::size_t at_ = 0;
   int line_ = 1;
   bool quotedField_ = false;
+  std::size_t fields_ = 1;  // of the row read last
 };
 
 // The index of the header's column of that title, in any case and with
@@ -35,5 +37,7 @@ int columnOf(const Row &header, const char *title);
 // The field as a row holds it: quoted when it holds a comma, quote, line
 // break or blank at either end.
 std::string csvField(const std::string &text);
+// The same field put at the end of `row`.
+void appendCsvField(std::string &row, const std::string &text);
 
 }  // namespace interchange

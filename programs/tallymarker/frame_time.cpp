@@ -25,9 +25,15 @@ bool twoDigits(std::string_view text, int &value) {
 }  // namespace
 
 std::string shortestText(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return {text, result.ptr};
+  std::string text;
+  appendShortestText(text, value);
+  return text;
+}
+
+void appendShortestText(std::string &text, double value) {
+  char digits[32];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  text.append(digits, result.ptr);
 }
 
 std::optional<double> readDecimal(std::string_view text) {

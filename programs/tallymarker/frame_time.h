@@ -9,6 +9,8 @@ namespace interchange {
 
 // The shortest decimal text that reads back to the same double.
 std::string shortestText(double value);
+// The same text put at the end of `text`.
+void appendShortestText(std::string &text, double value);
 // A finite decimal number filling the whole text, or none.
 std::optional<double> readDecimal(std::string_view text);
 

@@ -10,11 +10,6 @@ namespace interchange {
 
 namespace {
 
-struct Placed {
-  Marker marker;
-  bool imported = false;
-};
-
 // Ascending time, with a time that is not a number after all others, so
 // that any time gives the sort a strict order.
 bool earlier(const Marker &a, const Marker &b) {
@@ -24,10 +19,10 @@ bool earlier(const Marker &a, const Marker &b) {
 
 double secondsOf(const ImportedMarker &marker, const Placement &placement) {
   double seconds = 0;
-  if (marker.time)
-    seconds = *marker.time;
-  else if (marker.frame)
-    seconds = *marker.frame / placement.framesPerSecond;
+  if (const auto time = marker.time())
+    seconds = *time;
+  else if (const auto frame = marker.frame())
+    seconds = *frame / placement.framesPerSecond;
   else
     throw InputError(marker.line, "the marker has neither a time nor a frame");
   seconds += placement.offsetFrames / placement.sceneFramesPerSecond;
@@ -39,7 +34,7 @@ double secondsOf(const ImportedMarker &marker, const Placement &placement) {
 MarkerDetails detailsOf(const ImportedMarker &marker, bool lengthsInSeconds,
                         const Placement &placement) {
   MarkerDetails details = marker.details;
-  if (!marker.time && !lengthsInSeconds) details.length /= placement.framesPerSecond;
+  if (!marker.time() && !lengthsInSeconds) details.length /= placement.framesPerSecond;
   return details;
 }
 
@@ -57,14 +52,13 @@ void keepDetails(const Marker &from, Marker &to) {
 }
 
 // A hot key an imported marker holds is taken from every other marker.
-void settleKeys(std::vector<Placed> &placed) {
+void settleKeys(std::vector<Marker> &markers, const std::vector<bool> &imported) {
   std::map<int, std::size_t> holder;
-  for (std::size_t index = 0; index < placed.size(); ++index)
-    if (placed[index].imported && placed[index].marker.key != 0)
-      holder[placed[index].marker.key] = index;
-  for (std::size_t index = 0; index < placed.size(); ++index) {
-    const auto found = holder.find(placed[index].marker.key);
-    if (found != holder.end() && found->second != index) placed[index].marker.key = 0;
+  for (std::size_t index = 0; index < markers.size(); ++index)
+    if (imported[index] && markers[index].key != 0) holder[markers[index].key] = index;
+  for (std::size_t index = 0; index < markers.size(); ++index) {
+    const auto found = holder.find(markers[index].key);
+    if (found != holder.end() && found->second != index) markers[index].key = 0;
   }
 }
 
@@ -82,28 +76,37 @@ void sortByTime(std::vector<Marker> &markers) {
 // (keepsStates) those it had.
 void mergeInto(Group &group, std::vector<Marker> incoming, bool keepsStates) {
   std::vector<Marker> &existing = group.markers;
-  sortByTime(existing);
   sortByTime(incoming);
-  std::vector<Placed> placed;
-  placed.reserve(existing.size() + incoming.size());
+  if (existing.empty()) {
+    // Nothing to match: the file's markers become the group's as they are.
+    existing = std::move(incoming);
+    settleKeys(existing, std::vector<bool>(existing.size(), true));
+    return;
+  }
+  sortByTime(existing);
+  std::vector<Marker> merged;
+  std::vector<bool> imported;
+  merged.reserve(existing.size() + incoming.size());
+  imported.reserve(merged.capacity());
+  const auto place = [&](Marker &marker, bool fromFile) {
+    merged.push_back(std::move(marker));
+    imported.push_back(fromFile);
+  };
   std::size_t next = 0;
   for (Marker &marker : incoming) {
     for (; next < existing.size() && earlier(existing[next], marker) &&
            !sameMoment(existing[next].time, marker.time);
          ++next)
-      placed.push_back({std::move(existing[next]), false});
+      place(existing[next], false);
     if (next < existing.size() && sameMoment(existing[next].time, marker.time)) {
       if (keepsStates) keepState(existing[next], marker);
       keepDetails(existing[next], marker);
       ++next;
     }
-    placed.push_back({std::move(marker), true});
+    place(marker, true);
   }
-  for (; next < existing.size(); ++next) placed.push_back({std::move(existing[next]), false});
-  settleKeys(placed);
-  std::vector<Marker> merged;
-  merged.reserve(placed.size());
-  for (Placed &one : placed) merged.push_back(std::move(one.marker));
+  for (; next < existing.size(); ++next) place(existing[next], false);
+  settleKeys(merged, imported);
   existing = std::move(merged);
 }
 

@@ -17,18 +17,37 @@ std::string blockName(std::string name) {
   return name;
 }
 
+std::optional<double> ImportedMarker::time() const {
+  if (counts_ != Moment::seconds) return {};
+  return moment_;
+}
+
+std::optional<double> ImportedMarker::frame() const {
+  if (counts_ != Moment::frame) return {};
+  return moment_;
+}
+
+void ImportedMarker::setTime(std::optional<double> seconds) {
+  moment_ = seconds.value_or(0);
+  counts_ = seconds ? Moment::seconds : Moment::none;
+}
+
+void ImportedMarker::setFrame(std::optional<double> frame) {
+  moment_ = frame.value_or(0);
+  counts_ = frame ? Moment::frame : Moment::none;
+}
+
 ImportedMarker markerAt(double seconds, std::string name, int line) {
   ImportedMarker marker;
   marker.name = std::move(name);
-  marker.time = seconds;
+  marker.setTime(seconds);
   marker.line = line;
   return marker;
 }
 
 ImportedMarker markerAtFrame(double frame, std::string name, int line) {
   ImportedMarker marker = markerAt(0, std::move(name), line);
-  marker.time.reset();
-  marker.frame = frame;
+  marker.setFrame(frame);
   return marker;
 }
 

@@ -15,14 +15,25 @@ namespace interchange {
 struct ImportedMarker {
   std::string group;  // empty: the group the import names
   std::string name;
-  std::optional<double> time;   // seconds
-  std::optional<double> frame;  // at the import's frame rate, when no time is given
-  int key = 0;
-  bool enabled = true;
-  int line = 0;
   // None (0, 0 and empty): a marker the import updates keeps its own.  The
   // length is in frames when the marker is at a frame, unless lengthsInSeconds.
   MarkerDetails details;
+  int key = 0;
+  int line = 0;
+  bool enabled = true;
+
+  // Its time in seconds, or else its frame at the import's frame rate: a
+  // marker is at one or the other, or at none until a reader sets it.
+  std::optional<double> time() const;
+  std::optional<double> frame() const;
+  void setTime(std::optional<double> seconds);
+  void setFrame(std::optional<double> frame);
+
+ private:
+  // One number and what it counts keep a file's million markers small.
+  enum class Moment : unsigned char { none, seconds, frame };
+  double moment_ = 0;
+  Moment counts_ = Moment::none;
 };
 
 // A marker of no group at a time in seconds, or at a frame of the import's rate.

@@ -29,9 +29,9 @@ ImportedMarker markerOf(const Json &json, const std::string &group, const std::s
   ImportedMarker marker;
   marker.group = group;
   marker.name = blockName(text(json, "name", where));
-  marker.time = number(json, "time", where);
-  if (!marker.time) marker.frame = number(json, "frame", where);
-  if (!marker.time && !marker.frame) throw InputError(0, where + " has neither a time nor a frame");
+  marker.setTime(number(json, "time", where));
+  if (!marker.time()) marker.setFrame(number(json, "frame", where));
+  if (!marker.time() && !marker.frame()) throw InputError(0, where + " has neither a time nor a frame");
   if (const auto key = number(json, "key", where)) {
     if (*key < 0 || *key > 12 || *key != std::trunc(*key))
       throw InputError(0, where + ".key is not 1 to 12 (or 0 for none)");

@@ -1,5 +1,7 @@
 #include "marker_scene.h"
 
+#include <functional>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -69,10 +71,10 @@ int MarkerScene::masterIndex() const {
   return -1;
 }
 
-bool MarkerScene::loadInHost(const std::string &path, std::string &error) {
+bool MarkerScene::loadInHost(const std::function<bool()> &load) {
   refusals_.clear();
   host_.errorHandler = [this](const std::string &text) { refusals_.push_back(text); };
-  const bool loaded = host_.loadScene(path, error);
+  const bool loaded = load();
   host_.errorHandler = nullptr;
   return loaded;
 }
@@ -80,7 +82,7 @@ bool MarkerScene::loadInHost(const std::string &path, std::string &error) {
 bool MarkerScene::open(const std::string &modulePath, const std::string &scenePath,
                        std::string &error) {
   if (!host_.loadModule(modulePath, error)) return false;
-  if (!loadInHost(scenePath, error)) return false;
+  if (!loadInHost([&] { return host_.loadScene(scenePath, error); })) return false;
   scenePath_ = scenePath;
   sceneStamp_ = host_.sceneFileStamp().value_or(tallyhost::FileStamp{});
   masterInFile_ = masterIndex() >= 0;
@@ -115,16 +117,25 @@ MarkerSet MarkerScene::takeMarkers() {
   return taken;
 }
 
-bool MarkerScene::holdsAll(std::size_t given, std::string &error) {
-  MarkerSet saved;
+MarkerScene::WrittenBlock MarkerScene::WrittenBlock::of(std::string_view text,
+                                                        std::size_t markers) {
+  return {text.size(), std::hash<std::string_view>{}(text), markers};
+}
+
+bool MarkerScene::holdsAll(const WrittenBlock &written, std::string_view saved,
+                           std::string &error) {
+  // The module saving back the very block it was given kept every marker;
+  // a block it words otherwise (a name it cut, say) is counted.
+  if (WrittenBlock::of(saved, written.markers) == written) return true;
+  MarkerSet read;
   std::string reason;
-  if (!readBlockText(host_.masterBlockText(masterIndex()), 1, saved, reason)) {
+  if (!readBlockText(saved, 1, read, reason)) {
     error = "the module's block cannot be read back: " + reason;
     return false;
   }
-  if (markerCount(saved) == given) return true;
-  error = "the module kept " + std::to_string(markerCount(saved)) + " of the " +
-          std::to_string(given) + " markers given";
+  if (markerCount(read) == written.markers) return true;
+  error = "the module kept " + std::to_string(markerCount(read)) + " of the " +
+          std::to_string(written.markers) + " markers given";
   return false;
 }
 
@@ -152,24 +163,27 @@ bool MarkerScene::write(MarkerSet set, const std::string &path, bool overScene, 
     return false;
   }
   tallyhost::SavedBlock block{writeBlock(set)};
-  const std::size_t given = markerCount(set);
+  const WrittenBlock written = WrittenBlock::of(block.text, markerCount(set));
   set = {};
-  bool loaded;
-  {
-    tallyhost::ScratchFile staged;
-    if (!tallyhost::writeNewFileBeside(path, withBlock(*document, masterInFile_, std::move(block)),
-                                       staged, error))
-      return false;
-    loaded = loadInHost(staged.path(), error);
-  }
+  const bool loaded = loadInHost([&] {
+    return host_.loadSceneText(withBlock(*document, masterInFile_, std::move(block)), scenePath_,
+                               error);
+  });
   // The staged scene is the scene with a new block: the module keeps its
   // master unless it refuses that block (notices of the scene's own lines
   // that it does not read come again and are no refusal).
   if (loaded && masterIndex() >= 0) {
-    if (!holdsAll(given, error)) return false;
     progress.phase("saving the scene");
-    return overScene ? host_.saveSceneOver(path, sceneStamp_, error)
-                     : host_.saveSceneAs(path, error);
+    // The save's own block of the master is the one checked, before the
+    // file is written.
+    host_.savedBlockCheck = [this, written](const std::string &server, std::string_view saved,
+                                            std::string &reason) {
+      return server != masterServerName || holdsAll(written, saved, reason);
+    };
+    const bool saved = overScene ? host_.saveSceneOver(path, sceneStamp_, error)
+                                 : host_.saveSceneAs(path, error);
+    host_.savedBlockCheck = nullptr;
+    return saved;
   }
   if (error.empty()) error = refusals_.empty() ? "the master is missing" : refusals_.front();
   error = "the module refused the new markers: " + error;

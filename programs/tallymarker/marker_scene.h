@@ -3,7 +3,9 @@
 // state, so that the module alone decides what its block holds.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host.h"
@@ -51,10 +53,21 @@ class MarkerScene {
              Progress &progress);
 
  private:
-  bool loadInHost(const std::string &path, std::string &error);
+  // Runs the host's load, the refusals and notices it shows kept.
+  bool loadInHost(const std::function<bool()> &load);
   int masterIndex() const;
-  // Whether the module's block now holds all `given` markers.
-  bool holdsAll(std::size_t given, std::string &error);
+  // What a block handed to the module held: its size and digest, and the
+  // number of markers in it.
+  struct WrittenBlock {
+    std::size_t bytes = 0;
+    std::size_t digest = 0;
+    std::size_t markers = 0;
+
+    static WrittenBlock of(std::string_view text, std::size_t markers);
+    bool operator==(const WrittenBlock &) const = default;
+  };
+  // Whether the block the module saved holds every marker of the written one.
+  bool holdsAll(const WrittenBlock &written, std::string_view saved, std::string &error);
 
   tallyhost::Host host_;
   std::string scenePath_;

@@ -172,8 +172,8 @@ class TimelineReader {
       return;
     }
     const std::string at = where + ".metadata.tallymarker";
-    if (const auto time = number(*mine, "time", at); time && sameMoment(*time, *marker.time))
-      marker.time = time;
+    if (const auto time = number(*mine, "time", at); time && sameMoment(*time, *marker.time()))
+      marker.setTime(time);
     // Our colour, unless the marker's colour word has changed since.
     const int colour = tallysaved::colourNamed(text(*mine, "colour", at));
     if (colourWord(colour, "BLUE") == text(object, "color", where)) marker.details.colour = colour;

@@ -56,9 +56,9 @@ void readRow(const Row &row, const Columns &columns, int line, const ReaderOptio
   ImportedMarker marker = markerAt(timeOf(row, columns.start, line), name, line);
   if (region) {
     const double end = timeOf(row, columns.end, line);
-    if (end < *marker.time) throw InputError(line, "the region ends before it starts");
-    marker.details.length = end - *marker.time;
-    if (options.regionEnds && end > *marker.time)
+    if (end < *marker.time()) throw InputError(line, "the region ends before it starts");
+    marker.details.length = end - *marker.time();
+    if (options.regionEnds && end > *marker.time())
       imported.markers.push_back(markerAt(end, blockName(name + " (end)"), line));
   }
   imported.markers.push_back(std::move(marker));

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "interface_info.h"
@@ -78,11 +79,19 @@ class Host {
   // has written that file since it was loaded or saved here, is refused
   // unless overwriteChangedHandler, asked with the path, says to overwrite.
   bool loadScene(const std::string &path, std::string &error);
+  // The same for a scene file's bytes that no file holds: the scene has no
+  // file yet, and the messages name it shownPath.
+  bool loadSceneText(std::string bytes, const std::string &shownPath, std::string &error);
   bool saveScene(std::string &error);
   bool saveSceneAs(const std::string &path, std::string &error);
   // As saveSceneAs, the file at the path being still the one stamped.
   bool saveSceneOver(const std::string &path, const FileStamp &unchangedSince, std::string &error);
   std::function<bool(const std::string &path)> overwriteChangedHandler;
+  // Asked by every save before it writes the file, with each master's
+  // block as its save wrote it: false, with the reason, refuses the save
+  // and leaves the file as it was.
+  std::function<bool(const std::string &serverName, std::string_view block, std::string &reason)>
+      savedBlockCheck;
   void clearScene();
   const std::string &scenePath() const;
   // The scene file as last loaded or saved; none for a scene without one.

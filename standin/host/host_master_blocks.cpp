@@ -10,27 +10,36 @@ namespace tallyhost {
 
 namespace {
 
-void appendLine(std::string &lines, const char *text, int32_t length) {
-  if (text == nullptr || length < 0) length = 0;
-  const std::size_t start = lines.size();
-  lines.append(text ? text : "", strnlen(text ? text : "", static_cast<std::size_t>(length)));
-  // A line break inside a line would split the block in the file.
+// What a master's save writes into: its block's lines, and whether one of
+// them could not be taken.
+struct BlockSink {
+  BlockLines *lines;
+  bool failed = false;
+};
+
+// The line up to its length or its terminator.  A line break inside it
+// would split the block in the file: it is written as a blank.
+void giveLine(BlockLines &lines, const char *text, int32_t length) {
+  if (text == nullptr || length < 0) return lines.line({});
+  const std::size_t size = strnlen(text, static_cast<std::size_t>(length));
+  if (std::memchr(text, '\n', size) == nullptr && std::memchr(text, '\r', size) == nullptr)
+    return lines.line({text, size});
+  std::string line(text, size);
   std::replace_if(
-      lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(),
-      [](char c) { return c == '\n' || c == '\r'; }, ' ');
-  lines += '\n';
+      line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  lines.line(line);
 }
 
 // A line the host cannot take (its memory runs out) would leave the block
-// with a line missing or two lines joined, and the module cannot be told: the
-// block remembers it, and no later line is taken.
+// with a line missing, and the module cannot be told: the sink remembers
+// it, and no later line is taken.
 void writeLineForModule(void *writeData, const char *text, int32_t length) noexcept {
-  auto *block = static_cast<SavedBlock *>(writeData);
-  if (block->failed) return;
+  auto *sink = static_cast<BlockSink *>(writeData);
+  if (sink->failed) return;
   try {
-    appendLine(block->text, text, length);
+    giveLine(*sink->lines, text, length);
   } catch (...) {
-    block->failed = true;
+    sink->failed = true;
   }
 }
 
@@ -42,27 +51,33 @@ struct BlockReader {
 
 int32_t readLineForModule(void *readData, char *buffer, int32_t size) {
   auto *reader = static_cast<BlockReader *>(readData);
-  SceneLine line;
-  if (buffer == nullptr || size < 1 || !reader->lines->next(reader->at, line)) return -1;
-  const std::size_t length = std::min(line.text.size(), static_cast<std::size_t>(size - 1));
-  line.text.copy(buffer, length);
+  if (buffer == nullptr || size < 1) return -1;
+  const std::size_t length =
+      reader->lines->copyNext(reader->at, buffer, static_cast<std::size_t>(size - 1));
+  if (length == std::string_view::npos) return -1;
   buffer[length] = '\0';
   return static_cast<int32_t>(length);
 }
 
 }  // namespace
 
+bool Host::State::savePass(const MasterPtr &master, BlockLines &lines, std::string &refusal) {
+  if (master->funcs.saveInstance == nullptr) return true;
+  BlockSink sink{&lines};
+  const SaveState state{SCENE_IO_TEXT, &sink, writeLineForModule};
+  ModuleCall call(*this);
+  if (const char *error = master->funcs.saveInstance(master->instance, &state)) refusal = error;
+  return !sink.failed;
+}
+
 SavedBlock Host::State::saveBlock(const MasterPtr &master) {
-  SavedBlock lines;
-  if (master->funcs.saveInstance == nullptr) return lines;
-  const SaveState state{SCENE_IO_TEXT, &lines, writeLineForModule};
-  const char *error = nullptr;
-  {
-    ModuleCall call(*this);
-    error = master->funcs.saveInstance(master->instance, &state);
-  }
-  if (error) owner.showError(error);
-  return lines;
+  TextOutput text;
+  LineOutput out(text, "\n");
+  BlockLines lines(out);
+  std::string refusal;
+  const bool whole = savePass(master, lines, refusal);
+  if (!refusal.empty()) owner.showError(refusal);
+  return {text.take(), !whole};
 }
 
 std::vector<std::pair<MasterPtr, SavedBlock>> Host::State::saveAllBlocks() {

@@ -47,20 +47,57 @@ void Host::State::applySettings(const SceneSettings &settings) {
   interface.currentTime = settings[SceneSetting::CurrentFrame] / scene.framesPerSecond;
 }
 
-std::string Host::State::sceneBytes() {
+bool Host::State::writeScene(TextOutput &out, std::string &reason, SavedBlocks *saved) {
   std::vector<EntryOutput> entries(document.masters().size());
   std::vector<AddedMaster> added;
   for (std::size_t entry = 0; entry < entries.size(); ++entry)
     if (appliedEntries[entry]) entries[entry].action = EntryOutput::Action::Drop;
-  for (auto &[master, body] : saveAllBlocks()) {
-    if (master->entry < 0) {
-      added.push_back({master->serverName, std::move(body)});
-    } else {
+  const auto place = [&](const MasterPtr &master, SavedBlock body, BlockSource source) {
+    if (master->entry < 0)
+      added.push_back({master->serverName, std::move(body), std::move(source)});
+    else
       entries[static_cast<std::size_t>(master->entry)] = {EntryOutput::Action::Replace,
-                                                          std::move(body)};
-    }
+                                                          std::move(body), std::move(source)};
+  };
+  if (saved != nullptr) {
+    for (auto &[master, body] : *saved) place(master, std::move(body), {});
+  } else {
+    for (const MasterPtr &master : masters)
+      place(master, {}, [this, master](BlockLines &lines, std::string &failure) {
+        return saveInto(master, lines, failure);
+      });
   }
-  return document.write(settingsNow(), entries, added);
+  return document.write(settingsNow(), entries, added, out, reason);
+}
+
+// A block that could not be written whole, or that its master reports it
+// could not save, fails the save: the file keeps the block it has.
+bool Host::State::saveInto(const MasterPtr &master, BlockLines &lines, std::string &reason) {
+  std::string refusal;
+  if (!savePass(master, lines, refusal)) {
+    reason = "out of memory";
+    return false;
+  }
+  if (refusal.empty()) return true;
+  reason = master->serverName + " could not save its block: " + refusal;
+  return false;
+}
+
+bool Host::State::checkedBlocks(SavedBlocks &blocks, const std::string &path, std::string &error) {
+  for (const MasterPtr &master : masters) {
+    TextOutput text;
+    LineOutput out(text, "\n");
+    BlockLines lines(out);
+    std::string reason;
+    if (!saveInto(master, lines, reason)) {
+      error = echoed(path) + ": cannot be written: " + reason;
+      return false;
+    }
+    SavedBlock block{text.take()};
+    if (!owner.savedBlockCheck(master->serverName, block.text, error)) return false;
+    blocks.emplace_back(master, std::move(block));
+  }
+  return true;
 }
 
 bool Host::loadScene(const std::string &path, std::string &error) {
@@ -70,30 +107,39 @@ bool Host::loadScene(const std::string &path, std::string &error) {
     showError(error);
     return false;
   }
+  return state_->loadDocument(std::move(bytes), path, stamp, error);
+}
+
+bool Host::loadSceneText(std::string bytes, const std::string &shownPath, std::string &error) {
+  return state_->loadDocument(std::move(bytes), shownPath, std::nullopt, error);
+}
+
+bool Host::State::loadDocument(std::string bytes, const std::string &path,
+                               const std::optional<FileStamp> &stamp, std::string &error) {
   std::string reason;
-  auto document = SceneDocument::parse(std::move(bytes), reason);
-  if (!document) {
+  auto parsed = SceneDocument::parse(std::move(bytes), reason);
+  if (!parsed) {
     error = echoed(path) + ": " + reason;
-    showError(error);
+    owner.showError(error);
     return false;
   }
-  clearScene();
-  state_->document = std::move(*document);
-  state_->scenePath = path;
-  state_->sceneStamp = stamp;
-  state_->applySettings(state_->document.settings());
-  for (const std::string &problem : state_->document.problems())
-    showError(echoed(path) + ": " + problem);
-  const auto &entries = state_->document.masters();
-  state_->appliedEntries.assign(entries.size(), false);
+  owner.clearScene();
+  document = std::move(*parsed);
+  scenePath = stamp ? path : std::string();
+  sceneStamp = stamp;
+  applySettings(document.settings());
+  for (const std::string &problem : document.problems())
+    owner.showError(echoed(path) + ": " + problem);
+  const auto &entries = document.masters();
+  appliedEntries.assign(entries.size(), false);
   for (std::size_t entry = 0; entry < entries.size(); ++entry)
-    state_->appliedEntries[entry] = state_->applyEntry(entry, path);
-  state_->document.forgetReadBlocks(state_->appliedEntries);
+    appliedEntries[entry] = applyEntry(entry, path);
+  document.forgetReadBlocks(appliedEntries);
   // As after a command: every master gets its event, so it can tidy the
   // scene (remove its duplicates) before anything else happens.
-  for (const MasterPtr &master : state_->masters)
-    requestInstanceUpdate("MasterHandler", master->instance);
-  state_->deliverUpdates();
+  for (const MasterPtr &master : masters)
+    owner.requestInstanceUpdate("MasterHandler", master->instance);
+  deliverUpdates();
   return true;
 }
 
@@ -183,16 +229,24 @@ bool Host::saveSceneOver(const std::string &path, const FileStamp &unchangedSinc
 
 bool Host::State::saveTo(const std::string &path, const FileStamp *unchangedSince,
                          std::string &error) {
-  std::string bytes;
+  // An owner's check sees every block whole, before the file is written.
+  const bool checked = static_cast<bool>(owner.savedBlockCheck);
+  SavedBlocks blocks;
+  const FileContent content = [&](TextOutput &out, std::string &reason) {
+    return writeScene(out, reason, checked ? &blocks : nullptr);
+  };
+  FileStamp written;
+  // Events the masters ask for while they save wait until the file is
+  // replaced, so that it holds the scene as it stood when the save began.
+  ModuleCall call(*this);
   try {
-    bytes = sceneBytes();
+    if (checked && !checkedBlocks(blocks, path, error)) return false;
+    if (!writeWholeFile(path, sceneFile, content, error, unchangedSince, &written)) return false;
   } catch (const std::bad_alloc &) {
     error =
         "out of memory while the scene was put together; " + echoed(path) + " is left as it was";
     return false;
   }
-  FileStamp written;
-  if (!writeWholeFile(path, sceneFile, bytes, error, unchangedSince, &written)) return false;
   scenePath = path;
   sceneStamp = written;
   return true;

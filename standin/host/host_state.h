@@ -62,6 +62,10 @@ struct Host::State {
   void sendEvent(const MasterPtr &master, int32_t eventCode, void *eventData);
   void eventToAll(int32_t eventCode, void *eventData);
   void deliverUpdates();
+  // The master's save, its lines given to `lines`; false when a line could
+  // not be taken.  `refusal` gets the error text the master returns.
+  bool savePass(const MasterPtr &master, BlockLines &lines, std::string &refusal);
+  // The master's block as one text, its error shown.
   SavedBlock saveBlock(const MasterPtr &master);
   // One save pass over the masters, each block beside its master; throws
   // std::bad_alloc when a block could not be taken whole.
@@ -74,6 +78,10 @@ struct Host::State {
   bool loadEntryBlock(const MasterPtr &master, const LineRun &body, const std::string &where,
                       std::string &error, std::size_t &readTo);
 
+  // The scene of the file's bytes, read from path (a file of that stamp, or
+  // none: the scene then has no file); errors are shown, naming the path.
+  bool loadDocument(std::string bytes, const std::string &path,
+                    const std::optional<FileStamp> &stamp, std::string &error);
   // Applies and loads the master of a document entry read from path; false
   // when the entry stays as it was read (its server is missing, or its
   // master refused it).  Errors are shown, naming the entry's line.
@@ -83,7 +91,16 @@ struct Host::State {
   // Scene values in the form the scene file holds them.
   SceneSettings settingsNow() const;
   void applySettings(const SceneSettings &settings);
-  std::string sceneBytes();
+  // Masters' blocks from one save pass, each beside its master.
+  using SavedBlocks = std::vector<std::pair<MasterPtr, SavedBlock>>;
+  // The scene file's bytes into out, each master's block written as the
+  // writer reaches its entry, or taken from `saved` when the owner's check
+  // has seen them; false with the reason when a master's save fails.
+  bool writeScene(TextOutput &out, std::string &reason, SavedBlocks *saved);
+  bool saveInto(const MasterPtr &master, BlockLines &lines, std::string &reason);
+  // Every master's block, each shown whole to the owner's savedBlockCheck;
+  // false with the error of a master's save or the check's refusal.
+  bool checkedBlocks(SavedBlocks &blocks, const std::string &path, std::string &error);
   bool saveTo(const std::string &path, const FileStamp *unchangedSince, std::string &error);
 
   Host &owner;

@@ -48,9 +48,34 @@ bool isEntryEnd(const SceneLine &line) {
   return trimmed(line.text) == "EndPlugin";
 }
 
+// Where a master's block that starts at `from` ends: at the first line
+// that ends its entry or starts another.  Both hold "Plugin", which the
+// lines of a block rarely do, so only such lines are looked at.
+std::size_t blockEnd(const LineRun &run, std::size_t from) {
+  const std::string_view text = run.text();
+  for (std::size_t found = text.find("Plugin", from); found != std::string_view::npos;
+       found = text.find("Plugin", found + 1)) {
+    const std::size_t before = text.find_last_of("\r\n", found);
+    const std::size_t start = before == std::string_view::npos || before < from ? from : before + 1;
+    std::size_t after = start;
+    SceneLine line;
+    if (run.next(after, line) && (isEntryEnd(line) || isEntryStart(line))) return start;
+  }
+  return text.size();
+}
+
+// The ending of a run's last line.
+std::string_view lastEnding(const LineRun &run) {
+  const std::string_view text = run.text();
+  if (text.ends_with("\r\n")) return "\r\n";
+  if (text.ends_with('\n')) return "\n";
+  if (text.ends_with('\r')) return "\r";
+  return "";
+}
+
 }  // namespace
 
-bool LineRun::next(std::size_t &at, SceneLine &line) const {
+bool LineRun::nextOfMixedEndings(std::size_t &at, SceneLine &line) const {
   if (at >= text_.size()) return false;
   const auto newline = text_.find('\n', at);
   // A carriage return that no line feed follows ends a line too: files saved
@@ -74,6 +99,51 @@ bool LineRun::next(std::size_t &at, SceneLine &line) const {
   return true;
 }
 
+// Copied as it is looked at: a block's lines are short, and each is read once.
+std::size_t LineRun::copyNext(std::size_t &at, char *buffer, std::size_t room) const {
+  SceneLine line;
+  if (carriageReturns_) {
+    if (!next(at, line)) return std::string_view::npos;
+    return line.text.copy(buffer, room);
+  }
+  if (at >= text_.size()) return std::string_view::npos;
+  const std::string_view rest = text_.substr(at);
+  const std::size_t limit = std::min(room, rest.size());
+  std::size_t length = 0;
+  for (; length < limit && rest[length] != '\n'; ++length) buffer[length] = rest[length];
+  if (length == limit && length < rest.size() && rest[length] != '\n') {
+    next(at, line);
+    return length;
+  }
+  at += length < rest.size() ? length + 1 : length;
+  return length;
+}
+
+LineRun LineRun::part(std::size_t at, std::size_t size) const {
+  return movedTo(text_.substr(at, size));
+}
+
+// A part of a text without carriage returns has none either.
+LineRun LineRun::movedTo(std::string_view same) const {
+  LineRun run;
+  run.text_ = same;
+  run.carriageReturns_ = carriageReturns_ && same.find('\r') != std::string_view::npos;
+  return run;
+}
+
+// Every line feed ends a line, and so does a carriage return without one
+// after it, and the text's end when a line runs to it.
+std::size_t LineRun::lineCount() const {
+  std::size_t count = 0;
+  for (auto at = text_.find('\n'); at != std::string_view::npos; at = text_.find('\n', at + 1))
+    ++count;
+  for (std::size_t cr = carriageReturns_ ? text_.find('\r') : std::string_view::npos;
+       cr != std::string_view::npos; cr = text_.find('\r', cr + 1))
+    if (cr + 1 == text_.size() || text_[cr + 1] != '\n') ++count;
+  if (!text_.empty() && text_.back() != '\n' && text_.back() != '\r') ++count;
+  return count;
+}
+
 std::vector<std::string> SavedBlock::lines() const {
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < text.size();) {
@@ -91,7 +161,8 @@ SavedBlock SavedBlock::of(const std::vector<std::string> &lines) {
 }
 
 // The file's lines read one after the other, with the index of the next.
-// A line looked at before it is taken is found once.
+// A line looked at before it is taken is found once.  The lines of a block
+// taken at once are counted only when a later line's index is asked for.
 class SceneDocument::Lines {
  public:
   explicit Lines(std::string_view text) : run_(text) {}
@@ -112,24 +183,37 @@ class SceneDocument::Lines {
     return true;
   }
   // From 0; after the last line, the number of lines.
-  std::size_t index() const { return index_; }
+  std::size_t index() {
+    index_ += uncounted_.lineCount();
+    uncounted_ = LineRun();
+    return index_;
+  }
   std::size_t offset() const { return at_; }
-  std::string_view text() const { return run_.text(); }
+  const LineRun &run() const { return run_; }
+  // The lines up to `offset`, taken at once.
+  LineRun takeTo(std::size_t offset) {
+    index();
+    uncounted_ = run_.part(at_, offset - at_);
+    at_ = offset;
+    return uncounted_;
+  }
 
   struct Mark {
     std::size_t at;
     std::size_t index;
   };
-  Mark mark() const { return {at_, index_}; }
+  Mark mark() { return {at_, index()}; }
   void rewind(const Mark &mark) {
     at_ = mark.at;
     index_ = mark.index;
+    uncounted_ = LineRun();
   }
 
  private:
   LineRun run_;
   std::size_t at_ = 0;
   std::size_t index_ = 0;
+  LineRun uncounted_;
   std::size_t peekedFrom_ = std::string_view::npos;
   std::size_t peekedEnd_ = 0;
   SceneLine peeked_;
@@ -189,7 +273,6 @@ void SceneDocument::previewFromRenderRange() {
 }
 
 bool SceneDocument::parseLine(Lines &lines, std::string &error) {
-  const std::size_t index = lines.index();
   SceneLine line;
   lines.peek(line);
   if (isMasterEntryStart(line)) return parseMasterEntry(lines, error);
@@ -207,7 +290,7 @@ bool SceneDocument::parseLine(Lines &lines, std::string &error) {
   std::string reason;
   const auto value = readSettingValue(*setting, rest, reason);
   if (!value) {
-    error = lineError(index, reason);
+    error = lineError(lines.index() - 1, reason);
     return false;
   }
   settings_[*setting] = *value;
@@ -252,14 +335,8 @@ bool SceneDocument::parseMasterEntry(Lines &lines, std::string &error) {
   }
   entry.number = *number;
   entry.serverName = name;
-  const std::size_t bodyStart = lines.offset();
+  entry.body = lines.takeTo(blockEnd(lines.run(), lines.offset()));
   SceneLine line;
-  SceneLine last = entry.header;
-  while (lines.peek(line) && !isEntryEnd(line) && !isEntryStart(line)) {
-    lines.take(line);
-    last = line;
-  }
-  entry.body = LineRun(lines.text().substr(bodyStart, lines.offset() - bodyStart));
   if (lines.peek(line) && isEntryEnd(line)) {
     lines.take(entry.end);
     SceneLine after;
@@ -274,7 +351,7 @@ bool SceneDocument::parseMasterEntry(Lines &lines, std::string &error) {
                                   : "before line " + std::to_string(lines.index() + 1);
     problems_.push_back(lineError(index, "the master entry " + entry.serverName +
                                              " has no EndPlugin line; it ends " + where));
-    entry.end = {"EndPlugin", last.ending};
+    entry.end = {"EndPlugin", entry.body.empty() ? entry.header.ending : lastEnding(entry.body)};
     entry.endInFile = false;
   }
   pieces_.push_back(
@@ -288,8 +365,7 @@ bool SceneDocument::parseMasterEntry(Lines &lines, std::string &error) {
 // spares looking at each line.
 bool SceneDocument::hasOwnEndings(const LineRun &run) const {
   const std::string_view text = run.text();
-  if (ending_ == "\n" && (text.empty() || text.back() == '\n'))
-    return text.find('\r') != std::string_view::npos;
+  if (ending_ == "\n" && (text.empty() || text.back() == '\n')) return run.hasCarriageReturns();
   SceneLine line;
   for (std::size_t at = 0; run.next(at, line);)
     if (line.ending != ending_) return true;
@@ -309,7 +385,8 @@ void SceneDocument::forgetReadBlocks(const std::vector<bool> &applied) {
 
 void SceneDocument::keepUnread(std::size_t entry, std::size_t offset) {
   MasterEntry &master = masters_.at(entry);
-  master.unread = LineRun(master.body.text().substr(std::min(offset, master.body.text().size())));
+  const std::size_t from = std::min(offset, master.body.text().size());
+  master.unread = master.body.part(from, master.body.text().size() - from);
 }
 
 void SceneDocument::keepOnlyLinesInUse() {
@@ -334,7 +411,7 @@ void SceneDocument::keepOnlyLinesInUse() {
     return std::string_view(*kept).substr(at, text.size());
   };
   for (std::string_view *text : texts) *text = keep(*text);
-  for (LineRun *run : runs) *run = LineRun(keep(run->text()));
+  for (LineRun *run : runs) *run = run->movedTo(keep(run->text()));
   text_ = std::move(kept);
 }
 

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "scene_settings.h"
+#include "text_output.h"
 
 namespace tallyhost {
 
@@ -26,14 +29,39 @@ struct SceneLine {
 class LineRun {
  public:
   LineRun() = default;
-  explicit LineRun(std::string_view text) : text_(text) {}
+  explicit LineRun(std::string_view text)
+      : text_(text), carriageReturns_(text.find('\r') != std::string_view::npos) {}
   std::string_view text() const { return text_; }
   bool empty() const { return text_.empty(); }
+  // Without one, every line ends with a line feed (or the text's end).
+  bool hasCarriageReturns() const { return carriageReturns_; }
   // The next line from `at` on (moving `at` past it); false at the end.
-  bool next(std::size_t &at, SceneLine &line) const;
+  bool next(std::size_t &at, SceneLine &line) const {
+    if (carriageReturns_) return nextOfMixedEndings(at, line);
+    if (at >= text_.size()) return false;
+    const char *start = text_.data() + at;
+    const auto *newline = static_cast<const char *>(std::memchr(start, '\n', text_.size() - at));
+    const std::size_t length = newline ? newline - start : text_.size() - at;
+    line = {{start, length}, newline ? "\n" : ""};
+    at += newline ? length + 1 : length;
+    return true;
+  }
+  // The next line's text copied into `buffer`, at most `room` bytes of it
+  // (the rest of a longer line is passed over); its length, or npos at the
+  // end.
+  std::size_t copyNext(std::size_t &at, char *buffer, std::size_t room) const;
+  // The lines of `size` bytes from `at` on (whole lines).
+  LineRun part(std::size_t at, std::size_t size) const;
+  // The same lines held by another text that equals this one.
+  LineRun movedTo(std::string_view same) const;
+  // How many lines the run holds.
+  std::size_t lineCount() const;
 
  private:
+  bool nextOfMixedEndings(std::size_t &at, SceneLine &line) const;
+
   std::string_view text_;
+  bool carriageReturns_ = false;
 };
 
 // "Plugin MasterHandler N NAME", the master's block, "EndPlugin" and an
@@ -60,17 +88,62 @@ struct SavedBlock {
   static SavedBlock of(const std::vector<std::string> &lines);
 };
 
+// Lines written one after the other, each with its ending.  A line
+// without an ending (a file's last) gets the file's ending once another
+// follows it.
+class LineOutput {
+ public:
+  LineOutput(TextOutput &out, std::string_view fileEnding) : out_(out), fileEnding_(fileEnding) {}
+  void write(std::string_view text, std::string_view ending) {
+    if (endingOwed_) out_.append(fileEnding_);
+    out_.append(text);
+    out_.append(ending);
+    endingOwed_ = ending.empty();
+  }
+  std::string_view fileEnding() const { return fileEnding_; }
+
+ private:
+  TextOutput &out_;
+  std::string_view fileEnding_;
+  bool endingOwed_ = false;
+};
+
+// A block's lines as a save writes them, one by one: each with the file's
+// ending, but a line written back as it was read keeps its own.
+class BlockLines {
+ public:
+  explicit BlockLines(LineOutput &out, LineRun read = {}) : out_(out), read_(read) {}
+  void line(std::string_view text) {
+    SceneLine was;
+    if (!read_.empty() && read_.next(at_, was) && was.text == text)
+      out_.write(text, was.ending);
+    else
+      out_.write(text, out_.fileEnding());
+  }
+
+ private:
+  LineOutput &out_;
+  LineRun read_;
+  std::size_t at_ = 0;
+};
+
+// Writes a block's lines when the save reaches its entry, so that no block
+// is held whole; false, with the reason, fails the save.
+using BlockSource = std::function<bool(BlockLines &lines, std::string &reason)>;
+
 // What a save writes for an entry the file held.
 struct EntryOutput {
   enum class Action { Keep, Drop, Replace };
   Action action = Action::Keep;
-  SavedBlock body;  // for Replace
+  SavedBlock body;          // for Replace without a source
+  BlockSource source = {};  // for Replace: the block written as the save reaches it
 };
 
 // A master applied since the file was read.
 struct AddedMaster {
   std::string serverName;
-  SavedBlock body;
+  SavedBlock body;  // unless a source writes it
+  BlockSource source = {};
 };
 
 class SceneDocument {
@@ -97,7 +170,11 @@ class SceneDocument {
 
   // The file's bytes with the values as they are now and the entries as
   // given (one output per entry of masters(); the added ones go after the
-  // last entry, or after the last scene-wide line when there is none).
+  // last entry, or after the last scene-wide line when there is none),
+  // written into out.  False with the reason of a block source that failed.
+  bool write(const SceneSettings &now, const std::vector<EntryOutput> &entries,
+             const std::vector<AddedMaster> &added, TextOutput &out, std::string &reason) const;
+  // The same bytes gathered into one text, for blocks given whole.
   std::string write(const SceneSettings &now, const std::vector<EntryOutput> &entries,
                     const std::vector<AddedMaster> &added) const;
 

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <random>
 
 #ifdef _WIN32
@@ -11,6 +12,7 @@
 
 #include "echo_text.h"
 #include "file_replacement.h"
+#include "text_output.h"
 #include "utf8_path.h"
 
 namespace tallyhost {
@@ -18,6 +20,9 @@ namespace tallyhost {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What a save holds of a file at once, however large the file.
+constexpr std::size_t writeBufferSize = std::size_t{1} << 20;
 
 unsigned processId() {
 #ifdef _WIN32
@@ -48,6 +53,23 @@ int createScratch(const fs::path &folder, int mode, fs::path &created) {
   }
   errno = EEXIST;
   return -1;
+}
+
+bool writeContent(int file, const FileContent &content, std::string &reason) {
+  int failure = 0;
+  try {
+    TextOutput out(writeBufferSize, [&](std::string_view bytes) {
+      if (writeAll(file, bytes)) return true;
+      failure = errno;
+      return false;
+    });
+    if (content(out, reason) && out.flush()) return true;
+    // A write that failed first is why the rest could not be made.
+    if (out.failed()) reason = std::strerror(failure);
+  } catch (const std::bad_alloc &) {
+    reason = "out of memory";
+  }
+  return false;
 }
 
 bool unchanged(const fs::path &target, const FileStamp *unchangedSince) {

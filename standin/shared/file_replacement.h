@@ -20,7 +20,7 @@ namespace tallyhost {
 // `shown` is the path as the user gave it, for the messages; they read
 // cannotBeWritten(shown, REASON) or changedByAnotherProgram(shown).
 bool replaceFile(const std::filesystem::path &target, const std::string &shown,
-                 std::string_view bytes, const FileStamp *unchangedSince, FileStamp *written,
+                 const FileContent &content, const FileStamp *unchangedSince, FileStamp *written,
                  std::string &error);
 
 // The platform's: a file made at the path only if nothing (not even a link)
@@ -31,6 +31,9 @@ bool writeAll(int file, std::string_view bytes);
 bool closeFile(int file);
 std::optional<FileStamp> stampOfFile(const std::filesystem::path &file);
 
+// Shared: the content made into the open file through a buffer of a bounded
+// size; false with the reason, the content's own or the system's.
+bool writeContent(int file, const FileContent &content, std::string &reason);
 // Shared: a new file under a short random name in the folder, so that a
 // name as long as the folder takes still has room beside it.
 int createScratch(const std::filesystem::path &folder, int mode, std::filesystem::path &created);

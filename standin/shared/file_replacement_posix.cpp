@@ -118,7 +118,7 @@ std::optional<FileStamp> stampOfFile(const fs::path &file) {
   return stampFrom(status);
 }
 
-bool replaceFile(const fs::path &target, const std::string &shown, std::string_view bytes,
+bool replaceFile(const fs::path &target, const std::string &shown, const FileContent &content,
                  const FileStamp *unchangedSince, FileStamp *written, std::string &error) {
   const auto cannot = [&](const std::string &reason) {
     error = cannotBeWritten(shown, reason);
@@ -141,15 +141,19 @@ bool replaceFile(const fs::path &target, const std::string &shown, std::string_v
   if (file < 0) return cannot(systemReason(errno));
   ScratchFile scratch;
   scratch.adopt(std::move(temporary));
-  bool done = (!exists || takeOver(file, old)) && writeAll(file, bytes);
+  std::string reason;
+  bool done = !exists || takeOver(file, old);
+  if (!done)
+    reason = systemReason(errno);
+  else
+    done = writeContent(file, content, reason);
   if (!done) {
-    const int number = errno;
     ::close(file);
-    errno = number;
-  } else {
-    done = finish(file, written);
+  } else if (!finish(file, written)) {
+    done = false;
+    reason = systemReason(errno);
   }
-  if (!done) return cannot(systemReason(errno));
+  if (!done) return cannot(reason);
   if (!unchanged(target, unchangedSince)) {
     error = changedByAnotherProgram(shown);
     return false;

@@ -73,7 +73,7 @@ std::optional<FileStamp> stampOfFile(const fs::path &file) {
                    information.dwVolumeSerialNumber};
 }
 
-bool replaceFile(const fs::path &target, const std::string &shown, std::string_view bytes,
+bool replaceFile(const fs::path &target, const std::string &shown, const FileContent &content,
                  const FileStamp *unchangedSince, FileStamp *written, std::string &error) {
   const auto cannot = [&](const std::string &reason) {
     error = cannotBeWritten(shown, reason);
@@ -91,10 +91,12 @@ bool replaceFile(const fs::path &target, const std::string &shown, std::string_v
   if (file < 0) return cannot(std::strerror(errno));
   ScratchFile scratch;
   scratch.adopt(std::move(temporary));
-  const bool done = writeAll(file, bytes) && _commit(file) == 0;
-  const int number = errno;
+  std::string reason;
+  const bool done = writeContent(file, content, reason) && _commit(file) == 0;
+  if (!done && reason.empty()) reason = std::strerror(errno);
   const bool closed = closeFile(file);
-  if (!done || !closed) return cannot(std::strerror(done ? errno : number));
+  if (done && !closed) reason = std::strerror(errno);
+  if (!done || !closed) return cannot(reason);
   if (!unchanged(target, unchangedSince)) {
     error = changedByAnotherProgram(shown);
     return false;

@@ -14,6 +14,7 @@
 
 #include "echo_text.h"
 #include "file_replacement.h"
+#include "text_output.h"
 #include "utf8_path.h"
 
 namespace tallyhost {
@@ -124,9 +125,18 @@ bool readWholeFile(const std::string &path, std::string_view what, std::string &
 
 bool writeWholeFile(const std::string &path, std::string_view what, std::string_view bytes,
                     std::string &error, const FileStamp *unchangedSince, FileStamp *written) {
+  const FileContent content = [bytes](TextOutput &out, std::string &) {
+    out.append(bytes);
+    return true;
+  };
+  return writeWholeFile(path, what, content, error, unchangedSince, written);
+}
+
+bool writeWholeFile(const std::string &path, std::string_view what, const FileContent &content,
+                    std::string &error, const FileStamp *unchangedSince, FileStamp *written) {
   error = refuseIfNotRegular(path, what);
   if (!error.empty()) return false;
-  return replaceFile(fileBehind(path), path, bytes, unchangedSince, written, error);
+  return replaceFile(fileBehind(path), path, content, unchangedSince, written, error);
 }
 
 }  // namespace tallyhost

@@ -6,11 +6,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tallyhost {
+
+class TextOutput;
+
+// The bytes of a file made as they are written, handed to `out` piece by
+// piece; false, with the reason, when they cannot all be made.
+using FileContent = std::function<bool(TextOutput &out, std::string &reason)>;
 
 // What tells one version of a file from another: another program's save
 // changes its size, its modification time or (written beside and renamed
@@ -47,6 +54,13 @@ bool readWholeFile(const std::string &path, std::string_view what, std::string &
 // REASON" (the system's reason, as "No space left on device", or why it is
 // refused), and changedByAnotherProgram(PATH).
 bool writeWholeFile(const std::string &path, std::string_view what, std::string_view bytes,
+                    std::string &error, const FileStamp *unchangedSince = nullptr,
+                    FileStamp *written = nullptr);
+// The same with the bytes made as they are written, through a buffer of a
+// bounded size, so that no file is held whole.  A content that fails, or
+// runs out of memory, fails the write ("PATH: cannot be written: REASON")
+// and leaves the file as it was.
+bool writeWholeFile(const std::string &path, std::string_view what, const FileContent &content,
                     std::string &error, const FileStamp *unchangedSince = nullptr,
                     FileStamp *written = nullptr);
 

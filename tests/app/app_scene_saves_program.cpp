@@ -117,25 +117,31 @@ TEST_F(SceneSaves, ASceneWithOtherHardLinksIsRefusedAndBothNamesKeepIt) {
   EXPECT_TRUE(fs::equivalent(folder / "s.lws", folder / "other.lws"));
 }
 
-// A file size limit ends the write with EFBIG, not the program with SIGXFSZ.
+// A file size limit ends the write with EFBIG, not the program with SIGXFSZ,
+// also when the limit is met after the save's first MiB went to the disk.
 TEST_F(SceneSaves, AFailedWriteNamesTheSystemsReasonAndLeavesNothingBehind) {
   const std::string big = scene + "Comment " + std::string(8000, 'x') + "\n";
+  std::string larger = scene;
+  while (larger.size() < (3 << 20)) larger += "Comment " + std::string(100, 'x') + "\n";
   struct Case {
     std::string save;
     std::string before;
     std::string reason;
+    const std::string &bytes;
   };
   const Case cases[] = {
-      {"@save", "ulimit -f 4", "s.lws: cannot be written: File too large"},
-      {"@save " + std::string(300, 'n') + ".lws", "true", "cannot be written: File name too long"},
+      {"@save", "ulimit -f 4", "s.lws: cannot be written: File too large", big},
+      {"@save " + std::string(300, 'n') + ".lws", "true", "cannot be written: File name too long",
+       big},
+      {"@save", "ulimit -f 1536", "s.lws: cannot be written: File too large", larger},
   };
   for (const Case &test : cases) {
-    write("s.lws", big);
+    write("s.lws", test.bytes);
     const Result result =
         runScript("@frame 12\nRX-D_MarkFrame\n" + test.save + "\n", "--scene s.lws", test.before);
     EXPECT_EQ(result.status, 1) << test.save << ": " << result.err;
     EXPECT_TRUE(contains(result.err, test.reason)) << test.save << ": " << result.err;
-    EXPECT_EQ(readAll(folder / "s.lws"), big) << test.save;
+    EXPECT_EQ(readAll(folder / "s.lws"), test.bytes) << test.save;
     EXPECT_EQ(leftovers(folder), std::vector<std::string>{}) << test.save;
   }
 }

@@ -197,6 +197,53 @@ TEST_F(SceneFiles, MastersLoadTheirOwnBlocksAndSaveThemBack) {
   EXPECT_EQ(host.masterBlock(0), (std::vector<std::string>{"{ unbalanced", "", "  not EndPlugin"}));
 }
 
+// Its block may be incomplete: the file keeps the block it has.  Shown
+// alone, the block is what the master wrote, beside its error.
+TEST_F(SceneFiles, AMastersSaveErrorFailsTheSaveAndLeavesTheFile) {
+  const std::string original =
+      "LWSC\n3\n\nLastFrame 60\nPlugin MasterHandler 1 Fixture_Master\nfirst\nfail-save\n"
+      "EndPlugin\n";
+  const fs::path path = write("scene.lws", original);
+  load(path);
+  ASSERT_TRUE(host.evaluate("LastFrame 90"));
+  std::string error;
+  EXPECT_FALSE(host.saveScene(error));
+  EXPECT_EQ(error, path.string() +
+                       ": cannot be written: Fixture_Master could not save its block: Fixture "
+                       "save failed");
+  EXPECT_EQ(readBytes(path), original);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  EXPECT_EQ(host.masterBlock(0), (std::vector<std::string>{"first", "fail-save"}));
+  EXPECT_EQ(host.log().back(), "Error: Fixture save failed");
+}
+
+// The check sees each running master's block as its save wrote it; a block
+// it refuses stops the save with its reason, the file left as it was.
+TEST_F(SceneFiles, ASavedBlockCheckSeesEachBlockAndItsRefusalLeavesTheFile) {
+  const fs::path path = write("scene.lws", sceneWithMasters);
+  load(path);
+  ASSERT_TRUE(host.evaluate("LastFrame 90"));
+  std::vector<std::string> seen;
+  host.savedBlockCheck = [&](const std::string &server, std::string_view block,
+                             std::string &reason) {
+    seen.push_back(server + ": " + std::string(block));
+    reason = "refused by the check";
+    return !block.empty();
+  };
+  std::string error;
+  EXPECT_FALSE(host.saveScene(error));
+  EXPECT_EQ(error, "refused by the check");
+  EXPECT_EQ(readBytes(path), sceneWithMasters);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Fixture_Master: { unbalanced\n\n  not EndPlugin\n",
+                                            "Fixture_Master: "}));
+  host.savedBlockCheck = [](const std::string &, std::string_view, std::string &) {
+    return true;
+  };
+  EXPECT_TRUE(host.saveScene(error)) << error;
+  EXPECT_EQ(readBytes(path), replaced(sceneWithMasters, "FramesPerSecond 30\n",
+                                      "FramesPerSecond 30\nLastFrame 90\n"));
+}
+
 TEST_F(SceneFiles, ARemovedMasterLeavesTheFileAndTheRestAreRenumbered) {
   load(write("scene.lws", sceneWithMasters));
   ASSERT_TRUE(host.evaluate("RemoveServer MasterHandler 1"));
@@ -272,6 +319,30 @@ TEST_F(SceneFiles, AMastersLoadErrorIsShownOnceAndItsEntryIsKeptAsRead) {
   ASSERT_TRUE(host.evaluate("ApplyServer MasterHandler Fixture_Master"));
   EXPECT_EQ(saved(), original + "Plugin MasterHandler 2 Fixture_Master\nEndPlugin\n");
   EXPECT_EQ(shown.size(), 2u) << "told once, at the load";
+  host.errorHandler = nullptr;  // the host outlives `shown`
+}
+
+// A scene's bytes that no file holds load as the file would, the messages
+// naming the path given; the scene has no file until it is saved as one.
+TEST_F(SceneFiles, ASceneLoadedFromItsBytesHasNoFileAndItsMessagesNameThePathGiven) {
+  std::vector<std::string> shown;
+  host.errorHandler = [&](const std::string &text) { shown.push_back(text); };
+  const std::string original =
+      "LWSC\n3\n\nPlugin MasterHandler 1 Fixture_Master\nfail-load\nEndPlugin\n" +
+      sceneWithMasters.substr(std::string("LWSC\n3\n\n").size());
+  std::string error;
+  ASSERT_TRUE(host.loadSceneText(original, "shown.lws", error)) << error;
+  EXPECT_EQ(shown.front(), "shown.lws: line 4: Fixture load failed" + keptNote);
+  EXPECT_EQ(host.masterCount(), 2);
+  EXPECT_EQ(host.masterBlock(0), (std::vector<std::string>{"{ unbalanced", "", "  not EndPlugin"}));
+  EXPECT_EQ(host.scenePath(), "");
+  EXPECT_FALSE(host.sceneFileStamp());
+  EXPECT_FALSE(host.saveScene(error));
+  const std::string fromBytes = saved();
+  EXPECT_EQ(fromBytes, roundTrip(original));
+  EXPECT_NE(fromBytes.find("fail-load\n"), std::string::npos) << fromBytes;
+  EXPECT_FALSE(host.loadSceneText("not a scene\n", "shown.lws", error));
+  EXPECT_EQ(error.rfind("shown.lws: ", 0), 0u) << error;
   host.errorHandler = nullptr;  // the host outlives `shown`
 }
 
@@ -549,6 +620,8 @@ TEST_F(SceneFiles, BadFilesAreRefusedWithTheLineAndChangeNothing) {
       {"LWSC\n3\nPlugin MasterHandler one Fixture_Master\nEndPlugin\n",
        "line 3: a master entry needs"},
       {"LWSC\n3\nPlugin MasterHandler 1\nEndPlugin\n", "line 3: a master entry needs"},
+      {"LWSC\n3\nPlugin MasterHandler 1 Fixture_Master\na\rb\r\nc\r\rEndPlugin\nLastFrame x\n",
+       "line 9: LastFrame \"x\" is not a whole number"},
   };
   load(write("good.lws",
              "LWSC\n3\nLastFrame 48\nPlugin MasterHandler 1 Fixture_Master\nEndPlugin\n"));

@@ -469,3 +469,30 @@ TEST_F(Import, MarkerDetailsTravelThroughTheScene) {
   EXPECT_TRUE(contains(otio, "\"comment\": \"check the cut\"")) << otio;
   EXPECT_TRUE(contains(otio, "\"value\": 12.0\n")) << otio;  // its length in frames
 }
+
+// The module saves a name past its longest cut: its block then differs from
+// the one handed over, and the markers it kept are counted instead.
+TEST_F(Import, AMarkerWhoseNameTheModuleCutsLandsAndIsCounted) {
+  write("long.csv", "time,name\n1," + std::string(70'000, 'y') + "\n2,Short\n");
+  const ProgramResult result = run("import empty.lws long.csv --from csv --group G -o out.lws");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(contains(result.err, "2 markers imported")) << result.err;
+  EXPECT_EQ(output("export out.lws --to csv"), "group,name,time,frame,key,enabled\r\nG," +
+                                                   std::string(64 * 1024, 'y') +
+                                                   ",1,24,,1\r\nG,Short,2,48,,1\r\n");
+}
+
+// The rows take their room at once, as many as the file has lines; a file
+// of mostly blank lines asks for more than the system may give, and its
+// rows are read all the same.
+TEST_F(Import, ACsvOfManyBlankLinesIsReadWhereItsRoomCannotBeHad) {
+#if defined(_WIN32) || defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address space is limited with ulimit -v, which the sanitizers outgrow";
+#endif
+  write("blank.csv", "time\n" + std::string(5'000'000, '\n') + "1\n");
+  const std::string command =
+      "ulimit -v 300000 && " +
+      program("import empty.lws blank.csv --from csv --group G -o out.lws") + " 2>stderr.txt";
+  EXPECT_EQ(shell(command), 0) << read("stderr.txt");
+  EXPECT_TRUE(contains(read("stderr.txt"), "1 marker imported")) << read("stderr.txt");
+}
