@@ -134,6 +134,8 @@ class LabelPlacer {
     const OutsideMarkers outside = markersOutside(timeline);
     spanBegin_ = markers_.begin() + static_cast<std::ptrdiff_t>(outside.before);
     spanEnd_ = markers_.end() - static_cast<std::ptrdiff_t>(outside.after);
+    // The count of the markers after the span takes the lane's right end.
+    right_ = outside.after > 0 ? track_.right() + 3 - labelGap : lane_.right();
     current_ = std::lower_bound(
         spanBegin_, spanEnd_, timeline.currentFrame - 1e-6,
         [](const SliderMarker &marker, double frame) { return marker.frame < frame; });
@@ -159,7 +161,7 @@ class LabelPlacer {
       next = std::partition_point(std::max(next, at + 1), first.end(), [&](MarkerIt marker) {
         return xOf(track_, timeline_, *marker) < x + labelPadding + least + labelGap;
       });
-      int limit = next != first.end() ? xOf(track_, timeline_, **next) - labelGap : lane_.right();
+      int limit = next != first.end() ? xOf(track_, timeline_, **next) - labelGap : right_;
       // The labels before the current marker end short of it, so that its
       // own label always has its room.
       if (current_ != markers_.end() && *at < current_)
@@ -229,7 +231,7 @@ class LabelPlacer {
         continue;
       }
       next = firstAtX(std::max(next, at + 1), x + labelPadding + leastLabel(at) + labelGap);
-      int limit = next != spanEnd_ ? xOf(track_, timeline_, *next) - labelGap : lane_.right();
+      int limit = next != spanEnd_ ? xOf(track_, timeline_, *next) - labelGap : right_;
       if (fixed < fixed_.size()) limit = std::min(limit, fixed_[fixed].x - labelGap);
       if (addLabel(at, x, limit, labels)) freeFrom = end(labels.back());
     }
@@ -239,6 +241,7 @@ class LabelPlacer {
   const std::vector<SliderMarker> &markers_;
   Rect track_;
   Rect lane_;
+  int right_;  // where the last label must end
   const Timeline &timeline_;
   MarkerIt spanBegin_;
   MarkerIt spanEnd_;
