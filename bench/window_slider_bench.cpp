@@ -1,6 +1,9 @@
 // The window's time slider with a large current group: one redraw of the
 // timeline strip (ticks, every marker's tick, the labels that fit, the
-// hovered marker's tip), reading the markers from a saved block, what a key
+// hovered marker's tip) as a frame draws it, with the lane's ticks worked
+// out before, and once more where they are worked out first (markers read
+// again, the view zoomed or resized), reading the markers from a saved
+// block, what a key
 // press costs the window with the module's markers and what follows it once
 // input has gone quiet.  A redraw must stay within one frame at 60 Hz
 // (16.7 ms) with 100,000 markers, a key press under 2 ms.
@@ -10,6 +13,7 @@
 #include <string>
 
 #include "bench_scene.h"
+#include "window/lane_ticks.h"
 #include "window/marker_lane.h"
 #include "window/scene_watch.h"
 #include "window/screen_layout.h"
@@ -52,11 +56,14 @@ Timeline timelineOf(const SliderMarkers &markers) {
   return timeline;
 }
 
-void sliderRedraw(benchmark::State &state, bool detailed) {
+// With `newView`, the lane's ticks are worked out for every redraw.
+void sliderRedraw(benchmark::State &state, bool detailed, bool newView) {
   const SliderMarkers markers =
       readSliderMarkers(blockOf(static_cast<int>(state.range(0)), detailed), fps);
-  const Timeline timeline = timelineOf(markers);
+  Timeline timeline = timelineOf(markers);
   const ScreenLayout layout = screenLayout(1280, 800);
+  const LaneTicks ticks = laneTicks(layout.timeline, timeline);
+  if (!newView) timeline.ticks = &ticks;
   tallytoolkit::Canvas canvas;
   tallytoolkit::resetCanvas(canvas, layout.width(), layout.height(), tallytoolkit::look::desktop);
   tallytoolkit::Painter painter(canvas);
@@ -68,16 +75,13 @@ void sliderRedraw(benchmark::State &state, bool detailed) {
   }
   state.counters["markers"] = static_cast<double>(markers.markers.size());
 }
-BENCHMARK_CAPTURE(sliderRedraw, points, false)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sliderRedraw, tenSecondBars, true)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
+void markerCounts(benchmark::internal::Benchmark *benchmark) {
+  benchmark->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(sliderRedraw, points, false, false)->Apply(markerCounts);
+BENCHMARK_CAPTURE(sliderRedraw, tenSecondBars, true, false)->Apply(markerCounts);
+BENCHMARK_CAPTURE(sliderRedraw, pointsNewView, false, true)->Apply(markerCounts);
+BENCHMARK_CAPTURE(sliderRedraw, tenSecondBarsNewView, true, true)->Apply(markerCounts);
 
 void markersFromBlock(benchmark::State &state) {
   const std::string block = blockOf(static_cast<int>(state.range(0)));
@@ -92,6 +96,7 @@ BENCHMARK(markersFromBlock)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark:
 struct WindowScene {
   std::unique_ptr<tallyhost::Host> host;
   SceneWatch scene;
+  LaneTicksCache ticks;
   ScreenLayout layout = screenLayout(1280, 800);
   tallytoolkit::Canvas canvas;
 
@@ -107,14 +112,16 @@ struct WindowScene {
     tallytoolkit::Painter painter(canvas);
     Timeline timeline = Timeline::of(host->sceneInfo(), host->interfaceInfo());
     timeline.markers = &scene.markers();
+    timeline.ticks = &ticks.of(layout.timeline, timeline, scene.markersReading());
     drawTimeline(painter, layout.timeline, timeline);
   }
 };
 
 // One key press in the window, the presses spaced apart so that each is
 // taken in alone: the command its key runs (a jump, moving the current
-// frame) and the slider drawn again with the markers read before; the
-// scene's read waits for input to go quiet (deferredRead).
+// frame) and the slider drawn again with the markers read before and their
+// ticks as worked out for them; the scene's read waits for input to go
+// quiet (deferredRead).
 void keyPress(benchmark::State &state) {
   WindowScene window(state);
   if (!window.host) return;

@@ -1,6 +1,8 @@
 #include "painter.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace tallytoolkit {
 
@@ -43,12 +45,20 @@ void Painter::blend(int x, int y, Colour colour, int coverage) {
   target = result;
 }
 
+// The first row is filled pixel by pixel and copied to the others, which
+// the C library copies many pixels at a time: a whole screen is filled on
+// every frame.
 void Painter::fill(const Rect &area, Colour colour) {
   const Rect visible = area.intersect(clip_);
-  for (int y = visible.y; y < visible.bottom(); ++y) {
-    uint32_t *row = &canvas_.pixels[static_cast<size_t>(y) * static_cast<size_t>(canvas_.width)];
-    for (int x = visible.x; x < visible.right(); ++x) row[x] = colour;
-  }
+  if (visible.empty()) return;
+  const auto rowAt = [&](int y) {
+    return &canvas_.pixels[static_cast<size_t>(y) * static_cast<size_t>(canvas_.width) +
+                           static_cast<size_t>(visible.x)];
+  };
+  uint32_t *first = rowAt(visible.y);
+  std::fill_n(first, visible.width, colour);
+  for (int y = visible.y + 1; y < visible.bottom(); ++y)
+    std::memcpy(rowAt(y), first, static_cast<size_t>(visible.width) * sizeof(uint32_t));
 }
 
 void Painter::line(int x1, int y1, int x2, int y2, Colour colour) {

@@ -447,6 +447,18 @@ dump_screen
 read -r _ _ _ _ first last _ < <(layout_line track)
 [ "$first $last" = "1 120" ] || fail "Home did not show both ranges whole: $first to $last"
 
+# The window sends on only the rows that changed: after a series of small
+# changes the screen is still the window's own picture, and once hidden and
+# shown again it is whole.
+keys Right Right Left End Left
+compare_with_screenshot small-changes
+xdotool windowunmap --sync "$WINDOW_ID"
+xdotool windowmap --sync "$WINDOW_ID"
+xdotool windowfocus "$WINDOW_ID"
+settle
+compare_with_screenshot shown-again
+keys Home
+
 # Resized: the parts follow the width; never below 800 x 600; a panel
 # whose title bar would leave the screen comes back.
 keys p

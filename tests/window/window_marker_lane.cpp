@@ -195,5 +195,17 @@ TEST(WindowMarkerLane, MarkersBeyondTheSpanShowAtTheLanesEndsWithTheirCount) {
   EXPECT_EQ(markerAt(strip, within, track.x - 8, y), -1);
 }
 
+// The count of the markers after the span stands where the last label of
+// the span would otherwise run on.
+TEST(WindowMarkerLane, LabelsEndShortOfTheCountAfterTheSpan) {
+  const SliderMarkers markers = markersAt({100, 117, 130, 131}, "Beat");
+  const Timeline timeline = timelineOf(markers);
+  const std::vector<MarkerLabel> labels = markerLabels(strip, timeline);
+  ASSERT_FALSE(labels.empty());
+  const int countX = sliderTrack(strip).right() + 3;
+  for (const MarkerLabel &label : labels)
+    EXPECT_LE(label.x + label.width, countX) << label.text;
+}
+
 }  // namespace
 }  // namespace layouthost

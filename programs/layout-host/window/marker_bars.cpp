@@ -21,16 +21,8 @@ std::optional<MarkerBar> markerBar(const tallytoolkit::Rect &track, const Timeli
                    static_cast<int>(std::lround(xOfFrame(track, timeline, last)))};
 }
 
-namespace {
-
-struct BarColumn {
-  const SliderMarker *marker = nullptr;
-  int left = 0;  // of its bar, where the dashes start
-};
-
-// Where bars overlap the later marker's shows.  Taken from the last marker
-// back, each column once, so that many long bars cost no more than the
-// track is wide.
+// Taken from the last marker back, each column once, so that many long
+// bars cost no more than the track is wide.
 std::vector<BarColumn> barColumns(const tallytoolkit::Rect &track, const Timeline &timeline) {
   const auto width = static_cast<size_t>(std::max(0, track.width));
   std::vector<BarColumn> columns(width);
@@ -58,11 +50,8 @@ std::vector<BarColumn> barColumns(const tallytoolkit::Rect &track, const Timelin
   return columns;
 }
 
-}  // namespace
-
 void drawMarkerBars(tallytoolkit::Painter &painter, const tallytoolkit::Rect &track,
-                    const Timeline &timeline, int top) {
-  const std::vector<BarColumn> columns = barColumns(track, timeline);
+                    const std::vector<BarColumn> &columns, int top) {
   for (size_t column = 0; column < columns.size(); ++column) {
     const SliderMarker *marker = columns[column].marker;
     const int x = track.x + static_cast<int>(column);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "window/timeline_strip.h"
 
@@ -21,7 +22,16 @@ inline constexpr int markerBarHeight = 2;
 // length or one whose whole length lies outside the span.
 std::optional<MarkerBar> markerBar(const tallytoolkit::Rect &track, const Timeline &timeline,
                                    const SliderMarker &marker);
+
+struct BarColumn {
+  const SliderMarker *marker = nullptr;
+  int left = 0;  // of its bar, where the dashes start
+};
+
+// Per track column, the marker whose bar shows there: where bars overlap,
+// the later marker's.
+std::vector<BarColumn> barColumns(const tallytoolkit::Rect &track, const Timeline &timeline);
 void drawMarkerBars(tallytoolkit::Painter &painter, const tallytoolkit::Rect &track,
-                    const Timeline &timeline, int top);
+                    const std::vector<BarColumn> &columns, int top);
 
 }  // namespace layouthost

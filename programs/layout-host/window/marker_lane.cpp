@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "window/lane_ticks.h"
 #include "window/marker_bars.h"
 #include "window/marker_palette.h"
 #include "window/window_drawing.h"
@@ -55,10 +56,6 @@ void drawStem(tallytoolkit::Painter &painter, int x, int top, int bottom,
   for (int y = top; y <= bottom; y += 2) painter.pixel(x, y, colour);
 }
 
-bool hasLabel(const SliderMarker &marker) {
-  return marker.key != 0 || !marker.name.empty();
-}
-
 std::string fullLabel(const SliderMarker &marker) {
   if (marker.key == 0) return marker.name;
   return marker.name.empty() ? std::to_string(marker.key)
@@ -105,6 +102,7 @@ Rect markerLane(const Rect &strip) {
 namespace {
 
 using MarkerIt = std::vector<SliderMarker>::const_iterator;
+using LabelledIt = std::vector<uint32_t>::const_iterator;
 
 // How many markers stand on this one's frame.
 size_t onItsFrame(const std::vector<SliderMarker> &markers, MarkerIt at) {
@@ -128,7 +126,7 @@ std::string labelText(const std::vector<SliderMarker> &markers, MarkerIt at) {
 // each with room up to the next of them, then the others' in the room left.
 class LabelPlacer {
  public:
-  LabelPlacer(const Rect &strip, const Timeline &timeline)
+  LabelPlacer(const Rect &strip, const Timeline &timeline, const std::vector<uint32_t> &labelled)
       : markers_(timeline.markers->markers),
         track_(sliderTrack(strip)),
         lane_(markerLane(strip)),
@@ -136,20 +134,24 @@ class LabelPlacer {
     const OutsideMarkers outside = markersOutside(timeline);
     spanBegin_ = markers_.begin() + static_cast<std::ptrdiff_t>(outside.before);
     spanEnd_ = markers_.end() - static_cast<std::ptrdiff_t>(outside.after);
-    current_ = std::lower_bound(spanBegin_, spanEnd_, timeline.currentFrame - 1e-6,
-                                [](const SliderMarker &marker, double frame) {
-                                  return marker.frame < frame;
-                                });
+    // The count of the markers after the span takes the lane's right end.
+    right_ = outside.after > 0 ? track_.right() + 3 - labelGap : lane_.right();
+    current_ = std::lower_bound(
+        spanBegin_, spanEnd_, timeline.currentFrame - 1e-6,
+        [](const SliderMarker &marker, double frame) { return marker.frame < frame; });
     while (current_ != spanEnd_ && current_->frame < timeline.currentFrame + 1e-6 &&
            !(atCurrentFrame(*current_, timeline) && hasLabel(*current_)))
       ++current_;
     if (current_ == spanEnd_ || !atCurrentFrame(*current_, timeline)) current_ = markers_.end();
+    const auto index = [&](MarkerIt at) { return static_cast<uint32_t>(at - markers_.begin()); };
+    labelledBegin_ = std::lower_bound(labelled.begin(), labelled.end(), index(spanBegin_));
+    labelledEnd_ = std::lower_bound(labelledBegin_, labelled.end(), index(spanEnd_));
   }
 
   std::vector<MarkerLabel> place() {
     std::vector<MarkerIt> first;
-    for (auto at = spanBegin_; at != spanEnd_; ++at)
-      if (isFirst(at)) first.push_back(at);
+    for (auto labelled = labelledBegin_; labelled != labelledEnd_; ++labelled)
+      if (isFirst(marker(labelled))) first.push_back(marker(labelled));
     int freeFrom = std::numeric_limits<int>::min();
     auto next = first.begin();  // the first of them far enough right to bound a label
     for (auto at = first.begin(); at != first.end(); ++at) {
@@ -159,7 +161,7 @@ class LabelPlacer {
       next = std::partition_point(std::max(next, at + 1), first.end(), [&](MarkerIt marker) {
         return xOf(track_, timeline_, *marker) < x + labelPadding + least + labelGap;
       });
-      int limit = next != first.end() ? xOf(track_, timeline_, **next) - labelGap : lane_.right();
+      int limit = next != first.end() ? xOf(track_, timeline_, **next) - labelGap : right_;
       // The labels before the current marker end short of it, so that its
       // own label always has its room.
       if (current_ != markers_.end() && *at < current_)
@@ -177,10 +179,8 @@ class LabelPlacer {
   bool isFirst(MarkerIt at) const {
     return at == current_ || (at->key != 0 && (at == spanBegin_ || (at - 1)->frame < at->frame));
   }
-  bool labelled(MarkerIt at) const {
-    const bool shared = (at + 1 != markers_.end() && (at + 1)->frame == at->frame) ||
-                        (at != markers_.begin() && (at - 1)->frame == at->frame);
-    return shared || hasLabel(*at);
+  MarkerIt marker(LabelledIt labelled) const {
+    return markers_.begin() + static_cast<std::ptrdiff_t>(*labelled);
   }
   // Markers closer than the least of a label go without one.
   static int leastLabel(MarkerIt at) {
@@ -193,6 +193,12 @@ class LabelPlacer {
   MarkerIt firstAtX(MarkerIt from, int x) const {
     return std::partition_point(from, spanEnd_, [&](const SliderMarker &marker) {
       return xOf(track_, timeline_, marker) < x;
+    });
+  }
+  // The same among the markers that may have a label.
+  LabelledIt firstLabelledAtX(LabelledIt from, int x) const {
+    return std::partition_point(from, labelledEnd_, [&](uint32_t index) {
+      return xOf(track_, timeline_, markers_[index]) < x;
     });
   }
 
@@ -211,20 +217,21 @@ class LabelPlacer {
   std::vector<MarkerLabel> fillGaps() const {
     std::vector<MarkerLabel> labels;
     int freeFrom = std::numeric_limits<int>::min();
-    size_t fixed = 0;  // the first of the first labels that does not end left of the marker
+    size_t fixed = 0;        // the first of the first labels that does not end left of the marker
     auto next = spanBegin_;  // the first marker far enough right to bound a label
-    for (auto at = spanBegin_; at != spanEnd_; ++at) {
-      if (isFirst(at) || !labelled(at)) continue;
+    for (auto labelled = labelledBegin_; labelled != labelledEnd_; ++labelled) {
+      const MarkerIt at = marker(labelled);
+      if (isFirst(at)) continue;
       const int x = xOf(track_, timeline_, *at);
       while (fixed < fixed_.size() && end(fixed_[fixed]) <= x) ++fixed;
       if (fixed < fixed_.size() && fixed_[fixed].x <= x)
         freeFrom = std::max(freeFrom, end(fixed_[fixed]));
       if (x < freeFrom) {
-        at = firstAtX(at, freeFrom) - 1;
+        labelled = firstLabelledAtX(labelled, freeFrom) - 1;
         continue;
       }
       next = firstAtX(std::max(next, at + 1), x + labelPadding + leastLabel(at) + labelGap);
-      int limit = next != spanEnd_ ? xOf(track_, timeline_, *next) - labelGap : lane_.right();
+      int limit = next != spanEnd_ ? xOf(track_, timeline_, *next) - labelGap : right_;
       if (fixed < fixed_.size()) limit = std::min(limit, fixed_[fixed].x - labelGap);
       if (addLabel(at, x, limit, labels)) freeFrom = end(labels.back());
     }
@@ -234,10 +241,13 @@ class LabelPlacer {
   const std::vector<SliderMarker> &markers_;
   Rect track_;
   Rect lane_;
+  int right_;  // where the last label must end
   const Timeline &timeline_;
   MarkerIt spanBegin_;
   MarkerIt spanEnd_;
   MarkerIt current_;
+  LabelledIt labelledBegin_;  // the markers in the span that may have a label
+  LabelledIt labelledEnd_;
   std::vector<MarkerLabel> fixed_;  // the current marker's and the hot-key markers' labels
 };
 
@@ -245,7 +255,9 @@ class LabelPlacer {
 
 std::vector<MarkerLabel> markerLabels(const Rect &strip, const Timeline &timeline) {
   if (timeline.markers == nullptr) return {};
-  return LabelPlacer(strip, timeline).place();
+  if (timeline.ticks != nullptr)
+    return LabelPlacer(strip, timeline, timeline.ticks->labelled).place();
+  return LabelPlacer(strip, timeline, laneTicks(strip, timeline).labelled).place();
 }
 
 OutsideMarkers markersOutside(const Timeline &timeline) {
@@ -296,10 +308,9 @@ int markerAt(const Rect &strip, const Timeline &timeline, int x, int y) {
   const double from = timeline.first() + static_cast<double>(x - hitDistance - 1 - track.x) *
                                              (timeline.last() - timeline.first()) /
                                              std::max(1, track.width - 1);
-  auto at = std::lower_bound(markers.begin(), markers.end(), from,
-                             [](const SliderMarker &marker, double frame) {
-                               return marker.frame < frame;
-                             });
+  auto at = std::lower_bound(
+      markers.begin(), markers.end(), from,
+      [](const SliderMarker &marker, double frame) { return marker.frame < frame; });
   int best = -1;
   int bestDistance = hitDistance + 1;
   for (; at != markers.end(); ++at) {
@@ -335,51 +346,79 @@ void drawOutsideMark(tallytoolkit::Painter &painter, const Rect &lane, const Rec
 
 }  // namespace
 
-// Every tick, one column at a time: where markers share a pixel the
-// current one shows, then an enabled one.
-void drawMarkerLane(tallytoolkit::Painter &painter, const Rect &strip, const Timeline &timeline) {
+namespace {
+
+// The markers at the current frame take their columns: the first of them in
+// each.
+void takeCurrentColumns(std::vector<int32_t> &columns, const Rect &strip,
+                        const Timeline &timeline) {
+  const auto &markers = timeline.markers->markers;
+  const OutsideMarkers outside = markersOutside(timeline);
+  const auto spanEnd = markers.end() - static_cast<std::ptrdiff_t>(outside.after);
+  auto at = std::lower_bound(
+      markers.begin() + static_cast<std::ptrdiff_t>(outside.before), spanEnd,
+      timeline.currentFrame - 1e-6,
+      [](const SliderMarker &marker, double frame) { return marker.frame < frame; });
+  const Rect track = sliderTrack(strip);
+  const Rect lane = markerLane(strip);
+  for (; at != spanEnd && at->frame < timeline.currentFrame + 1e-6; ++at) {
+    if (!atCurrentFrame(*at, timeline)) continue;
+    const auto column = static_cast<size_t>(xOf(track, timeline, *at) - lane.x);
+    if (column >= columns.size()) continue;
+    const int32_t taken = columns[column];
+    if (taken < 0 || !atCurrentFrame(markers[static_cast<size_t>(taken)], timeline))
+      columns[column] = static_cast<int32_t>(at - markers.begin());
+  }
+}
+
+void drawLane(tallytoolkit::Painter &painter, const Rect &strip, const Timeline &timeline,
+              const LaneTicks &ticks) {
   const Rect track = sliderTrack(strip);
   const Rect lane = markerLane(strip);
   const Rect others = otherGroupsLane(strip);
-  for (const OtherMarker &other : timeline.markers->others) {
-    if (other.frame < timeline.first() || other.frame > timeline.last()) continue;
-    const int x = static_cast<int>(std::lround(xOfFrame(track, timeline, other.frame)));
-    painter.line(x, others.y + 1, x, others.bottom() - 2, otherGroupTick);
+  for (size_t column = 0; column < ticks.otherColumns.size(); ++column) {
+    const int x = track.x + static_cast<int>(column);
+    if (ticks.otherColumns[column])
+      painter.line(x, others.y + 1, x, others.bottom() - 2, otherGroupTick);
   }
   const OutsideMarkers outside = markersOutside(timeline);
   if (outside.before > 0) drawOutsideMark(painter, lane, track, outside.before, false);
   if (outside.after > 0) drawOutsideMark(painter, lane, track, outside.after, true);
-  std::vector<const SliderMarker *> columns(static_cast<size_t>(lane.width), nullptr);
-  const auto rank = [&](const SliderMarker *marker) {
-    if (marker == nullptr) return 0;
-    return atCurrentFrame(*marker, timeline) ? 3 : marker->enabled ? 2 : 1;
-  };
+  std::vector<int32_t> columns = ticks.columns;
+  takeCurrentColumns(columns, strip, timeline);
+  drawMarkerBars(painter, track, ticks.bars, lane.y + tickLength + 1);
   const auto &markers = timeline.markers->markers;
-  for (size_t index = outside.before; index < markers.size() - outside.after; ++index) {
-    const SliderMarker &marker = markers[index];
-    const auto column = static_cast<size_t>(xOf(track, timeline, marker) - lane.x);
-    if (column < columns.size() && rank(&marker) > rank(columns[column])) columns[column] = &marker;
-  }
-  drawMarkerBars(painter, track, timeline, lane.y + tickLength + 1);
+  const auto shown = [&](size_t column) -> const SliderMarker * {
+    return columns[column] < 0 ? nullptr : &markers[static_cast<size_t>(columns[column])];
+  };
   // The current marker's red tick stands in a yellow rim, apart from a Red marker's.
   for (size_t column = 0; column < columns.size(); ++column)
-    if (columns[column] != nullptr && atCurrentFrame(*columns[column], timeline))
+    if (shown(column) != nullptr && atCurrentFrame(*shown(column), timeline))
       painter.fill({lane.x + static_cast<int>(column) - 1, lane.y, 3, tickLength + 1},
                    currentLabel);
   for (size_t column = 0; column < columns.size(); ++column) {
-    if (columns[column] == nullptr) continue;
+    if (shown(column) == nullptr) continue;
     drawStem(painter, lane.x + static_cast<int>(column), lane.y, lane.y + tickLength,
-             *columns[column], timeline);
+             *shown(column), timeline);
   }
   auto &font = tallytoolkit::Font::shared();
-  for (const auto &label : markerLabels(strip, timeline)) {
-    const SliderMarker &marker = timeline.markers->markers[label.marker];
+  for (const auto &label : LabelPlacer(strip, timeline, ticks.labelled).place()) {
+    const SliderMarker &marker = markers[label.marker];
     const int top = lane.y + tickLength + 4;
     if (atCurrentFrame(marker, timeline))
       painter.fill({label.x, top, label.width, tallytoolkit::lineHeight}, currentLabel);
     drawStem(painter, label.x, lane.y, top + tallytoolkit::lineHeight - 1, marker, timeline);
     font.draw(painter, label.text, label.x + 3, top, marker.enabled ? look::text : dimText);
   }
+}
+
+}  // namespace
+
+// Every tick, one column at a time: where markers share a pixel the
+// current one shows, then an enabled one.
+void drawMarkerLane(tallytoolkit::Painter &painter, const Rect &strip, const Timeline &timeline) {
+  if (timeline.ticks != nullptr) return drawLane(painter, strip, timeline, *timeline.ticks);
+  drawLane(painter, strip, timeline, laneTicks(strip, timeline));
 }
 
 std::string markerTipText(const SliderMarker &marker) {

@@ -17,6 +17,7 @@ bool SceneWatch::read(tallyhost::Host &host) {
   if (!changed) return false;
   framesPerSecond_ = framesPerSecond;
   markers_ = sceneMarkers(now_.blocks, framesPerSecond);
+  ++markersReading_;
   return true;
 }
 

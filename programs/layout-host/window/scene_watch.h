@@ -4,6 +4,8 @@
 // blocks only when their bytes changed, and what the scene file holds.
 #pragma once
 
+#include <cstdint>
+
 #include "window/saved_scene.h"
 #include "window/slider_markers.h"
 #include "host.h"
@@ -21,12 +23,15 @@ class SceneWatch {
   // Whether what was read last differs from what the scene file holds.
   bool unsaved() const { return !(now_ == saved_); }
   const SliderMarkers &markers() const { return markers_; }
+  // Counts the readings of the markers: a new one each time they are read again.
+  uint64_t markersReading() const { return markersReading_; }
 
  private:
   SceneSnapshot saved_;
   SceneSnapshot now_;
   double framesPerSecond_ = 0;  // of the markers read
   SliderMarkers markers_;
+  uint64_t markersReading_ = 0;
 };
 
 }  // namespace layouthost

@@ -62,11 +62,21 @@ bool labelled(int frame, int every, const Timeline &timeline) {
   return false;
 }
 
+// The frame after this one that may get a tick: the next one where every
+// frame has room for a tick, else the next labelled one or the last frame.
+long long nextTickFrame(long long frame, int every, bool minor, const Timeline &timeline) {
+  if (minor || frame >= timeline.last()) return frame + 1;
+  const long long multiple = frame + every - ((frame % every) + every) % every;
+  return std::min<long long>(multiple, timeline.last());
+}
+
 void drawTicks(tallytoolkit::Painter &painter, const Rect &track, const Timeline &timeline) {
   auto &font = tallytoolkit::Font::shared();
   const int every = labelEvery(track, timeline);
   const bool minor = static_cast<double>(track.width) / span(timeline) >= 4;
-  for (int frame = timeline.first(); frame <= timeline.last(); ++frame) {
+  for (long long next = timeline.first(); next <= timeline.last();
+       next = nextTickFrame(next, every, minor, timeline)) {
+    const auto frame = static_cast<int>(next);
     const bool label = labelled(frame, every, timeline);
     if (!label && !minor) continue;
     const int x = rounded(xOfFrame(track, timeline, frame));

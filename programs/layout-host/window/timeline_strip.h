@@ -18,6 +18,8 @@ struct InterfaceInfo;
 
 namespace layouthost {
 
+struct LaneTicks;
+
 struct Timeline {
   int previewFirst = 1;
   int previewLast = 60;
@@ -28,6 +30,9 @@ struct Timeline {
   double framesPerSecond = 30;
   double currentFrame = 0;  // may lie between frames or outside the ranges
   const SliderMarkers *markers = nullptr;
+  // The lane's ticks as worked out for these markers and this view; none:
+  // worked out as the lane is drawn.
+  const LaneTicks *ticks = nullptr;
   // A zoomed view, when viewLast > viewFirst: the frames the slider shows.
   int viewFirst = 0;
   int viewLast = 0;

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <utility>
 
+#include "window/frame_push.h"
 #include "window/marker_lane.h"
 #include "window/scene_commands.h"
 #include "window/screen_dump.h"
@@ -109,6 +110,8 @@ bool WindowFrontEnd::handle(const SDL_Event &event) {
       closeAsked_ = true;
       return true;
     case SDL_WINDOWEVENT:
+      // The window's picture may be lost (covered, shown again, resized).
+      pushWhole_ = true;
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         resized(event.window.data1, event.window.data2);
       return true;
@@ -148,6 +151,7 @@ Timeline WindowFrontEnd::timeline() {
   Timeline timeline = Timeline::of(host_.sceneInfo(), host_.interfaceInfo());
   zoom_.apply(timeline);
   timeline.markers = &scene_.markers();
+  timeline.ticks = &laneTicks_.of(layout_.timeline, timeline, scene_.markersReading());
   if (focus_ == Focus::frameField) timeline.typedFrame = &typedFrame_;
   return timeline;
 }
@@ -179,17 +183,8 @@ void WindowFrontEnd::render() {
                   {0, 0, layout_.width(), layout_.height()});
   if (dialog_ != nullptr) dialog_->draw(painter, layout_.desktop);
 
-  SDL_Surface *target = SDL_GetWindowSurface(window_);
-  // The frame is opaque: taken as 0RGB it is copied as it is, not blended
-  // pixel by pixel, and row by row where the window's surface is 0RGB too.
-  SDL_Surface *source =
-      SDL_CreateRGBSurfaceWithFormatFrom(frame_.pixels.data(), frame_.width, frame_.height, 32,
-                                         frame_.width * 4, SDL_PIXELFORMAT_RGB888);
-  if (target != nullptr && source != nullptr) {
-    SDL_BlitSurface(source, nullptr, target, nullptr);
-    SDL_UpdateWindowSurface(window_);
-  }
-  if (source != nullptr) SDL_FreeSurface(source);
+  pushFrame(window_, frame_, pushWhole_);
+  pushWhole_ = false;
 }
 
 std::string WindowFrontEnd::keyboardOwner() {

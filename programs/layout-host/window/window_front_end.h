@@ -15,6 +15,7 @@
 #include "window/command_prompt.h"
 #include "window/dialog_box.h"
 #include "window/keymap.h"
+#include "window/lane_ticks.h"
 #include "window/panel_frames.h"
 #include "window/log_view.h"
 #include "window/scene_read_pace.h"
@@ -140,6 +141,8 @@ class WindowFrontEnd {
   LogView logView_;
   SceneWatch scene_;
   TimelineZoom zoom_;
+  LaneTicksCache laneTicks_;
+  bool pushWhole_ = true;  // the next frame goes to the window whole
   bool unsaved_ = false;
   SceneReadPace pace_;
   int hoveredMarker_ = -1;
