@@ -52,17 +52,16 @@ bool Host::State::writeScene(TextOutput &out, std::string &reason, std::string &
   std::vector<AddedMaster> added;
   for (std::size_t entry = 0; entry < entries.size(); ++entry)
     if (appliedEntries[entry]) entries[entry].action = EntryOutput::Action::Drop;
-  const auto place = [&](const MasterPtr &master, SavedBlock body, BlockSource source) {
-    if (master->entry < 0)
-      added.push_back({master->serverName, std::move(body), std::move(source)});
-    else
-      entries[static_cast<std::size_t>(master->entry)] = {EntryOutput::Action::Replace,
-                                                          std::move(body), std::move(source)};
-  };
-  for (const MasterPtr &master : masters)
-    place(master, {}, [this, master, &refusal](BlockLines &lines, std::string &failure) {
+  for (const MasterPtr &master : masters) {
+    BlockSource source = [this, master, &refusal](BlockLines &lines, std::string &failure) {
       return saveInto(master, lines, failure, refusal);
-    });
+    };
+    if (master->entry < 0)
+      added.push_back({master->serverName, {}, std::move(source)});
+    else
+      entries[static_cast<std::size_t>(master->entry)] = {EntryOutput::Action::Replace, {},
+                                                          std::move(source)};
+  }
   return document.write(settingsNow(), entries, added, out, reason);
 }
 
