@@ -267,9 +267,23 @@ SceneDocument SceneDocument::newScene() {
 }
 
 std::optional<SceneDocument> SceneDocument::parse(std::string bytes, std::string &error) {
+  auto held = std::make_shared<const std::string>(std::move(bytes));
+  const std::string_view text = *held;
+  return parse(text, std::move(held), error);
+}
+
+std::optional<SceneDocument> SceneDocument::parse(FileBytes bytes, std::string &error) {
+  auto held = std::make_shared<const FileBytes>(std::move(bytes));
+  const std::string_view text = held->text();
+  return parse(text, std::move(held), error);
+}
+
+std::optional<SceneDocument> SceneDocument::parse(std::string_view text,
+                                                  std::shared_ptr<const void> holder,
+                                                  std::string &error) {
   SceneDocument document;
-  document.text_ = std::make_shared<const std::string>(std::move(bytes));
-  Lines lines(*document.text_);
+  document.text_ = std::move(holder);
+  Lines lines(text);
   SceneLine first;
   SceneLine second;
   if (!lines.take(first) || withoutByteOrderMark(trimmed(first.text)) != "LWSC") {
