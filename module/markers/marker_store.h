@@ -4,6 +4,7 @@
 // own fields beside the marker data.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "markers/kept_records.h"
@@ -101,10 +102,23 @@ inline constexpr char defaultGroupName[] = "Default";
 
 // Both give null when the record cannot be allocated; freeing accepts null.
 Marker *createMarker();
+// A marker named with a copy of `name` (none when null or empty) held in the
+// record's own allocation, just after it: one allocation instead of two for
+// each marker a scene load reads.
+Marker *createNamedMarker(const char *name, std::size_t length);
 void freeMarker(Marker *marker);
 MarkerGroup *createGroup();
 void freeGroup(MarkerGroup *group);
 int compareMarkerTimes(const Marker *a, const Marker *b);
+
+// Whether the marker's name lives in its record's allocation (it goes with
+// the record and is never freed on its own).
+inline bool nameSharesRecord(const Marker &marker) {
+  return marker.name != nullptr &&
+         marker.name == reinterpret_cast<const char *>(&marker) + sizeof(Marker);
+}
+// Gives the marker a name of its own allocation (none when null or empty).
+void renameMarker(Marker &marker, const char *name);
 
 inline Marker *markerAt(const MarkerGroup &group, uint32_t index) {
   return static_cast<Marker *>(group.markers.items[index]);

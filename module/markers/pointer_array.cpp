@@ -3,8 +3,8 @@
 #include <cstring>
 #include <limits>
 
-#include "support/allocation.h"
 #include "markers/marker_store.h"
+#include "support/allocation.h"
 
 namespace tallymarker {
 
@@ -85,16 +85,20 @@ void removeFromMany(PointerArray &array, int32_t index) {
   }
 }
 
+// The slots are reallocated rather than copied: a group's large array
+// grows in place or is moved by the system, its pages not touched again.
 bool resize(PointerArray &array, int32_t newCapacity) {
   if (newCapacity < 0) return false;
-  void **items = allocateSlots(newCapacity);
-  if (items == nullptr && newCapacity > 0) return false;
-  uint32_t kept = std::min(array.count, static_cast<uint32_t>(newCapacity));
-  if (kept > 0) std::memcpy(items, array.items, kept * sizeof(void *));
-  freeMemory(array.items);
-  array.items = items;
+  if (newCapacity == 0) {
+    release(array);
+    return true;
+  }
+  void *items =
+      reallocateMemory(array.items, static_cast<std::size_t>(newCapacity) * sizeof(void *));
+  if (items == nullptr) return false;
+  array.items = static_cast<void **>(items);
   array.capacity = newCapacity;
-  array.count = kept;
+  array.count = std::min(array.count, static_cast<uint32_t>(newCapacity));
   return true;
 }
 

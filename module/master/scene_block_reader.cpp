@@ -50,7 +50,12 @@ constexpr uint8_t enabledBeforeEnabledLine = 0;
 struct BlockReader {
   int depth = 1;
   MarkerGroup *group = nullptr;
+  // The marker being read is gathered here and made a record, with its name
+  // in the same allocation, once its lines are read; marker points at it
+  // meanwhile, and is null when its lines are passed over.
   Marker *marker = nullptr;
+  Marker pending{};
+  std::size_t pendingNameLength = 0;
   bool sawGroup = false;
   bool reused = false;
   bool outOfMemory = false;
@@ -81,6 +86,8 @@ struct BlockReader {
 // Every line of the block up to longestBlockLine bytes is read whole.
 constexpr std::size_t lineBufferSize = longestBlockLine + 1;
 char lineBuffer[lineBufferSize];
+// The name of the marker being read, until its record is made.
+char pendingName[lineBufferSize];
 
 // The next line of the block after its leading blanks (left in the buffer
 // rather than moved out), or null when the block has no further line.  A
@@ -131,19 +138,43 @@ MarkerGroup *groupToRead(BlockReader &reader) {
   return group;
 }
 
-// Appended in block order (sorted once the block is read); null when it
-// cannot be added.
+// Null when the group's lines are passed over.
 Marker *markerToRead(BlockReader &reader) {
   if (reader.group == nullptr) return nullptr;
-  Marker *marker = createMarker();
+  reader.pending = Marker{};
+  reader.pending.enabled = enabledBeforeEnabledLine;
+  reader.pendingNameLength = 0;
+  return &reader.pending;
+}
+
+// The marker read becomes a record appended in block order (sorted once the
+// block is read); what it holds is freed when it cannot be added.
+void addMarkerRead(BlockReader &reader) {
+  if (reader.marker == nullptr) return;
+  reader.marker = nullptr;
+  Marker *marker = createNamedMarker(reader.pending.name, reader.pendingNameLength);
   if (marker == nullptr || !makeRoomForMany(reader.group->markers)) {
     freeMarker(marker);
+    freeMemory(reader.pending.note);
+    freeKept(reader.pending.kept);
     reader.outOfMemory = true;
-    return nullptr;
+    return;
   }
-  marker->enabled = enabledBeforeEnabledLine;
+  char *name = marker->name;
+  *marker = reader.pending;
+  marker->name = name;
   append(reader.group->markers, marker);
-  return marker;
+}
+
+// A later Name line of the marker replaces the name of an earlier one.
+void readMarkerName(BlockReader &reader, const char *line) {
+  const char *value = wordAfter(line, 1);
+  const std::size_t length = value == nullptr ? 0 : std::strlen(value);
+  reader.pendingNameLength = length;
+  reader.pending.name = nullptr;
+  if (length == 0) return;
+  std::memcpy(pendingName, value, length);
+  reader.pending.name = pendingName;
 }
 
 void readCurrentGroup(const BlockReader &reader, const char *line) {
@@ -209,7 +240,7 @@ bool readMarkerDetail(BlockReader &reader, Marker &marker, const char *line) {
 
 bool readMarkerLine(BlockReader &reader, Marker &marker, const char *line) {
   if (beginsWithKeyword(line, "Name", 4)) {
-    readName(reader, marker.name, line);
+    readMarkerName(reader, line);
   } else if (beginsWithKeyword(line, "Time", 4)) {
     if (const char *value = wordAfter(line, 1)) marker.time = readLineNumber(value);
     if (!std::isfinite(marker.time) && reader.notFiniteLine == 0)
@@ -321,10 +352,16 @@ void closeHolder(BlockReader &reader, int depth) {
   if (atEnd != nullptr) *slot = atEnd;
 }
 
+// A marker's records are settled before it becomes a record of its own.
+void closeHolderAt(BlockReader &reader, int depth) {
+  closeHolder(reader, depth);
+  if (depth == 3) addMarkerRead(reader);
+}
+
 void handleLine(BlockReader &reader, const char *line) {
   if (reader.unknownRecords > 0) return keepRecordLine(reader, line);
   if (line[0] == '}') {
-    closeHolder(reader, reader.depth--);
+    closeHolderAt(reader, reader.depth--);
     return;
   }
   const int depth = reader.depth;
@@ -363,7 +400,7 @@ void closeOpenRecord(BlockReader &reader) {
 // what it holds.
 void endBlock(BlockReader &reader) {
   if (reader.unknownRecords > 0) closeOpenRecord(reader);
-  for (; reader.depth > 0; --reader.depth) closeHolder(reader, reader.depth);
+  for (; reader.depth > 0; --reader.depth) closeHolderAt(reader, reader.depth);
 }
 
 // Markers are appended in block order; each group the block filled then

@@ -28,7 +28,7 @@ void markerNameEvent(PanelControl *control, void *) {
   if (!marker) return;
   char text[512];
   getControlText(control, text, sizeof text);
-  replaceText(marker->name, text);
+  renameMarker(*marker, text);
   refreshMarkerList();
 }
 

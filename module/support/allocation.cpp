@@ -62,6 +62,18 @@ void *allocateMemory(std::size_t size) {
 #endif
 }
 
+void *reallocateMemory(void *memory, std::size_t size) {
+  if (size == 0) return nullptr;
+#ifdef TALLYMARKER_ALLOCATION_HOOK
+  if (planRefusesNext()) return nullptr;
+  void *moved = std::realloc(memory, size);
+  if (moved != nullptr && memory == nullptr) ++plan.live;
+  return moved;
+#else
+  return std::realloc(memory, size);
+#endif
+}
+
 void freeMemory(void *memory) {
 #ifdef TALLYMARKER_ALLOCATION_HOOK
   if (memory != nullptr) --plan.live;

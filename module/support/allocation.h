@@ -14,6 +14,11 @@ namespace tallymarker {
 void *allocateMemory(std::size_t size);
 // Accepts null.
 void freeMemory(void *memory);
+// The memory grown or shrunk to `size` bytes (a size above 0), its bytes
+// kept up to the smaller size; null memory is allocated.  Null when the
+// memory cannot be had, the old memory then left as it was.  Large memory
+// is moved by the system without copying its bytes.
+void *reallocateMemory(void *memory, std::size_t size);
 
 // A value-initialised record of a plain type, or null.
 template <typename Record>

@@ -32,6 +32,35 @@ TEST_F(PanelFieldsTest, NameEditsTheSelectedMarker) {
   EXPECT_EQ(markerSummaries()[1], "Time 1.5|Enabled");
 }
 
+// The markers of a loaded scene take new names from the field, and are
+// removed and loaded over afterwards, each name freed once.
+class PanelFieldsOfALoadedSceneTest : public PanelTest {
+ protected:
+  const char *scene = TALLYMARKER_SOURCE_DIR "/examples/default.lws";
+
+  void load() {
+    std::string error;
+    ASSERT_TRUE(mh.host.loadScene(scene, error)) << error;
+  }
+};
+
+TEST_F(PanelFieldsOfALoadedSceneTest, NameRenamesALoadedMarker) {
+  load();
+  openPanel();
+  click("Modify");
+  clickRow(1, 100);
+  EXPECT_EQ(mh.toolkit.textValue(panel, "Name"), "Contact");
+  type("Name", "Contact held");
+  EXPECT_EQ(markerSummaries()[1], "Name Contact held|Key 2|Time 1.25|Enabled");
+  clickRow(0, 100);
+  type("Name", "");
+  EXPECT_EQ(markerSummaries()[0], "Key 1|Time 0.5|Enabled");
+  click("Remove");
+  EXPECT_EQ(markerSummaries()[0], "Name Contact held|Key 2|Time 1.25|Enabled");
+  load();
+  EXPECT_EQ(markerSummaries()[1], "Name Contact|Key 2|Time 1.25|Enabled");
+}
+
 // The fields are read into 511 bytes: 300 two-byte characters keep 255 of
 // them, never half of the 256th.
 TEST_F(PanelFieldsTest, LongNamesAreCutOnWholeCharacters) {

@@ -119,6 +119,15 @@ TEST_F(SceneBlockReaderTest, ALoadThatRunsOutOfMemoryKeepingRecordsLeavesTheStor
        "  CurrentGroup 0", "  Settings {",      "  }",           "}"});
 }
 
+// The same when the marker's name comes after its other lines, twice, and
+// the marker holds a note and a record of its own.
+TEST_F(SceneBlockReaderTest, ALoadThatRunsOutOfMemoryInANamedMarkerLeavesTheStoreAsItWas) {
+  expectFailedLoadsLeaveTheStore({"TallyMarker 1 {", "  Group {", "    Marker {", "      Time 2",
+                                  "      Name First", "      Note Look here", "      Extra {",
+                                  "      }", "      Name Second", "    }", "    Marker {",
+                                  "      Name Only", "    }", "  }", "}"});
+}
+
 // Records the reader does not know are written back by the writer where
 // they stood, line for line: in the block, in a group and in a marker, at
 // the start, between lines and at the end, nested or not; also a record
@@ -356,6 +365,74 @@ TEST_F(SceneBlockReaderTest, UnknownRecordsArePassedOverWhole) {
   EXPECT_EQ(groupName(0), "G");
   ASSERT_EQ(timesOf(current(markerStore)), (std::vector<double>{5, 6}));
   EXPECT_EQ(markerAt(current(markerStore), 0)->enabled, 1);
+  expectStoreSound();
+}
+
+// A loaded marker's name comes in its record's allocation: naming the
+// markers of a block adds no allocation.
+TEST_F(SceneBlockReaderTest, ALoadedMarkerIsOneAllocationWithItsName) {
+  const auto liveAfterLoading = [](const std::vector<std::string> &names) {
+    testing::resetStore();
+    Lines block = {"TallyMarker 1 {", "  Group {"};
+    for (const std::string &name : names)
+      block.insert(block.end(), {"    Marker {", name, "    }"});
+    block.insert(block.end(), {"  }", "}"});
+    EXPECT_EQ(loadBlock(block), nullptr);
+    expectStoreSound();
+    return liveAllocationCount();
+  };
+  EXPECT_EQ(liveAfterLoading({"      Name A", "      Name Take 2", "      Name x"}),
+            liveAfterLoading({"      Time 1", "      Time 2", "      Time 3"}));
+}
+
+// A later Name line of a marker replaces an earlier one, wherever it
+// stands among the marker's lines; an empty one leaves no name.
+TEST_F(SceneBlockReaderTest, TheLastNameLineOfAMarkerNamesIt) {
+  struct Case {
+    Lines lines;
+    const char *name;
+  };
+  const Case cases[] = {
+      {{"      Time 1", "      Name Late"}, "Late"},
+      {{"      Name First", "      Time 1", "      Name Second"}, "Second"},
+      {{"      Name Long name", "      Name Short"}, "Short"},
+      {{"      Name First", "      Name"}, nullptr},
+      {{"      Name First", "      Name   "}, nullptr},
+  };
+  for (const Case &c : cases) {
+    testing::resetStore();
+    Lines block = {"TallyMarker 1 {", "  Group {", "    Marker {"};
+    block.insert(block.end(), c.lines.begin(), c.lines.end());
+    block.insert(block.end(), {"    }", "  }", "}"});
+    ASSERT_EQ(loadBlock(block), nullptr);
+    const Marker &marker = *markerAt(current(markerStore), 0);
+    if (c.name == nullptr)
+      EXPECT_EQ(marker.name, nullptr) << c.lines.back();
+    else
+      EXPECT_STREQ(marker.name, c.name) << c.lines.back();
+    expectStoreSound();
+  }
+}
+
+// A rename gives a loaded marker a name of its own and never frees the one
+// that came with its record; the marker's own name may be its new one.
+TEST_F(SceneBlockReaderTest, RenamingALoadedMarkerKeepsItsRecordWhole) {
+  ASSERT_EQ(loadBlock({"TallyMarker 1 {", "  Group {", "    Marker {", "      Name Take 1",
+                       "      Time 1", "    }", "    Marker {", "      Name Take 2", "      Time 2",
+                       "    }", "  }", "}"}),
+            nullptr);
+  MarkerGroup &group = current(markerStore);
+  Marker &first = *markerAt(group, 0);
+  renameMarker(first, first.name);
+  EXPECT_STREQ(first.name, "Take 1");
+  renameMarker(first, "Wide");
+  EXPECT_STREQ(first.name, "Wide");
+  renameMarker(first, "");
+  EXPECT_EQ(first.name, nullptr);
+  renameMarker(*markerAt(group, 1), "Close");
+  expectStoreSound();
+  EXPECT_EQ(saveBlock()[7], "      Name Close");
+  removeMarkerAt(group, 1);
   expectStoreSound();
 }
 

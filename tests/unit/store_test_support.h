@@ -143,7 +143,8 @@ inline void expectStoreSound(bool sortedAndKeyed = true) {
     for (uint32_t m = 0; m < group->markers.count; ++m) {
       const Marker *marker = markerAt(*group, m);
       ASSERT_NE(marker, nullptr);
-      reachable += 1 + (marker->name != nullptr ? 1 : 0) + (marker->note != nullptr ? 1 : 0) +
+      reachable += 1 + (marker->name != nullptr && !nameSharesRecord(*marker) ? 1 : 0) +
+                   (marker->note != nullptr ? 1 : 0) +
                    keptAllocations(marker->kept);
       if (marker->key >= 1 && marker->key <= 12) ++keyHolders[marker->key];
       if (sortedAndKeyed && m > 0) {
