@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "marker_set.h"
+#include "saved_block_reader.h"
 
 namespace interchange {
 
@@ -18,6 +19,21 @@ bool readBlock(const std::vector<std::string> &lines, int firstLine, MarkerSet &
 
 // The same for the block as one text of lines each ended by "\n".
 bool readBlockText(std::string_view text, int firstLine, MarkerSet &set, std::string &reason);
+
+// The same read from lines handed over one by one, as a save pass writes
+// them, so that no block need be held whole; expectedMarkers guesses how
+// many the block holds (saved_block_reader.h).
+class BlockLineReader {
+ public:
+  BlockLineReader(int firstLine, MarkerSet &set, std::size_t expectedMarkers = 0)
+      : reader_(firstLine, set, expectedMarkers) {}
+  void line(std::string_view text) { reader_.line(text); }
+  // After the last line: whether the block was read, else the reason.
+  bool finish(std::string &reason);
+
+ private:
+  tallysaved::SavedBlockLineReader reader_;
+};
 
 // The block the module writes for the same store, each line ended by "\n".
 std::string writeBlock(const MarkerSet &set);

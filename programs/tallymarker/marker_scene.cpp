@@ -49,6 +49,12 @@ std::string withBlock(const tallyhost::SceneDocument &document, bool masterInFil
   return document.write(document.settings(), entries, added);
 }
 
+// About how many markers a scene file of that size holds: a marker's lines
+// in the block take some 50 to 100 bytes.
+std::size_t markersExpectedIn(std::uint64_t sceneBytes) {
+  return static_cast<std::size_t>(sceneBytes / 64);
+}
+
 // Memory freed in many small pieces (the module's store) goes back to the
 // system, instead of staying with the program beside the next large copy.
 void releaseFreedMemory() {
@@ -128,12 +134,14 @@ bool MarkerScene::open(const std::string &modulePath, const std::string &scenePa
   }
   const SceneInfo &scene = host_.sceneInfo();
   timing_ = {scene.framesPerSecond, scene.renderFirstFrame, scene.renderLastFrame};
-  const std::string block = host_.masterBlockText(index);
-  // The module's copy of the markers goes before ours is read from its block.
+  // The master's lines are read as its save hands them out; the module's
+  // copy of the markers goes once ours is read.
+  BlockLineReader reader(1, markers_, markersExpectedIn(sceneStamp_.size));
+  host_.masterBlockLines(index, [&reader](std::string_view line) { reader.line(line); });
   host_.clearScene();
   releaseFreedMemory();
   std::string reason;
-  if (!readBlockText(block, 1, markers_, reason)) {
+  if (!reader.finish(reason)) {
     error = scenePath + ": the master's saved block cannot be read: " + reason;
     return false;
   }
@@ -149,10 +157,11 @@ MarkerSet MarkerScene::takeMarkers() {
 
 // A save pass of its own: rare, for a block the module words otherwise.
 bool MarkerScene::holdsAll(std::size_t markers, std::string &error) {
-  const std::string saved = host_.masterBlockText(masterIndex());
   MarkerSet read;
+  BlockLineReader reader(1, read);
+  host_.masterBlockLines(masterIndex(), [&reader](std::string_view line) { reader.line(line); });
   std::string reason;
-  if (!readBlockText(saved, 1, read, reason)) {
+  if (!reader.finish(reason)) {
     error = "the module's block cannot be read back: " + reason;
     return false;
   }
