@@ -2,6 +2,8 @@
 // written back from it in the form the module writes.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +37,11 @@ class BlockLineReader {
   tallysaved::SavedBlockLineReader reader_;
 };
 
-// The block the module writes for the same store, each line ended by "\n".
-std::string writeBlock(const MarkerSet &set);
+// The lines of the block the module writes for the same store, handed to
+// the sink one by one, without their endings.
+using BlockLineSink = std::function<void(std::string_view line)>;
+void writeBlock(const MarkerSet &set, const BlockLineSink &sink);
+// No fewer than the bytes of those lines with their endings.
+std::size_t blockBytesAtMost(const MarkerSet &set);
 
 }  // namespace interchange

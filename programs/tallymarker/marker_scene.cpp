@@ -18,35 +18,55 @@ namespace interchange {
 
 namespace {
 
-// The scene's bytes with the master's entry holding the block.
-// The new block, then the lines of the entry after those the module reads
-// of its old block, which stay where they stand.
-tallyhost::SavedBlock replacing(const tallyhost::MasterEntry &entry, tallyhost::SavedBlock block) {
-  std::string old;
-  old.reserve(entry.body.text().size());
-  tallyhost::SceneLine line;
-  for (std::size_t at = 0; entry.body.next(at, line);) old.append(line.text) += '\n';
+// How many lines of its old block the module reads: those after them stay
+// where they stand, after the new block.
+std::size_t linesReadOf(const tallyhost::LineRun &body) {
   tallysaved::SavedMarkers read;
-  tallysaved::readSavedBlockText(old, 1, read);
-  std::size_t index = 0;
-  for (std::size_t at = 0; entry.body.next(at, line); ++index)
-    if (index >= read.linesRead) block.text.append(line.text) += '\n';
-  return block;
+  tallysaved::SavedBlockLineReader reader(1, read);
+  tallyhost::SceneLine line;
+  for (std::size_t at = 0; body.next(at, line);)
+    if (!reader.line(line.text.substr(0, line.text.find('\0')))) break;
+  reader.finish();
+  return read.linesRead;
 }
 
-std::string withBlock(const tallyhost::SceneDocument &document, bool masterInFile,
-                      tallyhost::SavedBlock block) {
+// Writes the set's block as the save reaches the master's entry (each line
+// added to the digest), then the lines of the old block from `kept` on.
+tallyhost::BlockSource blockOf(const MarkerSet &set, BlockDigest &digest,
+                               const tallyhost::LineRun &old = {}, std::size_t kept = 0) {
+  return [&set, &digest, old, kept](tallyhost::BlockLines &lines, std::string &) {
+    writeBlock(set, [&](std::string_view line) {
+      digest.addLine(line);
+      lines.line(line);
+    });
+    tallyhost::SceneLine line;
+    std::size_t index = 0;
+    for (std::size_t at = 0; old.next(at, line); ++index)
+      if (index >= kept) lines.line(line.text);
+    return true;
+  };
+}
+
+// The scene's bytes, of a file of sceneBytes, with the master's entry
+// holding the set as its block, made in one text; `digest` gets the block's.
+std::string withBlock(const tallyhost::SceneDocument &document, std::size_t sceneBytes,
+                      bool masterInFile, const MarkerSet &set, BlockDigest &digest) {
   std::vector<tallyhost::EntryOutput> entries(document.masters().size());
   std::vector<tallyhost::AddedMaster> added;
   bool placed = false;
   for (std::size_t entry = 0; entry < entries.size() && masterInFile && !placed; ++entry) {
     if (document.masters()[entry].serverName != masterServerName) continue;
-    entries[entry] = {tallyhost::EntryOutput::Action::Replace,
-                      replacing(document.masters()[entry], std::move(block))};
+    const tallyhost::LineRun &old = document.masters()[entry].body;
+    entries[entry] = {
+        tallyhost::EntryOutput::Action::Replace, {}, blockOf(set, digest, old, linesReadOf(old))};
     placed = true;
   }
-  if (!placed) added.push_back({masterServerName, std::move(block)});
-  return document.write(document.settings(), entries, added);
+  if (!placed) added.push_back({masterServerName, {}, blockOf(set, digest)});
+  tallyhost::TextOutput text;
+  text.reserve(sceneBytes + blockBytesAtMost(set));
+  std::string reason;
+  document.write(document.settings(), entries, added, text, reason);
+  return text.take();
 }
 
 // About how many markers a scene file of that size holds: a marker's lines
@@ -189,19 +209,20 @@ bool MarkerScene::write(MarkerSet set, const std::string &path, bool overScene, 
     error = tallyhost::changedByAnotherProgram(scenePath_);
     return false;
   }
+  const std::size_t sceneBytes = bytes.size();
   auto document = tallyhost::SceneDocument::parse(std::move(bytes), error);
   if (!document) {
     error = scenePath_ + ": " + error;
     return false;
   }
-  tallyhost::SavedBlock block{writeBlock(set)};
-  const BlockDigest given = BlockDigest::of(block.text);
+  BlockDigest given;
+  std::string scene = withBlock(*document, sceneBytes, masterInFile_, set, given);
   const std::size_t markers = markerCount(set);
+  // The markers and the old scene go before the host loads the new one.
   set = {};
-  const bool loaded = loadInHost([&] {
-    return host_.loadSceneText(withBlock(*document, masterInFile_, std::move(block)), scenePath_,
-                               error);
-  });
+  document.reset();
+  const bool loaded =
+      loadInHost([&] { return host_.loadSceneText(std::move(scene), scenePath_, error); });
   // The staged scene is the scene with a new block: the module keeps its
   // master unless it refuses that block (notices of the scene's own lines
   // that it does not read come again and are no refusal).
