@@ -11,17 +11,17 @@ class BlockLines {
  public:
   explicit BlockLines(const BlockLineSink &sink) : sink_(sink) {}
 
-  // A text holding line breaks is handed out as the lines it makes.
-  void line(std::string_view text) {
-    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n')) {
+  void line(std::string_view text) { sink_(text); }
+  // A value holding line breaks is handed out as the lines it makes.
+  void line(std::string_view keyword, std::string_view value) {
+    made_.assign(keyword).append(value);
+    std::string_view text = made_;
+    std::size_t at = 0;
+    while ((at = text.find('\n')) != std::string_view::npos) {
       sink_(text.substr(0, at));
       text.remove_prefix(at + 1);
     }
     sink_(text);
-  }
-  void line(std::string_view keyword, std::string_view value) {
-    made_.assign(keyword).append(value);
-    line(made_);
   }
   // A number's line: the keyword, the shortest text that reads back.
   void number(std::string_view keyword, double value) {

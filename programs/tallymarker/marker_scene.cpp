@@ -47,6 +47,8 @@ tallyhost::BlockSource blockOf(const MarkerSet &set, BlockDigest &digest,
   };
 }
 
+constexpr std::size_t gatheringBufferSize = 1 << 16;
+
 // The scene's bytes, of a file of sceneBytes, with the master's entry
 // holding the set as its block, made in one text; `digest` gets the block's.
 std::string withBlock(const tallyhost::SceneDocument &document, std::size_t sceneBytes,
@@ -62,11 +64,17 @@ std::string withBlock(const tallyhost::SceneDocument &document, std::size_t scen
     placed = true;
   }
   if (!placed) added.push_back({masterServerName, {}, blockOf(set, digest)});
-  tallyhost::TextOutput text;
-  text.reserve(sceneBytes + blockBytesAtMost(set));
+  // Gathered through a buffer: lines go into it without a call each.
+  std::string scene;
+  scene.reserve(sceneBytes + blockBytesAtMost(set));
+  tallyhost::TextOutput text(gatheringBufferSize, [&scene](std::string_view bytes) {
+    scene.append(bytes);
+    return true;
+  });
   std::string reason;
   document.write(document.settings(), entries, added, text, reason);
-  return text.take();
+  text.flush();
+  return scene;
 }
 
 // About how many markers a scene file of that size holds: a marker's lines
