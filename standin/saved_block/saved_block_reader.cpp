@@ -11,13 +11,15 @@ namespace tallysaved {
 
 namespace {
 
+// Most characters are above the blank, which one comparison tells.
 bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+  return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t' || c == '\n' || c == '\r');
 }
 
 std::string_view withoutLeadingBlanks(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  return text;
+  std::size_t at = 0;
+  while (at < text.size() && isBlank(text[at])) ++at;
+  return text.substr(at);
 }
 
 // The line as the module gets it, a C text (up to a zero byte).
@@ -33,9 +35,10 @@ std::string_view valueOf(std::string_view line) {
   return withoutLeadingBlanks(line.substr(at));
 }
 
-// Keywords are ASCII: only A to Z and a to z fold.
-char folded(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+// Keywords are ASCII letters, whose two cases differ in one bit: only the
+// letter itself, in either case, matches it.
+bool sameLetter(char c, char letter) {
+  return (c | 0x20) == (letter | 0x20);
 }
 
 // Whether the line begins with the keyword's first `compared` letters, in
@@ -43,7 +46,7 @@ char folded(char c) {
 bool beginsWith(std::string_view line, std::string_view keyword, std::size_t compared) {
   if (line.size() < compared) return false;
   for (std::size_t at = 0; at < compared; ++at)
-    if (folded(line[at]) != folded(keyword[at])) return false;
+    if (!sameLetter(line[at], keyword[at])) return false;
   return true;
 }
 
