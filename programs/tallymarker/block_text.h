@@ -19,9 +19,6 @@ namespace interchange {
 bool readBlock(const std::vector<std::string> &lines, int firstLine, MarkerSet &set,
                std::string &reason);
 
-// The same for the block as one text of lines each ended by "\n".
-bool readBlockText(std::string_view text, int firstLine, MarkerSet &set, std::string &reason);
-
 // The same read from lines handed over one by one, as a save pass writes
 // them, so that no block need be held whole; expectedMarkers guesses how
 // many the block holds (saved_block_reader.h).
