@@ -59,8 +59,8 @@ bool Host::State::writeScene(TextOutput &out, std::string &reason, std::string &
     if (master->entry < 0)
       added.push_back({master->serverName, {}, std::move(source)});
     else
-      entries[static_cast<std::size_t>(master->entry)] = {EntryOutput::Action::Replace, {},
-                                                          std::move(source)};
+      entries[static_cast<std::size_t>(master->entry)] = {
+          EntryOutput::Action::Replace, {}, std::move(source)};
   }
   return document.write(settingsNow(), entries, added, out, reason);
 }
@@ -88,23 +88,26 @@ bool Host::State::saveInto(const MasterPtr &master, BlockLines &lines, std::stri
 }
 
 bool Host::loadScene(const std::string &path, std::string &error) {
-  std::string bytes;
+  FileBytes bytes;
   FileStamp stamp;
   if (!readWholeFile(path, sceneFile, bytes, error, &stamp)) {
     showError(error);
     return false;
   }
-  return state_->loadDocument(std::move(bytes), path, stamp, error);
+  std::string reason;
+  auto parsed = SceneDocument::parse(std::move(bytes), reason);
+  return state_->loadDocument(std::move(parsed), reason, path, stamp, error);
 }
 
 bool Host::loadSceneText(std::string bytes, const std::string &shownPath, std::string &error) {
-  return state_->loadDocument(std::move(bytes), shownPath, std::nullopt, error);
-}
-
-bool Host::State::loadDocument(std::string bytes, const std::string &path,
-                               const std::optional<FileStamp> &stamp, std::string &error) {
   std::string reason;
   auto parsed = SceneDocument::parse(std::move(bytes), reason);
+  return state_->loadDocument(std::move(parsed), reason, shownPath, std::nullopt, error);
+}
+
+bool Host::State::loadDocument(std::optional<SceneDocument> parsed, const std::string &reason,
+                               const std::string &path, const std::optional<FileStamp> &stamp,
+                               std::string &error) {
   if (!parsed) {
     error = echoed(path) + ": " + reason;
     owner.showError(error);

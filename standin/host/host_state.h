@@ -83,10 +83,12 @@ struct Host::State {
   bool loadEntryBlock(const MasterPtr &master, const LineRun &body, const std::string &where,
                       std::string &error, std::size_t &readTo);
 
-  // The scene of the file's bytes, read from path (a file of that stamp, or
-  // none: the scene then has no file); errors are shown, naming the path.
-  bool loadDocument(std::string bytes, const std::string &path,
-                    const std::optional<FileStamp> &stamp, std::string &error);
+  // The scene of a document read from path (a file of that stamp, or none:
+  // the scene then has no file), or none, for the reason given, when its
+  // bytes are no scene; errors are shown, naming the path.
+  bool loadDocument(std::optional<SceneDocument> parsed, const std::string &reason,
+                    const std::string &path, const std::optional<FileStamp> &stamp,
+                    std::string &error);
   // Applies and loads the master of a document entry read from path; false
   // when the entry stays as it was read (its server is missing, or its
   // master refused it).  Errors are shown, naming the entry's line.

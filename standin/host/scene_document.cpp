@@ -1,6 +1,8 @@
 #include "scene_document.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "number_text.h"
 #include "trimmed.h"
@@ -73,6 +75,38 @@ std::string_view lastEnding(const LineRun &run) {
   return "";
 }
 
+// The index of the word's first line feed in memory order; 8 when it has
+// none.  A byte that is a line feed becomes zero, and the lowest zero byte
+// sets the top bit of its byte (only bytes after it can be set wrongly).
+std::size_t firstLineFeed(std::uint64_t word) {
+  static_assert(std::endian::native == std::endian::little);
+  const std::uint64_t ones = 0x0101010101010101;
+  const std::uint64_t feeds = word ^ (ones * '\n');
+  const std::uint64_t zeros = (feeds - ones) & ~feeds & (ones * 0x80);
+  return static_cast<std::size_t>(std::countr_zero(zeros)) / 8;
+}
+
+// The bytes of `from`, at most `limit`, before its first line feed, copied
+// eight at a time, each word whole (past the line feed too: `to` has room
+// for `limit`); their count, and whether a line feed ended them.
+std::size_t copyToLineFeed(const char *from, std::size_t limit, char *to, bool &ended) {
+  std::size_t length = 0;
+  for (; length + 8 <= limit; length += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, from + length, 8);
+    std::memcpy(to + length, &word, 8);
+    const std::size_t feed = firstLineFeed(word);
+    ended = feed < 8;
+    if (ended) return length + feed;
+  }
+  for (; length < limit; ++length) {
+    ended = from[length] == '\n';
+    if (ended) return length;
+    to[length] = from[length];
+  }
+  return length;
+}
+
 }  // namespace
 
 bool LineRun::nextOfMixedEndings(std::size_t &at, SceneLine &line) const {
@@ -107,15 +141,14 @@ std::size_t LineRun::copyNext(std::size_t &at, char *buffer, std::size_t room) c
     return line.text.copy(buffer, room);
   }
   if (at >= text_.size()) return std::string_view::npos;
-  const std::string_view rest = text_.substr(at);
-  const std::size_t limit = std::min(room, rest.size());
-  std::size_t length = 0;
-  for (; length < limit && rest[length] != '\n'; ++length) buffer[length] = rest[length];
-  if (length == limit && length < rest.size() && rest[length] != '\n') {
-    next(at, line);
+  const std::size_t rest = text_.size() - at;
+  bool ended = false;
+  const std::size_t length = copyToLineFeed(text_.data() + at, std::min(room, rest), buffer, ended);
+  if (!ended && length < rest) {
+    next(at, line);  // the rest of a longer line is passed over
     return length;
   }
-  at += length < rest.size() ? length + 1 : length;
+  at += ended ? length + 1 : length;
   return length;
 }
 
@@ -234,9 +267,23 @@ SceneDocument SceneDocument::newScene() {
 }
 
 std::optional<SceneDocument> SceneDocument::parse(std::string bytes, std::string &error) {
+  auto held = std::make_shared<const std::string>(std::move(bytes));
+  const std::string_view text = *held;
+  return parse(text, std::move(held), error);
+}
+
+std::optional<SceneDocument> SceneDocument::parse(FileBytes bytes, std::string &error) {
+  auto held = std::make_shared<const FileBytes>(std::move(bytes));
+  const std::string_view text = held->text();
+  return parse(text, std::move(held), error);
+}
+
+std::optional<SceneDocument> SceneDocument::parse(std::string_view text,
+                                                  std::shared_ptr<const void> holder,
+                                                  std::string &error) {
   SceneDocument document;
-  document.text_ = std::make_shared<const std::string>(std::move(bytes));
-  Lines lines(*document.text_);
+  document.text_ = std::move(holder);
+  Lines lines(text);
   SceneLine first;
   SceneLine second;
   if (!lines.take(first) || withoutByteOrderMark(trimmed(first.text)) != "LWSC") {

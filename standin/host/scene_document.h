@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "file_bytes.h"
 #include "scene_settings.h"
 #include "text_output.h"
 
@@ -151,6 +152,7 @@ class SceneDocument {
   static SceneDocument newScene();
   // The document of a file's bytes, or none with an error naming the line.
   static std::optional<SceneDocument> parse(std::string bytes, std::string &error);
+  static std::optional<SceneDocument> parse(FileBytes bytes, std::string &error);
 
   // The values as read, with the new-scene values where the file has none
   // (the preview range that of the render range).
@@ -187,6 +189,9 @@ class SceneDocument {
   class Writer;
 
   class Lines;
+  // `text` is held by `holder`.
+  static std::optional<SceneDocument> parse(std::string_view text,
+                                            std::shared_ptr<const void> holder, std::string &error);
   bool parseLine(Lines &lines, std::string &error);
   bool parseMasterEntry(Lines &lines, std::string &error);
   // Another server's entry, kept line for line: its lines are not scene values.
@@ -203,8 +208,9 @@ class SceneDocument {
   std::array<bool, sceneSettingCount> present_{};
   std::string_view ending_ = "\n";
   int32_t formatVersion_ = 0;
-  // The text the lines look into (shared, so a document can be moved).
-  std::shared_ptr<const std::string> text_;
+  // What holds the text the lines look into (shared, so a document can be
+  // moved).
+  std::shared_ptr<const void> text_;
 };
 
 }  // namespace tallyhost

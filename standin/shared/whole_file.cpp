@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -26,9 +25,8 @@ namespace fs = std::filesystem;
 std::string refusal(const std::string &path, fs::file_type type, std::string_view what) {
   const char *kind = type == fs::file_type::directory ? "a folder"
                      : type == fs::file_type::fifo    ? "a named pipe"
-                     : type == fs::file_type::character || type == fs::file_type::block
-                         ? "a device"
-                     : type == fs::file_type::socket ? "a socket"
+                     : type == fs::file_type::character || type == fs::file_type::block ? "a device"
+                     : type == fs::file_type::socket                                    ? "a socket"
                                                      : "not a regular file";
   return echoed(path) + ": is " + kind + ", not a " + std::string(what);
 }
@@ -46,7 +44,8 @@ fs::file_type typeOf(mode_t mode) {
 
 // The size the file has in one read (and one byte more, which sees the end
 // at once); should it have grown meanwhile, the rest follows.
-bool readToEnd(int file, std::size_t expected, std::string &bytes) {
+template <typename Bytes>
+bool readToEnd(int file, std::size_t expected, Bytes &bytes) {
   std::size_t got = bytes.size();
   bytes.resize(got + expected + 1);
   for (;;) {
@@ -63,8 +62,9 @@ bool readToEnd(int file, std::size_t expected, std::string &bytes) {
 
 // Opened without waiting (a named pipe would wait for a writer) and checked
 // on the open file, so that what is read is what was checked.
-bool readRegular(const std::string &path, std::string_view what, std::string &bytes,
-                 std::string &error, FileStamp *stamp) {
+template <typename Bytes>
+bool readRegular(const std::string &path, std::string_view what, Bytes &bytes, std::string &error,
+                 FileStamp *stamp) {
   const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   struct stat status {};
   if (file < 0 || ::fstat(file, &status) != 0) {
@@ -84,14 +84,28 @@ bool readRegular(const std::string &path, std::string_view what, std::string &by
   return read;
 }
 #else
-bool readRegular(const std::string &path, std::string_view what, std::string &bytes,
-                 std::string &error, FileStamp *stamp) {
+// In pieces until the end.
+template <typename Bytes>
+bool readToEnd(std::ifstream &file, Bytes &bytes) {
+  constexpr std::size_t piece = 1 << 20;
+  std::size_t got = 0;
+  while (file) {
+    bytes.resize(got + piece);
+    file.read(bytes.data() + got, piece);
+    got += static_cast<std::size_t>(file.gcount());
+  }
+  bytes.resize(got);
+  return !file.bad();
+}
+
+template <typename Bytes>
+bool readRegular(const std::string &path, std::string_view what, Bytes &bytes, std::string &error,
+                 FileStamp *stamp) {
   error = refuseIfNotRegular(path, what);
   if (!error.empty()) return false;
   if (stamp != nullptr) *stamp = stampOf(path).value_or(FileStamp{});
   std::ifstream file(pathFromUtf8(path), std::ios::binary);
-  if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  if (file && !file.bad()) return true;
+  if (file && readToEnd(file, bytes)) return true;
   error = echoed(path) + ": cannot be read";
   return false;
 }
@@ -118,6 +132,14 @@ std::string refuseIfNotRegular(const std::string &path, std::string_view what) {
 bool readWholeFile(const std::string &path, std::string_view what, std::string &bytes,
                    std::string &error, FileStamp *stamp) {
   std::string read;
+  if (!readRegular(path, what, read, error, stamp)) return false;
+  bytes = std::move(read);
+  return true;
+}
+
+bool readWholeFile(const std::string &path, std::string_view what, FileBytes &bytes,
+                   std::string &error, FileStamp *stamp) {
+  FileBytes read;
   if (!readRegular(path, what, read, error, stamp)) return false;
   bytes = std::move(read);
   return true;

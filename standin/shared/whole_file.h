@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "file_bytes.h"
+
 namespace tallyhost {
 
 class TextOutput;
@@ -39,6 +41,9 @@ std::optional<FileStamp> stampOf(const std::string &path);
 // `what` names the file as the user knows it ("scene file", "script").
 // The stamp, when asked for, is the one of the file as it was read.
 bool readWholeFile(const std::string &path, std::string_view what, std::string &bytes,
+                   std::string &error, FileStamp *stamp = nullptr);
+// The same into room that is not filled first: for large files.
+bool readWholeFile(const std::string &path, std::string_view what, FileBytes &bytes,
                    std::string &error, FileStamp *stamp = nullptr);
 
 // Written to a new file beside it, flushed to the disk, then renamed over

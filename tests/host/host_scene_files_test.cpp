@@ -311,6 +311,29 @@ TEST_F(SceneFiles, TheLoadStateEndsWithTheBlockAndCutsLongLines) {
   EXPECT_EQ(host.sceneInfo().renderFirstFrame, 7);
 }
 
+// Lines of every length around the eight bytes the host looks at together
+// and around the master's 64-byte buffer, each ended by a line feed, a
+// carriage return with one, or the file's end.
+TEST_F(SceneFiles, TheLoadStateHandsEachLineWholeOrCutAtAnyLength) {
+  const char *const endings[] = {"\n", "\r\n"};
+  for (const char *ending : endings) {
+    for (std::size_t length = 0; length <= 72; ++length) {
+      std::string line;
+      for (std::size_t at = 0; at < length; ++at) line += static_cast<char>('a' + at % 26);
+      const std::string cut = line.substr(0, 63);
+      const std::string head = std::string("LWSC") + ending + "3" + ending +
+                               "Plugin MasterHandler 1 Fixture_Master" + ending;
+      load(write("scene.lws", head + line + ending + "x" + ending + "EndPlugin" + ending));
+      EXPECT_EQ(host.masterBlock(0), (std::vector<std::string>{cut, "x"}))
+          << length << " bytes, ended by " << (ending[0] == '\r' ? "CR LF" : "LF");
+      load(write("scene.lws", head + "x" + ending + line));
+      const std::vector<std::string> last =
+          length == 0 ? std::vector<std::string>{"x"} : std::vector<std::string>{"x", cut};
+      EXPECT_EQ(host.masterBlock(0), last) << length << " bytes at the file's end";
+    }
+  }
+}
+
 TEST_F(SceneFiles, AMastersLoadErrorIsShownOnceAndItsEntryIsKeptAsRead) {
   std::vector<std::string> shown;
   host.errorHandler = [&](const std::string &text) { shown.push_back(text); };
