@@ -7,15 +7,13 @@
 
 namespace interchange {
 
-std::string writeAudacity(const ExportRequest &request, Warnings &) {
-  std::string text;
+void writeAudacity(const ExportRequest &request, Warnings &, tallyhost::TextOutput &out) {
   for (const Marker &marker : request.groups.front()->markers) {
     std::string name = marker.name;
     std::replace(name.begin(), name.end(), '\t', ' ');
     const std::string end = shortestText(marker.time + marker.length);
-    text += shortestText(marker.time) + '\t' + end + '\t' + name + '\n';
+    out.append(shortestText(marker.time) + '\t' + end + '\t' + name + '\n');
   }
-  return text;
 }
 
 }  // namespace interchange

@@ -1,5 +1,4 @@
 #include "block_text.h"
-#include "saved_block_reader.h"
 
 namespace interchange {
 
@@ -30,8 +29,8 @@ bool readBlock(const std::vector<std::string> &lines, int firstLine, MarkerSet &
   return explained(tallysaved::readSavedBlock(lines, firstLine, set), reason);
 }
 
-bool readBlockText(std::string_view text, int firstLine, MarkerSet &set, std::string &reason) {
-  return explained(tallysaved::readSavedBlockText(text, firstLine, set), reason);
+bool BlockLineReader::finish(std::string &reason) {
+  return explained(reader_.finish(), reason);
 }
 
 }  // namespace interchange

@@ -2,11 +2,14 @@
 // written back from it in the form the module writes.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "marker_set.h"
+#include "saved_block_reader.h"
 
 namespace interchange {
 
@@ -16,10 +19,26 @@ namespace interchange {
 bool readBlock(const std::vector<std::string> &lines, int firstLine, MarkerSet &set,
                std::string &reason);
 
-// The same for the block as one text of lines each ended by "\n".
-bool readBlockText(std::string_view text, int firstLine, MarkerSet &set, std::string &reason);
+// The same read from lines handed over one by one, as a save pass writes
+// them, so that no block need be held whole; expectedMarkers guesses how
+// many the block holds (saved_block_reader.h).
+class BlockLineReader {
+ public:
+  BlockLineReader(int firstLine, MarkerSet &set, std::size_t expectedMarkers = 0)
+      : reader_(firstLine, set, expectedMarkers) {}
+  void line(std::string_view text) { reader_.line(text); }
+  // After the last line: whether the block was read, else the reason.
+  bool finish(std::string &reason);
 
-// The block the module writes for the same store, each line ended by "\n".
-std::string writeBlock(const MarkerSet &set);
+ private:
+  tallysaved::SavedBlockLineReader reader_;
+};
+
+// The lines of the block the module writes for the same store, handed to
+// the sink one by one, without their endings.
+using BlockLineSink = std::function<void(std::string_view line)>;
+void writeBlock(const MarkerSet &set, const BlockLineSink &sink);
+// No fewer than the bytes of those lines with their endings.
+std::size_t blockBytesAtMost(const MarkerSet &set);
 
 }  // namespace interchange

@@ -82,8 +82,10 @@ std::string csvField(const std::string &text) {
 }
 
 void appendCsvField(std::string &row, const std::string &text) {
-  const bool plain = text.find_first_of(",\"\r\n") == std::string::npos &&
-                     (text.empty() || (text.front() != ' ' && text.back() != ' '));
+  const bool plain =
+      std::none_of(text.begin(), text.end(),
+                   [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }) &&
+      (text.empty() || (text.front() != ' ' && text.back() != ' '));
   if (plain) {
     row += text;
     return;

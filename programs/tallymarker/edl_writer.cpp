@@ -102,22 +102,21 @@ class EventFrames {
 
 }  // namespace
 
-std::string writeEdl(const ExportRequest &request, Warnings &warnings) {
+void writeEdl(const ExportRequest &request, Warnings &warnings, tallyhost::TextOutput &out) {
   const Group &group = *request.groups.front();
-  std::string text = "TITLE: " + group.name + "\n";
-  text += request.timecode.dropFrame ? "FCM: DROP FRAME\n\n" : "FCM: NON-DROP FRAME\n\n";
+  out.append("TITLE: " + group.name + "\n");
+  out.append(request.timecode.dropFrame ? "FCM: DROP FRAME\n\n" : "FCM: NON-DROP FRAME\n\n");
   EventFrames frames(request, warnings);
   long number = 0;
   for (const Marker &marker : group.markers) {
     const auto at = frames.next(marker);
     if (!at) continue;
     const std::string in = formatTimecode(*at, request.timecode);
-    text += eventLine(++number, in, formatTimecode(*at + 1, request.timecode));
-    text += request.locators ? locatorLine(marker, in)
-                             : commentLine(marker, request.framesPerSecond, warnings);
-    text += "\n";
+    out.append(eventLine(++number, in, formatTimecode(*at + 1, request.timecode)));
+    out.append(request.locators ? locatorLine(marker, in)
+                                : commentLine(marker, request.framesPerSecond, warnings));
+    out.append("\n");
   }
-  return text;
 }
 
 }  // namespace interchange

@@ -1,6 +1,7 @@
 // The outside formats: each has a reader (other programs' files to
-// imported markers) and a writer (the scene's groups to a file's text), one
-// file each; a format that only imports has no writer.
+// imported markers) and a writer (the scene's groups to a file's text, put
+// out piece by piece), one file each; a format that only imports has no
+// writer.
 #pragma once
 
 #include <optional>
@@ -11,6 +12,7 @@
 #include "frame_time.h"
 #include "imported_markers.h"
 #include "marker_set.h"
+#include "text_output.h"
 
 namespace interchange {
 
@@ -20,7 +22,7 @@ struct ExportRequest {
   double framesPerSecond = 30;
   bool round = false;  // formats of whole frames or milliseconds: round without a warning
   TimecodeRate timecode;
-  long startFrame = 0;  // the timecode of time 0, as a frame count
+  long startFrame = 0;    // the timecode of time 0, as a frame count
   bool locators = false;  // edl: locator lines instead of marker comments
 };
 
@@ -39,18 +41,19 @@ ImportedMarkers readReaper(std::string_view text, const ReaderOptions &options);
 ImportedMarkers readPremiere(std::string_view text, const ReaderOptions &options);
 ImportedMarkers readPapagayo(std::string_view text, const ReaderOptions &options);
 
-std::string writeCsv(const ExportRequest &request, Warnings &warnings);
-std::string writeJson(const ExportRequest &request, Warnings &warnings);
-std::string writeAudacity(const ExportRequest &request, Warnings &warnings);
-std::string writeEdl(const ExportRequest &request, Warnings &warnings);
-std::string writeOtio(const ExportRequest &request, Warnings &warnings);
-std::string writeReaper(const ExportRequest &request, Warnings &warnings);
+void writeCsv(const ExportRequest &request, Warnings &warnings, tallyhost::TextOutput &out);
+void writeJson(const ExportRequest &request, Warnings &warnings, tallyhost::TextOutput &out);
+void writeAudacity(const ExportRequest &request, Warnings &warnings, tallyhost::TextOutput &out);
+void writeEdl(const ExportRequest &request, Warnings &warnings, tallyhost::TextOutput &out);
+void writeOtio(const ExportRequest &request, Warnings &warnings, tallyhost::TextOutput &out);
+void writeReaper(const ExportRequest &request, Warnings &warnings, tallyhost::TextOutput &out);
 
 struct Format {
   const char *name;
   ImportedMarkers (*read)(std::string_view, const ReaderOptions &);
-  std::string (*write)(const ExportRequest &, Warnings &);  // null: import only
-  bool manyGroups;  // the file can hold several groups
+  // The file's text into out; null: import only.
+  void (*write)(const ExportRequest &, Warnings &, tallyhost::TextOutput &out);
+  bool manyGroups;            // the file can hold several groups
   const char *startTimecode;  // the default of a format whose times are timecode, else null
   bool readsUtf16;            // its files are UTF-16 text as often as UTF-8
 };

@@ -25,7 +25,7 @@ Json numberOf(double value) {
 
 }  // namespace
 
-std::string writeJson(const ExportRequest &request, Warnings &) {
+void writeJson(const ExportRequest &request, Warnings &, tallyhost::TextOutput &out) {
   const bool details = anyDetails(request.groups);
   Json groups = Json::array();
   for (const Group *group : request.groups) {
@@ -47,7 +47,7 @@ std::string writeJson(const ExportRequest &request, Warnings &) {
   Json document = {{"fps", numberOf(request.framesPerSecond)}};
   if (request.currentGroup) document["currentGroup"] = *request.currentGroup;
   document["groups"] = std::move(groups);
-  return jsonText(document, 2);
+  out.append(jsonText(document, 2));
 }
 
 }  // namespace interchange

@@ -18,35 +18,69 @@ namespace interchange {
 
 namespace {
 
-// The scene's bytes with the master's entry holding the block.
-// The new block, then the lines of the entry after those the module reads
-// of its old block, which stay where they stand.
-tallyhost::SavedBlock replacing(const tallyhost::MasterEntry &entry, tallyhost::SavedBlock block) {
-  std::string old;
-  old.reserve(entry.body.text().size());
-  tallyhost::SceneLine line;
-  for (std::size_t at = 0; entry.body.next(at, line);) old.append(line.text) += '\n';
+// How many lines of its old block the module reads: those after them stay
+// where they stand, after the new block.
+std::size_t linesReadOf(const tallyhost::LineRun &body) {
   tallysaved::SavedMarkers read;
-  tallysaved::readSavedBlockText(old, 1, read);
-  std::size_t index = 0;
-  for (std::size_t at = 0; entry.body.next(at, line); ++index)
-    if (index >= read.linesRead) block.text.append(line.text) += '\n';
-  return block;
+  tallysaved::SavedBlockLineReader reader(1, read);
+  tallyhost::SceneLine line;
+  for (std::size_t at = 0; body.next(at, line);)
+    if (!reader.line(line.text.substr(0, line.text.find('\0')))) break;
+  reader.finish();
+  return read.linesRead;
 }
 
-std::string withBlock(const tallyhost::SceneDocument &document, bool masterInFile,
-                      tallyhost::SavedBlock block) {
+// Writes the set's block as the save reaches the master's entry (each line
+// added to the digest), then the lines of the old block from `kept` on.
+tallyhost::BlockSource blockOf(const MarkerSet &set, BlockDigest &digest,
+                               const tallyhost::LineRun &old = {}, std::size_t kept = 0) {
+  return [&set, &digest, old, kept](tallyhost::BlockLines &lines, std::string &) {
+    writeBlock(set, [&](std::string_view line) {
+      digest.addLine(line);
+      lines.line(line);
+    });
+    tallyhost::SceneLine line;
+    std::size_t index = 0;
+    for (std::size_t at = 0; old.next(at, line); ++index)
+      if (index >= kept) lines.line(line.text);
+    return true;
+  };
+}
+
+constexpr std::size_t gatheringBufferSize = 1 << 16;
+
+// The scene's bytes, of a file of sceneBytes, with the master's entry
+// holding the set as its block, made in one text; `digest` gets the block's.
+std::string withBlock(const tallyhost::SceneDocument &document, std::size_t sceneBytes,
+                      bool masterInFile, const MarkerSet &set, BlockDigest &digest) {
   std::vector<tallyhost::EntryOutput> entries(document.masters().size());
   std::vector<tallyhost::AddedMaster> added;
   bool placed = false;
   for (std::size_t entry = 0; entry < entries.size() && masterInFile && !placed; ++entry) {
     if (document.masters()[entry].serverName != masterServerName) continue;
-    entries[entry] = {tallyhost::EntryOutput::Action::Replace,
-                      replacing(document.masters()[entry], std::move(block))};
+    const tallyhost::LineRun &old = document.masters()[entry].body;
+    entries[entry] = {
+        tallyhost::EntryOutput::Action::Replace, {}, blockOf(set, digest, old, linesReadOf(old))};
     placed = true;
   }
-  if (!placed) added.push_back({masterServerName, std::move(block)});
-  return document.write(document.settings(), entries, added);
+  if (!placed) added.push_back({masterServerName, {}, blockOf(set, digest)});
+  // Gathered through a buffer: lines go into it without a call each.
+  std::string scene;
+  scene.reserve(sceneBytes + blockBytesAtMost(set));
+  tallyhost::TextOutput text(gatheringBufferSize, [&scene](std::string_view bytes) {
+    scene.append(bytes);
+    return true;
+  });
+  std::string reason;
+  document.write(document.settings(), entries, added, text, reason);
+  text.flush();
+  return scene;
+}
+
+// About how many markers a scene file of that size holds: a marker's lines
+// in the block take some 50 to 100 bytes.
+std::size_t markersExpectedIn(std::uint64_t sceneBytes) {
+  return static_cast<std::size_t>(sceneBytes / 64);
 }
 
 // Memory freed in many small pieces (the module's store) goes back to the
@@ -128,12 +162,14 @@ bool MarkerScene::open(const std::string &modulePath, const std::string &scenePa
   }
   const SceneInfo &scene = host_.sceneInfo();
   timing_ = {scene.framesPerSecond, scene.renderFirstFrame, scene.renderLastFrame};
-  const std::string block = host_.masterBlockText(index);
-  // The module's copy of the markers goes before ours is read from its block.
+  // The master's lines are read as its save hands them out; the module's
+  // copy of the markers goes once ours is read.
+  BlockLineReader reader(1, markers_, markersExpectedIn(sceneStamp_.size));
+  host_.masterBlockLines(index, [&reader](std::string_view line) { reader.line(line); });
   host_.clearScene();
   releaseFreedMemory();
   std::string reason;
-  if (!readBlockText(block, 1, markers_, reason)) {
+  if (!reader.finish(reason)) {
     error = scenePath + ": the master's saved block cannot be read: " + reason;
     return false;
   }
@@ -149,10 +185,11 @@ MarkerSet MarkerScene::takeMarkers() {
 
 // A save pass of its own: rare, for a block the module words otherwise.
 bool MarkerScene::holdsAll(std::size_t markers, std::string &error) {
-  const std::string saved = host_.masterBlockText(masterIndex());
   MarkerSet read;
+  BlockLineReader reader(1, read);
+  host_.masterBlockLines(masterIndex(), [&reader](std::string_view line) { reader.line(line); });
   std::string reason;
-  if (!readBlockText(saved, 1, read, reason)) {
+  if (!reader.finish(reason)) {
     error = "the module's block cannot be read back: " + reason;
     return false;
   }
@@ -180,19 +217,20 @@ bool MarkerScene::write(MarkerSet set, const std::string &path, bool overScene, 
     error = tallyhost::changedByAnotherProgram(scenePath_);
     return false;
   }
+  const std::size_t sceneBytes = bytes.size();
   auto document = tallyhost::SceneDocument::parse(std::move(bytes), error);
   if (!document) {
     error = scenePath_ + ": " + error;
     return false;
   }
-  tallyhost::SavedBlock block{writeBlock(set)};
-  const BlockDigest given = BlockDigest::of(block.text);
+  BlockDigest given;
+  std::string scene = withBlock(*document, sceneBytes, masterInFile_, set, given);
   const std::size_t markers = markerCount(set);
+  // The markers and the old scene go before the host loads the new one.
   set = {};
-  const bool loaded = loadInHost([&] {
-    return host_.loadSceneText(withBlock(*document, masterInFile_, std::move(block)), scenePath_,
-                               error);
-  });
+  document.reset();
+  const bool loaded =
+      loadInHost([&] { return host_.loadSceneText(std::move(scene), scenePath_, error); });
   // The staged scene is the scene with a new block: the module keeps its
   // master unless it refuses that block (notices of the scene's own lines
   // that it does not read come again and are no refusal).

@@ -71,7 +71,7 @@ Json videoTrack(const std::vector<Marker> &markers, double rate) {
 
 }  // namespace
 
-std::string writeOtio(const ExportRequest &request, Warnings &warnings) {
+void writeOtio(const ExportRequest &request, Warnings &warnings, tallyhost::TextOutput &out) {
   const Group &group = *request.groups.front();
   const double rate = request.framesPerSecond;
   std::vector<Marker> kept;
@@ -89,7 +89,7 @@ std::string writeOtio(const ExportRequest &request, Warnings &warnings) {
                          {"name", group.name},
                          {"global_start_time", nullptr},
                          {"tracks", std::move(stack)}};
-  return jsonText(timeline, 4);
+  out.append(jsonText(timeline, 4));
 }
 
 }  // namespace interchange

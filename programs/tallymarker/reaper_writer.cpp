@@ -10,8 +10,8 @@
 
 namespace interchange {
 
-std::string writeReaper(const ExportRequest &request, Warnings &warnings) {
-  std::string text = "#,Name,Start,End,Length\r\n";
+void writeReaper(const ExportRequest &request, Warnings &warnings, tallyhost::TextOutput &out) {
+  out.append("#,Name,Start,End,Length\r\n");
   int markers = 0, regions = 0;
   for (const Marker &marker : request.groups.front()->markers) {
     if (!request.round && !onWholeMillisecond(marker.time))
@@ -19,12 +19,13 @@ std::string writeReaper(const ExportRequest &request, Warnings &warnings) {
                          " s is not on a whole millisecond: written at " + clockTime(marker.time) +
                          " (--round rounds without this warning)");
     const double length = marker.length;
-    text += length > 0 ? "R" + std::to_string(++regions) : "M" + std::to_string(++markers);
+    std::string text =
+        length > 0 ? "R" + std::to_string(++regions) : "M" + std::to_string(++markers);
     text += "," + csvField(marker.name) + "," + clockTime(marker.time) + ",";
     if (length > 0) text += clockTime(marker.time + length) + "," + clockTime(length);
     text += length > 0 ? "\r\n" : ",\r\n";
+    out.append(text);
   }
-  return text;
 }
 
 }  // namespace interchange

@@ -74,6 +74,10 @@ class Host {
   std::vector<std::vector<std::string>> masterBlocks();
   // The same pass with each block as the one text it writes, its lines ended by '\n'.
   std::vector<std::string> masterBlockTexts();
+  // The same lines as masterBlock, handed to `line` one by one as the pass
+  // writes them, so that no block is held whole; throws std::bad_alloc when
+  // a line could not be taken.
+  void masterBlockLines(int index, const std::function<void(std::string_view line)> &line);
   bool openMasterOptions(int index);  // its interface's options entry
 
   // Scene files.  A save over the scene's own file, after another program

@@ -10,11 +10,12 @@ namespace tallyhost {
 
 namespace {
 
-// What a master's save writes into: its block's lines, and whether one of
-// them could not be taken.
+// What a master's save writes into: its block's lines (or, without them,
+// the hand-out of each line), and whether one of them could not be taken.
 struct BlockSink {
   BlockLines *lines;
   SavedBlockCheck *check;
+  const std::function<void(std::string_view)> *handOut = nullptr;
   bool failed = false;
 };
 
@@ -22,7 +23,10 @@ struct BlockSink {
 // would split the block in the file: it is written as a blank.
 void giveLine(const BlockSink &sink, std::string_view line) {
   if (sink.check != nullptr) sink.check->line(line);
-  sink.lines->line(line);
+  if (sink.lines != nullptr)
+    sink.lines->line(line);
+  else
+    (*sink.handOut)(line);
 }
 
 void giveLine(const BlockSink &sink, const char *text, int32_t length) {
@@ -65,16 +69,28 @@ int32_t readLineForModule(void *readData, char *buffer, int32_t size) {
   return static_cast<int32_t>(length);
 }
 
+// The master's save into the sink; false when a line could not be taken.
+bool save(Host::State &state, const MasterPtr &master, BlockSink &sink, std::string &refusal) {
+  if (master->funcs.saveInstance == nullptr) return true;
+  const SaveState saveState{SCENE_IO_TEXT, &sink, writeLineForModule};
+  ModuleCall call(state);
+  if (const char *error = master->funcs.saveInstance(master->instance, &saveState)) refusal = error;
+  return !sink.failed;
+}
+
 }  // namespace
 
 bool Host::State::savePass(const MasterPtr &master, BlockLines &lines, std::string &refusal,
                            SavedBlockCheck *check) {
-  if (master->funcs.saveInstance == nullptr) return true;
   BlockSink sink{&lines, check};
-  const SaveState state{SCENE_IO_TEXT, &sink, writeLineForModule};
-  ModuleCall call(*this);
-  if (const char *error = master->funcs.saveInstance(master->instance, &state)) refusal = error;
-  return !sink.failed;
+  return save(*this, master, sink, refusal);
+}
+
+bool Host::State::savePass(const MasterPtr &master,
+                           const std::function<void(std::string_view)> &line,
+                           std::string &refusal) {
+  BlockSink sink{nullptr, nullptr, &line};
+  return save(*this, master, sink, refusal);
 }
 
 SavedBlock Host::State::saveBlock(const MasterPtr &master) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <new>
 
 #include "echo_text.h"
 #include "host_state.h"
@@ -135,6 +136,21 @@ std::vector<std::string> Host::masterBlockTexts() {
   std::vector<std::string> texts;
   for (auto &[master, block] : state_->saveAllBlocks()) texts.push_back(std::move(block.text));
   return texts;
+}
+
+void Host::masterBlockLines(int index, const std::function<void(std::string_view)> &line) {
+  // The list may change while the masters save: walk a copy.
+  const std::vector<MasterPtr> snapshot = state_->masters;
+  for (std::size_t position = 0; position < snapshot.size(); ++position) {
+    if (position != static_cast<std::size_t>(index)) {
+      if (state_->saveBlock(snapshot[position]).failed) throw std::bad_alloc();
+      continue;
+    }
+    std::string refusal;
+    const bool whole = state_->savePass(snapshot[position], line, refusal);
+    if (!refusal.empty()) showError(refusal);
+    if (!whole) throw std::bad_alloc();
+  }
 }
 
 bool Host::openMasterOptions(int index) {

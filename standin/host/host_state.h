@@ -67,6 +67,9 @@ struct Host::State {
   // the master returns.
   bool savePass(const MasterPtr &master, BlockLines &lines, std::string &refusal,
                 SavedBlockCheck *check = nullptr);
+  // The same with the lines handed to `line` alone.
+  bool savePass(const MasterPtr &master, const std::function<void(std::string_view)> &line,
+                std::string &refusal);
   // The master's block as one text, its error shown.
   SavedBlock saveBlock(const MasterPtr &master);
   // One save pass over the masters, each block beside its master; throws

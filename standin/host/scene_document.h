@@ -176,9 +176,6 @@ class SceneDocument {
   // written into out.  False with the reason of a block source that failed.
   bool write(const SceneSettings &now, const std::vector<EntryOutput> &entries,
              const std::vector<AddedMaster> &added, TextOutput &out, std::string &reason) const;
-  // The same bytes gathered into one text, for blocks given whole.
-  std::string write(const SceneSettings &now, const std::vector<EntryOutput> &entries,
-                    const std::vector<AddedMaster> &added) const;
 
  private:
   struct Piece {

@@ -90,25 +90,6 @@ class SceneDocument::Writer {
   int count_ = 0;
 };
 
-namespace {
-
-// The bytes of the blocks a save writes, with room for the lines around them.
-std::size_t blockBytes(const std::vector<MasterEntry> &masters,
-                       const std::vector<EntryOutput> &entries,
-                       const std::vector<AddedMaster> &added) {
-  std::size_t size = 4096;
-  for (std::size_t index = 0; index < masters.size(); ++index) {
-    const bool replaced =
-        index < entries.size() && entries[index].action != EntryOutput::Action::Keep;
-    size += replaced ? entries[index].body.text.size() : masters[index].body.text().size();
-    size += masters[index].unread.text().size();
-  }
-  for (const AddedMaster &master : added) size += master.body.text.size();
-  return size;
-}
-
-}  // namespace
-
 bool SceneDocument::write(const SceneSettings &now, const std::vector<EntryOutput> &entries,
                           const std::vector<AddedMaster> &added, TextOutput &out,
                           std::string &reason) const {
@@ -138,17 +119,6 @@ bool SceneDocument::write(const SceneSettings &now, const std::vector<EntryOutpu
         if (!writer.added(master)) return false;
   }
   return true;
-}
-
-std::string SceneDocument::write(const SceneSettings &now, const std::vector<EntryOutput> &entries,
-                                 const std::vector<AddedMaster> &added) const {
-  TextOutput out;
-  // Room for the blocks at once, so a large block is not copied as the
-  // bytes grow.
-  out.reserve(blockBytes(masters_, entries, added));
-  std::string reason;
-  write(now, entries, added, out, reason);
-  return out.take();
 }
 
 }  // namespace tallyhost

@@ -11,13 +11,15 @@ namespace tallysaved {
 
 namespace {
 
+// Most characters are above the blank, which one comparison tells.
 bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+  return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t' || c == '\n' || c == '\r');
 }
 
 std::string_view withoutLeadingBlanks(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  return text;
+  std::size_t at = 0;
+  while (at < text.size() && isBlank(text[at])) ++at;
+  return text.substr(at);
 }
 
 // The line as the module gets it, a C text (up to a zero byte).
@@ -33,9 +35,10 @@ std::string_view valueOf(std::string_view line) {
   return withoutLeadingBlanks(line.substr(at));
 }
 
-// Keywords are ASCII: only A to Z and a to z fold.
-char folded(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+// Keywords are ASCII letters, whose two cases differ in one bit: only the
+// letter itself, in either case, matches it.
+bool sameLetter(char c, char letter) {
+  return (c | 0x20) == (letter | 0x20);
 }
 
 // Whether the line begins with the keyword's first `compared` letters, in
@@ -43,7 +46,7 @@ char folded(char c) {
 bool beginsWith(std::string_view line, std::string_view keyword, std::size_t compared) {
   if (line.size() < compared) return false;
   for (std::size_t at = 0; at < compared; ++at)
-    if (folded(line[at]) != folded(keyword[at])) return false;
+    if (!sameLetter(line[at], keyword[at])) return false;
   return true;
 }
 
@@ -67,18 +70,21 @@ bool opensRecord(std::string_view line) {
   return endsInRecordStart(line) && !isBlockKeyword(line);
 }
 
+// Groups up to this many markers grow as vectors do.
+constexpr std::size_t smallGroup = 4096;
+
+// The reading of the lines after the header, on the line reader's state.
 struct Reader {
   SavedMarkers &markers;
-  int depth = 1;
-  int unknownRecords = 0;
-  bool notFinite = false;
+  SavedBlockLineReader::State &state;
 
   // Each returns whether the line was one it knows.
   bool storeLine(std::string_view line, int number) {
     if (beginsWith(line, "Group", 5)) {
+      if (!markers.groups.empty()) state.markersBefore += markers.groups.back().markers.size();
       markers.groups.push_back({});
       markers.groups.back().line = number;
-      depth = 2;
+      state.depth = 2;
     } else if (beginsWith(line, "CurrentGroup", 5)) {
       const std::string_view value = valueOf(line);
       if (value.empty()) return true;
@@ -96,14 +102,26 @@ struct Reader {
     if (beginsWith(line, "Name", 4)) {
       group.name = valueOf(line);
     } else if (beginsWith(line, "Marker", 4)) {
+      makeRoom(group.markers);
       group.markers.push_back({});
       group.markers.back().enabled = false;
       group.markers.back().line = number;
-      depth = 3;
+      state.depth = 3;
     } else {
       return false;
     }
     return true;
+  }
+
+  // A large group that is full grows fourfold, up to the markers still
+  // expected, rather than twofold: each step copies the group into fresh
+  // memory, and a large block would be copied about once more in all.
+  void makeRoom(std::vector<Marker> &group) const {
+    const std::size_t size = group.size();
+    if (size < smallGroup || size != group.capacity()) return;
+    const std::size_t expected =
+        state.expectedMarkers - std::min(state.expectedMarkers, state.markersBefore);
+    group.reserve(std::max(2 * size, std::min(4 * size, expected)));
   }
 
   bool markerLine(std::string_view line) {
@@ -113,7 +131,7 @@ struct Reader {
     } else if (beginsWith(line, "Time", 4)) {
       if (const std::string_view value = valueOf(line); !value.empty())
         marker.time = readNumber(value);
-      if (!std::isfinite(marker.time)) notFinite = true;
+      if (!std::isfinite(marker.time)) state.notFinite = true;
     } else if (beginsWith(line, "Enabled", 7)) {
       marker.enabled = true;
     } else if (beginsWith(line, "Key", 3)) {
@@ -144,74 +162,81 @@ struct Reader {
 
   void line(std::string_view line, int number) {
     const bool closes = !line.empty() && line.front() == '}';
-    if (unknownRecords > 0) {
-      unknownRecords += closes ? -1 : endsInRecordStart(line) ? 1 : 0;
+    if (state.unknownRecords > 0) {
+      state.unknownRecords += closes ? -1 : endsInRecordStart(line) ? 1 : 0;
       return;
     }
     if (closes) {
-      --depth;
+      --state.depth;
       return;
     }
-    const bool known = depth == 1   ? storeLine(line, number)
-                       : depth == 2 ? groupLine(line, number)
-                                    : markerLine(line);
+    const bool known = state.depth == 1   ? storeLine(line, number)
+                       : state.depth == 2 ? groupLine(line, number)
+                                          : markerLine(line);
     if (!known && opensRecord(line)) {
-      ++unknownRecords;
+      ++state.unknownRecords;
       if (markers.firstRecordLine == 0) markers.firstRecordLine = number;
     }
   }
 };
 
-// Reads the lines `next` hands out one by one as the module gets them
-// (C texts), false after the last.
-template <typename NextLine>
-BlockReading readLines(NextLine next, int firstLine, SavedMarkers &markers) {
-  markers = {};
-  std::string_view line;
-  if (!next(line)) return BlockReading::read;
-  const std::string_view header = withoutLeadingBlanks(line);
-  if (!beginsWith(header, "TallyMarker", 11)) return BlockReading::unrecognized;
-  const std::string_view version = valueOf(header);
+}  // namespace
+
+SavedBlockLineReader::SavedBlockLineReader(int firstLine, SavedMarkers &markers,
+                                           std::size_t expectedMarkers)
+    : markers_(markers), firstLine_(firstLine) {
+  state_.expectedMarkers = expectedMarkers;
+  markers_ = {};
+}
+
+bool SavedBlockLineReader::line(std::string_view text) {
+  if (done_) return false;
+  if (index_++ == 0) {
+    reading_ = header(withoutLeadingBlanks(text));
+    done_ = reading_ != BlockReading::read;
+    return !done_;
+  }
+  Reader reader{markers_, state_};
+  reader.line(withoutLeadingBlanks(text), firstLine_ + static_cast<int>(index_ - 1));
+  done_ = state_.depth == 0 || state_.notFinite;
+  return !done_;
+}
+
+BlockReading SavedBlockLineReader::finish() {
+  if (index_ == 0 || reading_ != BlockReading::read) return reading_;
+  markers_.linesRead = index_;
+  if (!state_.notFinite) return BlockReading::read;
+  markers_ = {};
+  return BlockReading::timeNotFinite;
+}
+
+BlockReading SavedBlockLineReader::header(std::string_view line) {
+  if (!beginsWith(line, "TallyMarker", 11)) return BlockReading::unrecognized;
+  const std::string_view version = valueOf(line);
   if (version.empty()) return BlockReading::versionMissing;
   if (readInteger(version) != 1) return BlockReading::unsupportedVersion;
-  Reader reader{markers};
-  std::size_t index = 1;
-  for (; reader.depth > 0 && !reader.notFinite && next(line); ++index)
-    reader.line(withoutLeadingBlanks(line), firstLine + static_cast<int>(index));
-  markers.linesRead = index;
-  if (reader.notFinite) {
-    markers = {};
-    return BlockReading::timeNotFinite;
-  }
   return BlockReading::read;
 }
 
-}  // namespace
-
 BlockReading readSavedBlock(const std::vector<std::string> &lines, int firstLine,
                             SavedMarkers &markers) {
-  std::size_t index = 0;
-  const auto next = [&](std::string_view &line) {
-    if (index == lines.size()) return false;
-    line = asCText(lines[index++]);
-    return true;
-  };
-  return readLines(next, firstLine, markers);
+  SavedBlockLineReader reader(firstLine, markers);
+  for (const std::string &line : lines)
+    if (!reader.line(asCText(line))) break;
+  return reader.finish();
 }
 
 BlockReading readSavedBlockText(std::string_view text, int firstLine, SavedMarkers &markers) {
   // A text without a zero byte (as a save writes) spares looking for one in each line.
   const bool zeroBytes = text.find('\0') != std::string_view::npos;
-  std::size_t at = 0;
-  const auto next = [&](std::string_view &line) {
-    if (at >= text.size()) return false;
+  SavedBlockLineReader reader(firstLine, markers);
+  for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = std::min(text.find('\n', at), text.size());
-    line = text.substr(at, end - at);
-    if (zeroBytes) line = asCText(line);
+    const std::string_view line = text.substr(at, end - at);
+    if (!reader.line(zeroBytes ? asCText(line) : line)) break;
     at = end + 1;
-    return true;
-  };
-  return readLines(next, firstLine, markers);
+  }
+  return reader.finish();
 }
 
 }  // namespace tallysaved

@@ -9,6 +9,7 @@
 // module keeps and this reader only notes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +33,40 @@ BlockReading readSavedBlock(const std::vector<std::string> &lines, int firstLine
 // The same for the block as one text of lines each ended by "\n" (a last
 // line may lack it), as the host's save pass writes it.
 BlockReading readSavedBlockText(std::string_view text, int firstLine, SavedMarkers &markers);
+
+// The same reading of lines handed over one by one, as a save pass writes
+// them, so that no block need be held whole.
+class SavedBlockLineReader {
+ public:
+  // `markers` is emptied now and filled as the lines come.  A large group
+  // takes room for up to `expectedMarkers` (a guess of the block's markers
+  // in all, 0 for none) at once as it grows.
+  SavedBlockLineReader(int firstLine, SavedMarkers &markers, std::size_t expectedMarkers = 0);
+  // The block's next line, without its ending, as the module gets it (a C
+  // text: no zero byte).  False once the reading needs no more lines (the
+  // block closed, or a fault was found): those that follow are passed over.
+  bool line(std::string_view text);
+  // What the lines read, once the last is handed over.
+  BlockReading finish();
+
+  // Where the reading stands within the block.
+  struct State {
+    int depth = 1;
+    int unknownRecords = 0;
+    bool notFinite = false;
+    std::size_t expectedMarkers = 0;
+    std::size_t markersBefore = 0;  // in the groups before the last
+  };
+
+ private:
+  static BlockReading header(std::string_view line);
+
+  SavedMarkers &markers_;
+  int firstLine_;
+  std::size_t index_ = 0;  // the lines taken, the header's included
+  State state_;
+  bool done_ = false;
+  BlockReading reading_ = BlockReading::read;
+};
 
 }  // namespace tallysaved

@@ -7,11 +7,6 @@ namespace tallyhost {
 TextOutput::TextOutput(std::size_t capacity, Drain drain)
     : buffer_(capacity, '\0'), drain_(std::move(drain)) {}
 
-// Reserved, not filled: memory the text does not reach is never touched.
-void TextOutput::reserve(std::size_t size) {
-  if (!drain_) buffer_.reserve(size);
-}
-
 bool TextOutput::flush() {
   if (failed_ || !drain_ || used_ == 0) return !failed_;
   failed_ = !drain_(std::string_view(buffer_).substr(0, used_));

@@ -24,8 +24,6 @@ class TextOutput {
     std::char_traits<char>::copy(buffer_.data() + used_, text.data(), text.size());
     used_ += text.size();
   }
-  // Room for a text of the size gathered without a drain.
-  void reserve(std::size_t size);
   // What is gathered goes to the drain; false once a drain has failed.
   bool flush();
   bool failed() const { return failed_; }

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <string_view>
 
 #include "host.h"
 #include "system_library.h"
@@ -170,6 +172,25 @@ TEST_F(Masters, EachBlocksTextIsItsLinesEachEndedByALineBreak) {
   loadMasters({"first line\nsecond line", "only line"});
   EXPECT_EQ(host.masterBlockTexts(),
             (std::vector<std::string>{"first line\nsecond line\n", "only line\n"}));
+}
+
+TEST_F(Masters, TheBlockLinesAreHandedOutOneByOneAsTheSaveWritesThem) {
+  loadMasters({"first line\n  second", "third"});
+  for (int index : {0, 1, 2, -1}) {
+    std::vector<std::string> handed;
+    host.masterBlockLines(index, [&](std::string_view line) { handed.emplace_back(line); });
+    EXPECT_EQ(handed, host.masterBlock(index)) << "master " << index;
+  }
+}
+
+TEST_F(Masters, ALineTheHandOutCannotTakeFailsTheWholePass) {
+  loadMasters({"first line\n  second\nthird"});
+  int taken = 0;
+  const auto full = [&](std::string_view) {
+    if (++taken == 2) throw std::bad_alloc();
+  };
+  EXPECT_THROW(host.masterBlockLines(0, full), std::bad_alloc);
+  EXPECT_EQ(taken, 2) << "no line is taken after the one that failed";
 }
 
 }  // namespace

@@ -247,3 +247,52 @@ TEST_F(Cli, WithoutModuleTheBuildsOwnIsLoaded) {
   const std::string listed = read("stdout.txt");
   EXPECT_TRUE(contains(listed, "Group \"Blocking\": 2 markers\n")) << listed;
 }
+
+// The export is written to its file as it is made: whatever stops it, the
+// user hears the same and no file is left half made.
+TEST_F(Cli, AnExportThatCannotBeWrittenSaysItsWarningsFirstAndLeavesNoFile) {
+  write("off.csv", "time,name\n0.51,Off\n1,On\n");
+  output("import empty.lws off.csv --from csv --group Off -o off.lws");
+  const ProgramResult missing = run("export off.lws --to edl --group Off -o no/off.edl");
+  EXPECT_EQ(missing.status, 1);
+  const std::size_t warning = missing.err.find("\"Off\" at 0.51 s is not on a whole frame");
+  EXPECT_LT(warning, missing.err.find("no/off.edl: cannot be written: No such file or directory"))
+      << missing.err;
+  write("latin.lws",
+        "LWSC\n3\n\nFramesPerSecond 24\n\nPlugin MasterHandler 1 RX-D_TallyMarker\n"
+        "TallyMarker 1 {\n  Group {\n    Name Caf\xE9\n    Marker {\n"
+        "      Time 1\n    }\n  }\n}\nEndPlugin\n");
+  write("out.json", "an older export\n");
+  const ProgramResult json = run("export latin.lws --to json -o out.json");
+  EXPECT_EQ(json.status, 1);
+  EXPECT_EQ(json.err,
+            "tallymarker: a group or marker name of the scene is not UTF-8 text, which json "
+            "needs (csv writes names byte for byte)\n");
+  EXPECT_EQ(read("out.json"), "an older export\n");
+  for (const auto &entry : std::filesystem::directory_iterator(folder))
+    EXPECT_EQ(entry.path().filename().string().find(".saving-"), std::string::npos) << entry.path();
+}
+
+TEST_F(Cli, AnExportCutShortByAFullDiskLeavesTheOldFileWhole) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no file size limit (ulimit -f) to make a write fail";
+#endif
+  std::string rows = "time,name\n";
+  for (int at = 0; at < 20000; ++at)
+    rows += std::to_string(at) + ",Beat " + std::to_string(at) + "\n";
+  write("many.csv", rows);
+  output("import empty.lws many.csv --from csv --group Many -o many.lws");
+  write("out.csv", "an older export\n");
+  const ProgramResult cut = run("export many.lws --to csv -o out.csv", "stdout.txt");
+  ASSERT_EQ(cut.status, 0) << cut.err;
+  const std::string whole = read("out.csv");
+  write("out.csv", "an older export\n");
+  // Files may grow to 64 KiB, less than the export (failing writes, not a signal).
+  EXPECT_EQ(shell("trap '' XFSZ && ulimit -f 128 && " +
+                  program("export many.lws --to csv -o out.csv") + " 2>stderr.txt"),
+            1);
+  EXPECT_GT(whole.size(), 128u * 512u);
+  EXPECT_TRUE(contains(read("stderr.txt"), "out.csv: cannot be written: File too large"))
+      << read("stderr.txt");
+  EXPECT_EQ(read("out.csv"), "an older export\n");
+}

@@ -456,5 +456,71 @@ TEST_F(SavedBlockReaderAgreementTest, BlocksTheModuleRefusesAreRefused) {
   }
 }
 
+// The block's lines handed to the line reader one by one, as a save pass
+// hands them out.
+BlockReading readLineByLine(const Lines &block, SavedMarkers &read,
+                            std::size_t expectedMarkers = 0) {
+  tallysaved::SavedBlockLineReader reader(1, read, expectedMarkers);
+  for (const std::string &line : block) reader.line(line);
+  return reader.finish();
+}
+
+void expectSameReading(const SavedMarkers &read, const SavedMarkers &whole,
+                       const std::string &context) {
+  expectSame(read, whole, true, context);
+  EXPECT_EQ(read.linesRead, whole.linesRead) << context;
+  EXPECT_EQ(read.firstRecordLine, whole.firstRecordLine) << context;
+  for (std::size_t g = 0; g < read.groups.size() && g < whole.groups.size(); ++g) {
+    EXPECT_EQ(read.groups[g].line, whole.groups[g].line) << context;
+    for (std::size_t m = 0; m < read.groups[g].markers.size(); ++m)
+      EXPECT_EQ(read.groups[g].markers[m].line, whole.groups[g].markers[m].line) << context;
+  }
+}
+
+TEST_F(SavedBlockReaderAgreementTest, LinesHandedOverOneByOneReadAsTheWholeBlock) {
+  std::mt19937 random(20261226);
+  std::vector<Lines> blocks;
+  for (int round = 0; round < 60; ++round) {
+    putInStore(randomMarkers(random));  // times that are not finite included
+    blocks.push_back(saveBlock());
+  }
+  blocks.push_back({"TallyMarker 1 {", "  Group {", "    Marker {", "      Later {", "      }",
+                    "      Time 1", "    }", "  }", "}", "  After {", "  }"});
+  blocks.push_back({"TallyMarker 1 {", "  Group {", "    Marker {", "      Time 1"});
+  blocks.push_back({"TallyMarker 2 {", "}"});
+  blocks.push_back({"Other 1 {", "}"});
+  blocks.push_back({});
+  for (std::size_t index = 0; index < blocks.size(); ++index) {
+    const std::string context = "block " + std::to_string(index);
+    SavedMarkers whole, byLines;
+    const BlockReading reading = tallysaved::readSavedBlockText(asText(blocks[index]), 1, whole);
+    EXPECT_EQ(readLineByLine(blocks[index], byLines), reading) << context;
+    expectSameReading(byLines, whole, context);
+  }
+}
+
+TEST_F(SavedBlockReaderAgreementTest, AGuessOfTheMarkersChangesNoReadingAndBoundsTheRoom) {
+  // Two large groups and a small one between them.
+  Lines block{"TallyMarker 1 {"};
+  for (const std::size_t markers : {std::size_t{20000}, std::size_t{3}, std::size_t{9000}}) {
+    block.insert(block.end(), {"  Group {", "    Name G"});
+    for (std::size_t m = 0; m < markers; ++m)
+      block.insert(block.end(), {"    Marker {", "      Time " + std::to_string(m), "    }"});
+    block.push_back("  }");
+  }
+  block.insert(block.end(), {"  CurrentGroup 2", "}"});
+  SavedMarkers unguessed;
+  ASSERT_EQ(readLineByLine(block, unguessed), BlockReading::read);
+  for (const std::size_t guess : {1u, 4096u, 29003u, 100000u, 10000000u}) {
+    const std::string context = "guess " + std::to_string(guess);
+    SavedMarkers read;
+    ASSERT_EQ(readLineByLine(block, read, guess), BlockReading::read) << context;
+    expectSameReading(read, unguessed, context);
+    for (const tallysaved::Group &group : read.groups)
+      EXPECT_LE(group.markers.capacity(), std::max<std::size_t>(4 * group.markers.size(), 4096))
+          << context;
+  }
+}
+
 }  // namespace
 }  // namespace tallymarker
