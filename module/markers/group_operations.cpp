@@ -135,6 +135,18 @@ void relearnMarkers(MarkerGroup &group) {
   forgetKeySlots(group);
 }
 
+void appendMarker(MarkerGroup &group, Marker *marker) {
+  const uint32_t count = group.markers.count;
+  if (count > 0 && sortsBefore(marker, group.markers.items[count - 1])) group.inOrder = 0;
+  if (countsAsEnabled(*marker)) ++group.enabledCount;
+  append(group.markers, marker);
+}
+
+void settleAppendedMarkers(MarkerGroup &group) {
+  forgetKeySlots(group);
+  if (group.inOrder == 0) sortMarkers(group);
+}
+
 // The same order as appending and then sorting: a marker added to a group
 // in order goes straight to its place, after the markers of equal time.
 int32_t insertMarker(MarkerGroup &group, Marker *marker) {

@@ -148,9 +148,15 @@ void clearKey(MarkerGroup &group, int32_t key);
 void setEnabled(MarkerGroup &group, Marker &marker, uint8_t enabled);
 // Stable, and well defined for every time value (NaN times go last).
 void sortMarkers(MarkerGroup &group);
-// After markers were appended without the operations above (the scene
-// loader): learns again what the group keeps beside its markers.
+// After markers were appended without the operations above: learns again
+// what the group keeps beside its markers.
 void relearnMarkers(MarkerGroup &group);
+// The scene loader's append, for a group with room made for the marker: the
+// group learns its order and enabled count as the markers come, and
+// settleAppendedMarkers then forgets its key slots and sorts it if a marker
+// came out of order, as relearnMarkers and sortMarkers after the appends.
+void appendMarker(MarkerGroup &group, Marker *marker);
+void settleAppendedMarkers(MarkerGroup &group);
 // Takes ownership of the marker in every case: returns its index in the
 // re-sorted group, or -1 when the group could not take it, in which case the
 // marker has been freed (a null marker gives -1).  Callers use the returned

@@ -36,6 +36,13 @@ inline const char *wordAfter(const char *text, int n) {
   return at;
 }
 
+// wordAfter(line, 1) for a line that begins with `matched` letters of a
+// keyword: they are not passed over a second time.
+inline const char *valueAfterKeyword(const char *line, int matched) {
+  const char *at = skipBlanks(skipWord(line + matched));
+  return *at == '\0' ? nullptr : at;
+}
+
 // Moves the text after the line's leading blanks to its start.
 void trimLeadingBlanks(char *line);
 

@@ -123,6 +123,7 @@ MarkerGroup *groupToRead(BlockReader &reader) {
   reader.sawGroup = true;
   if (first && inStartState()) {
     MarkerGroup *group = groupAt(markerStore, 0);
+    relearnMarkers(*group);
     reader.reused = true;
     reader.reusedName = group->name;
     group->name = nullptr;
@@ -163,12 +164,11 @@ void addMarkerRead(BlockReader &reader) {
   char *name = marker->name;
   *marker = reader.pending;
   marker->name = name;
-  append(reader.group->markers, marker);
+  appendMarker(*reader.group, marker);
 }
 
 // A later Name line of the marker replaces the name of an earlier one.
-void readMarkerName(BlockReader &reader, const char *line) {
-  const char *value = wordAfter(line, 1);
+void readMarkerName(BlockReader &reader, const char *value) {
   const std::size_t length = value == nullptr ? 0 : std::strlen(value);
   reader.pendingNameLength = length;
   reader.pending.name = nullptr;
@@ -177,18 +177,15 @@ void readMarkerName(BlockReader &reader, const char *line) {
   reader.pending.name = pendingName;
 }
 
-void readCurrentGroup(const BlockReader &reader, const char *line) {
-  if (!reader.reused) return;
-  const char *value = wordAfter(line, 1);
-  if (value == nullptr) return;
+void readCurrentGroup(const BlockReader &reader, const char *value) {
+  if (!reader.reused || value == nullptr) return;
   int32_t index = readInteger(value);
   bool valid = index >= 0 && static_cast<uint32_t>(index) < markerStore.groups.count;
   markerStore.currentGroup = valid ? static_cast<uint32_t>(index) : 0;
 }
 
 // A name that cannot be copied leaves none, which the load must not keep.
-void readName(BlockReader &reader, char *&slot, const char *line) {
-  const char *value = wordAfter(line, 1);
+void readName(BlockReader &reader, char *&slot, const char *value) {
   replaceText(slot, value);
   if (value != nullptr && slot == nullptr) reader.outOfMemory = true;
 }
@@ -199,7 +196,7 @@ bool readStoreLine(BlockReader &reader, const char *line) {
     reader.group = groupToRead(reader);
     reader.depth = 2;
   } else if (beginsWithKeyword(line, "CurrentGroup", 5)) {
-    readCurrentGroup(reader, line);
+    readCurrentGroup(reader, valueAfterKeyword(line, 5));
   } else {
     return false;
   }
@@ -210,7 +207,7 @@ bool readGroupLine(BlockReader &reader, const char *line) {
   if (beginsWithKeyword(line, "Name", 4)) {
     if (reader.group == nullptr) return true;
     if (reader.reused && reader.group == groupAt(markerStore, 0)) reader.reusedRenamed = true;
-    readName(reader, reader.group->name, line);
+    readName(reader, reader.group->name, valueAfterKeyword(line, 4));
   } else if (beginsWithKeyword(line, "Marker", 4)) {
     reader.marker = markerToRead(reader);
     reader.depth = 3;
@@ -224,14 +221,15 @@ bool readGroupLine(BlockReader &reader, const char *line) {
 // marker begins with.  An unknown colour or a length that is negative or
 // not finite leaves none.  Whether the line was one of them.
 bool readMarkerDetail(BlockReader &reader, Marker &marker, const char *line) {
-  const char *value = wordAfter(line, 1);
   if (beginsWithKeyword(line, "Colour", 6)) {
+    const char *value = valueAfterKeyword(line, 6);
     marker.colour = value == nullptr ? noColour : markerColourNamed(value, skipWord(value) - value);
   } else if (beginsWithKeyword(line, "Length", 6)) {
+    const char *value = valueAfterKeyword(line, 6);
     const double length = value == nullptr ? 0 : readLineNumber(value);
     marker.length = std::isfinite(length) && length > 0 ? length : 0;
   } else if (beginsWithKeyword(line, "Note", 4)) {
-    readName(reader, marker.note, line);
+    readName(reader, marker.note, valueAfterKeyword(line, 4));
   } else {
     return false;
   }
@@ -240,15 +238,15 @@ bool readMarkerDetail(BlockReader &reader, Marker &marker, const char *line) {
 
 bool readMarkerLine(BlockReader &reader, Marker &marker, const char *line) {
   if (beginsWithKeyword(line, "Name", 4)) {
-    readMarkerName(reader, line);
+    readMarkerName(reader, valueAfterKeyword(line, 4));
   } else if (beginsWithKeyword(line, "Time", 4)) {
-    if (const char *value = wordAfter(line, 1)) marker.time = readLineNumber(value);
+    if (const char *value = valueAfterKeyword(line, 4)) marker.time = readLineNumber(value);
     if (!std::isfinite(marker.time) && reader.notFiniteLine == 0)
       reader.notFiniteLine = reader.linesRead;
   } else if (beginsWithKeyword(line, "Enabled", 7)) {
     marker.enabled = 1;
   } else if (beginsWithKeyword(line, "Key", 3)) {
-    if (const char *value = wordAfter(line, 1)) marker.key = readInteger(value);
+    if (const char *value = valueAfterKeyword(line, 3)) marker.key = readInteger(value);
   } else {
     return readMarkerDetail(reader, marker, line);
   }
@@ -403,17 +401,14 @@ void endBlock(BlockReader &reader) {
   for (; reader.depth > 0; --reader.depth) closeHolderAt(reader, reader.depth);
 }
 
-// Markers are appended in block order; each group the block filled then
-// learns its enabled count, keys and order in one pass, and only a group
-// found out of order is sorted, stably, so that markers of equal time keep
-// their order in the block.
+// Markers are appended in block order, each group the block filled
+// learning its enabled count and order meanwhile; only a group found out of
+// order is sorted, stably, so that markers of equal time keep their order in
+// the block.
 void sortLoadedGroups(const BlockReader &reader) {
   uint32_t first = reader.reused ? 0 : reader.firstAppended;
-  for (uint32_t index = first; index < markerStore.groups.count; ++index) {
-    MarkerGroup &group = *groupAt(markerStore, index);
-    relearnMarkers(group);
-    if (group.inOrder == 0) sortMarkers(group);
-  }
+  for (uint32_t index = first; index < markerStore.groups.count; ++index)
+    settleAppendedMarkers(*groupAt(markerStore, index));
 }
 
 // The start state's group gets its own name back unless a Name line gave

@@ -44,6 +44,22 @@ TEST(SceneBlockText, WordAfterGivesTheRestOfTheLine) {
   for (const Case &c : cases) EXPECT_EQ(orNone(wordAfter(c.text, c.n)), c.rest) << c.text;
 }
 
+TEST(SceneBlockText, ValueAfterKeywordIsTheRestAfterTheFirstWord) {
+  struct Case {
+    const char *text;
+    int matched;
+  };
+  const Case cases[] = {
+      {"Time 1.5", 4},      {"Time\t 1.5 x ", 4}, {"Timestamp 2", 4}, {"Time", 4},
+      {"Time   ", 4},       {"Enabled", 7},       {"Key 3", 3},       {"CurrentGroup 1", 5},
+      {"Name Take 1  ", 4}, {"NAME\r", 4},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(orNone(valueAfterKeyword(c.text, c.matched)), orNone(wordAfter(c.text, 1)))
+        << c.text;
+  }
+}
+
 TEST(SceneBlockText, TrimLeadingBlanksMovesTheTextInPlace) {
   char line[] = " \t  Time 1.5 ";
   trimLeadingBlanks(line);
