@@ -57,15 +57,22 @@ inline std::string withVariable(const std::string &name, const std::string &valu
   return "set \"" + name + "=" + value + "\" && ";
 }
 
-// cmd.exe's status for a program it could not start.  The program run here
-// always exists, so under Wine, whose process start fails now and then on a
-// loaded machine, that status is Wine's: the command is started again, at
-// most three times in all, as tools/wine-run does for whole test programs.
+// cmd.exe's status for a program it could not start, and _wsystem's for a
+// shell it could not start (tallymarker never exits with -1).  The programs
+// run here always exist, so under Wine, whose process start fails now and
+// then on a loaded machine, those statuses are Wine's: the command is
+// started again, at most three times in all, as tools/wine-run does for
+// whole test programs.
 constexpr int notStartedStatus = 9009;
+constexpr int shellNotStartedStatus = -1;
+
+inline bool notStarted(int status) {
+  return status == notStartedStatus || status == shellNotStartedStatus;
+}
 
 inline int shellStatus(const std::string &command) {
   int status = notStartedStatus;
-  for (int attempt = 0; attempt < 3 && status == notStartedStatus; ++attempt)
+  for (int attempt = 0; attempt < 3 && notStarted(status); ++attempt)
     status = _wsystem(utf8Path(command).wstring().c_str());
   return status;
 }
