@@ -120,6 +120,17 @@ fs::path fileBehind(const std::string &path) {
   return failure ? given : target;
 }
 
+// Read into fresh room, so that `bytes` changes only when the whole file
+// was read.
+template <typename Bytes>
+bool readWholeInto(const std::string &path, std::string_view what, Bytes &bytes,
+                   std::string &error, FileStamp *stamp) {
+  Bytes read;
+  if (!readRegular(path, what, read, error, stamp)) return false;
+  bytes = std::move(read);
+  return true;
+}
+
 }  // namespace
 
 std::string refuseIfNotRegular(const std::string &path, std::string_view what) {
@@ -131,18 +142,12 @@ std::string refuseIfNotRegular(const std::string &path, std::string_view what) {
 
 bool readWholeFile(const std::string &path, std::string_view what, std::string &bytes,
                    std::string &error, FileStamp *stamp) {
-  std::string read;
-  if (!readRegular(path, what, read, error, stamp)) return false;
-  bytes = std::move(read);
-  return true;
+  return readWholeInto(path, what, bytes, error, stamp);
 }
 
 bool readWholeFile(const std::string &path, std::string_view what, FileBytes &bytes,
                    std::string &error, FileStamp *stamp) {
-  FileBytes read;
-  if (!readRegular(path, what, read, error, stamp)) return false;
-  bytes = std::move(read);
-  return true;
+  return readWholeInto(path, what, bytes, error, stamp);
 }
 
 bool writeWholeFile(const std::string &path, std::string_view what, std::string_view bytes,
