@@ -210,7 +210,7 @@ bool MarkerScene::write(MarkerSet set, const std::string &path, bool overScene, 
     return false;
   }
   progress.phase("handing the markers to the module");
-  std::string bytes;
+  tallyhost::FileBytes bytes;
   tallyhost::FileStamp stamp;
   if (!tallyhost::readWholeFile(scenePath_, "scene file", bytes, error, &stamp)) return false;
   if (stamp != sceneStamp_) {
