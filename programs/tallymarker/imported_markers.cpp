@@ -61,8 +61,9 @@ int readKey(std::string_view text, int line) {
 }
 
 bool readEnabled(std::string_view text, int line) {
+  if (text.empty()) return true;
   const std::string word(text);
-  for (const char *yes : {"", "1", "yes", "true"})
+  for (const char *yes : {"1", "yes", "true"})
     if (strcasecmp(word.c_str(), yes) == 0) return true;
   for (const char *no : {"0", "no", "false"})
     if (strcasecmp(word.c_str(), no) == 0) return false;
