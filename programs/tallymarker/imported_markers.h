@@ -31,10 +31,11 @@ struct ImportedMarker {
   void setFrame(std::optional<double> frame);
 
  private:
-  // One number and what it counts keep a file's million markers small.
+  // One number and what it counts keep a file's million markers small
+  // (what it counts first, beside `enabled`, so that no padding follows it).
   enum class Moment : unsigned char { none, seconds, frame };
-  double moment_ = 0;
   Moment counts_ = Moment::none;
+  double moment_ = 0;
 };
 
 // A marker of no group at a time in seconds, or at a frame of the import's rate.
