@@ -1,6 +1,7 @@
 // Comma-separated values (RFC 4180): a header row naming the columns, then
 // one row per marker.  Columns are found by name; time or frame suffices.
 #include <algorithm>
+#include <map>
 #include <new>
 
 #include "csv_rows.h"
@@ -47,22 +48,42 @@ void readDetails(const Row &row, const Columns &columns, ImportedMarker &marker)
   if (!colourNumber)
     throw InputError(marker.line, "the colour " + quotedValue(colour) + " is not " +
                                       colourChoices() + " (or empty for none)");
-  marker.details.colour = *colourNumber;
+  marker.setColour(*colourNumber);
   if (!length.empty()) {
     const auto seconds = readDecimal(length);
     if (!seconds || !isLength(*seconds))
       throw InputError(marker.line, "the length " + quotedValue(length) +
                                         " is not a number of seconds from 0 up (or empty for "
                                         "none)");
-    marker.details.length = *seconds;
+    marker.setLength(*seconds);
   }
-  marker.details.note = blockName(std::string(whole(row, columns.note)));
+  marker.setNote(blockName(std::string(whole(row, columns.note))));
 }
 
+// The file's groups, each named once in `groups` at its first row.
+class GroupIndex {
+ public:
+  explicit GroupIndex(std::vector<std::string> &groups) : groups_(groups) {}
+
+  // The index of the group, or none for an empty name.
+  int of(std::string_view name) {
+    if (name.empty()) return -1;
+    const auto found = index_.find(name);
+    if (found != index_.end()) return found->second;
+    groups_.emplace_back(name);
+    return index_.emplace(name, static_cast<int>(groups_.size() - 1)).first->second;
+  }
+
+ private:
+  std::vector<std::string> &groups_;
+  std::map<std::string, int, std::less<>> index_;
+};
+
 // The marker of the row, read into its place in the list.
-void readMarker(const Row &row, const Columns &columns, int line, ImportedMarker &marker) {
+void readMarker(const Row &row, const Columns &columns, int line, GroupIndex &groups,
+                ImportedMarker &marker) {
   marker.line = line;
-  marker.group = cell(row, columns.group);
+  marker.group = groups.of(cell(row, columns.group));
   marker.name = blockName(std::string(whole(row, columns.name)));
   const std::string_view time = cell(row, columns.time), frame = cell(row, columns.frame);
   if (!time.empty()) {
@@ -104,12 +125,13 @@ ImportedMarkers readCsv(std::string_view text, const ReaderOptions &) {
   imported.givesStates = true;
   imported.lengthsInSeconds = true;
   reserveRows(imported.markers, text);
+  GroupIndex groups(imported.groups);
   while (reader.next(row, line)) {
     if (row.size() == 1 && trimBlanks(row.front()).empty()) continue;
     if (row.size() != width)
       throw InputError(line, "the row has " + std::to_string(row.size()) +
                                  " fields where the header has " + std::to_string(width));
-    readMarker(row, columns, line, imported.markers.emplace_back());
+    readMarker(row, columns, line, groups, imported.markers.emplace_back());
   }
   return imported;
 }

@@ -37,6 +37,28 @@ void ImportedMarker::setFrame(std::optional<double> frame) {
   counts_ = frame ? Moment::frame : Moment::none;
 }
 
+const std::string &ImportedMarker::note() const {
+  static const std::string none;
+  return extras_ ? extras_->note : none;
+}
+
+ImportedMarker::Extras &ImportedMarker::extras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
+
+void ImportedMarker::setLength(double length) {
+  if (length != 0 || extras_) extras().length = length;
+}
+
+void ImportedMarker::setNote(std::string note) {
+  if (!note.empty() || extras_) extras().note = std::move(note);
+}
+
+std::string ImportedMarker::takeNote() {
+  return extras_ ? std::move(extras_->note) : std::string();
+}
+
 ImportedMarker markerAt(double seconds, std::string name, int line) {
   ImportedMarker marker;
   marker.name = std::move(name);
