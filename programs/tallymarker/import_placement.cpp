@@ -54,7 +54,9 @@ void settleKeys(std::vector<Marker> &markers, const std::vector<bool> &imported)
   std::map<int, std::size_t> holder;
   for (std::size_t index = 0; index < markers.size(); ++index)
     if (imported[index] && markers[index].key != 0) holder[markers[index].key] = index;
+  if (holder.empty()) return;
   for (std::size_t index = 0; index < markers.size(); ++index) {
+    if (markers[index].key == 0) continue;
     const auto found = holder.find(markers[index].key);
     if (found != holder.end() && found->second != index) markers[index].key = 0;
   }

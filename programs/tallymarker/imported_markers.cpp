@@ -17,16 +17,6 @@ std::string blockName(std::string name) {
   return name;
 }
 
-std::optional<double> ImportedMarker::time() const {
-  if (counts_ != Moment::seconds) return {};
-  return moment_;
-}
-
-std::optional<double> ImportedMarker::frame() const {
-  if (counts_ != Moment::frame) return {};
-  return moment_;
-}
-
 void ImportedMarker::setTime(std::optional<double> seconds) {
   moment_ = seconds.value_or(0);
   counts_ = seconds ? Moment::seconds : Moment::none;

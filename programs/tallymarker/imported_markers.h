@@ -22,8 +22,12 @@ struct ImportedMarker {
 
   // Its time in seconds, or else its frame at the import's frame rate: a
   // marker is at one or the other, or at none until a reader sets it.
-  std::optional<double> time() const;
-  std::optional<double> frame() const;
+  std::optional<double> time() const {
+    return counts_ == Moment::seconds ? std::optional(moment_) : std::nullopt;
+  }
+  std::optional<double> frame() const {
+    return counts_ == Moment::frame ? std::optional(moment_) : std::nullopt;
+  }
   void setTime(std::optional<double> seconds);
   void setFrame(std::optional<double> frame);
 
