@@ -53,7 +53,7 @@ void keepDetails(const Marker &from, Marker &to) {
 void settleKeys(std::vector<Marker> &markers, const std::vector<bool> &imported) {
   std::map<int, std::size_t> holder;
   for (std::size_t index = 0; index < markers.size(); ++index)
-    if (imported[index] && markers[index].key != 0) holder[markers[index].key] = index;
+    if (markers[index].key != 0 && imported[index]) holder[markers[index].key] = index;
   if (holder.empty()) return;
   for (std::size_t index = 0; index < markers.size(); ++index) {
     if (markers[index].key == 0) continue;
@@ -133,6 +133,11 @@ void takeStartGroup(MarkerSet &set, const std::vector<std::string> &targets) {
 template <typename Imported, typename EachRun>
 void forEachRun(Imported &imported, const Placement &placement, EachRun &&each) {
   auto &markers = imported.markers;
+  if (!placement.group.empty()) {
+    // Every marker goes into the group the import names: one run.
+    if (!markers.empty()) each(blockName(placement.group), markers.begin(), markers.end());
+    return;
+  }
   for (auto first = markers.begin(); first != markers.end();) {
     const auto last = std::find_if(first, markers.end(), [&](const ImportedMarker &marker) {
       return marker.group != first->group;
