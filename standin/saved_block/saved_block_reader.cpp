@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "saved_block_values.h"
@@ -16,8 +17,11 @@ bool isBlank(char c) {
   return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t' || c == '\n' || c == '\r');
 }
 
+// The module indents its lines by two blanks a level: those are passed two
+// at a time first.
 std::string_view withoutLeadingBlanks(std::string_view text) {
   std::size_t at = 0;
+  while (text.size() - at >= 2 && std::memcmp(text.data() + at, "  ", 2) == 0) at += 2;
   while (at < text.size() && isBlank(text[at])) ++at;
   return text.substr(at);
 }
@@ -73,6 +77,12 @@ bool opensRecord(std::string_view line) {
 // Groups up to this many markers grow as vectors do.
 constexpr std::size_t smallGroup = 4096;
 
+// Room taken for markers a closed group does not hold (a guess too large)
+// is let go.
+void fitRoom(std::vector<Marker> &group) {
+  if (group.capacity() > std::max(4 * group.size(), smallGroup)) group.shrink_to_fit();
+}
+
 // The reading of the lines after the header, on the line reader's state.
 struct Reader {
   SavedMarkers &markers;
@@ -103,9 +113,9 @@ struct Reader {
       group.name = valueOf(line);
     } else if (beginsWith(line, "Marker", 4)) {
       makeRoom(group.markers);
-      group.markers.push_back({});
-      group.markers.back().enabled = false;
-      group.markers.back().line = number;
+      Marker &marker = group.markers.emplace_back();
+      marker.enabled = false;
+      marker.line = number;
       state.depth = 3;
     } else {
       return false;
@@ -113,15 +123,17 @@ struct Reader {
     return true;
   }
 
-  // A large group that is full grows fourfold, up to the markers still
-  // expected, rather than twofold: each step copies the group into fresh
-  // memory, and a large block would be copied about once more in all.
+  // Each step of a group's growth copies it into fresh memory, which costs
+  // as much as the copy: a group that turns out large takes room for all
+  // the markers still expected at once, and one that outgrows that grows
+  // fourfold, up to the markers expected, rather than twofold.
   void makeRoom(std::vector<Marker> &group) const {
     const std::size_t size = group.size();
     if (size < smallGroup || size != group.capacity()) return;
     const std::size_t expected =
         state.expectedMarkers - std::min(state.expectedMarkers, state.markersBefore);
-    group.reserve(std::max(2 * size, std::min(4 * size, expected)));
+    const std::size_t room = size == smallGroup ? expected : std::min(4 * size, expected);
+    group.reserve(std::max(2 * size, room));
   }
 
   bool markerLine(std::string_view line) {
@@ -167,6 +179,7 @@ struct Reader {
       return;
     }
     if (closes) {
+      if (state.depth == 2) fitRoom(markers.groups.back().markers);
       --state.depth;
       return;
     }
@@ -205,6 +218,7 @@ bool SavedBlockLineReader::line(std::string_view text) {
 BlockReading SavedBlockLineReader::finish() {
   if (index_ == 0 || reading_ != BlockReading::read) return reading_;
   markers_.linesRead = index_;
+  if (!markers_.groups.empty()) fitRoom(markers_.groups.back().markers);
   if (!state_.notFinite) return BlockReading::read;
   markers_ = {};
   return BlockReading::timeNotFinite;
