@@ -32,9 +32,10 @@ std::string_view asCText(std::string_view line) {
 }
 
 // The rest of the line after its first word and the blanks after that,
-// inner and trailing blanks kept; empty when nothing follows.
-std::string_view valueOf(std::string_view line) {
-  std::size_t at = 0;
+// inner and trailing blanks kept; empty when nothing follows.  The word's
+// first `letters` characters are known not to be blanks.
+std::string_view valueOf(std::string_view line, std::size_t letters = 0) {
+  std::size_t at = letters;
   while (at < line.size() && !isBlank(line[at])) ++at;
   return withoutLeadingBlanks(line.substr(at));
 }
@@ -139,9 +140,9 @@ struct Reader {
   bool markerLine(std::string_view line) {
     Marker &marker = markers.groups.back().markers.back();
     if (beginsWith(line, "Name", 4)) {
-      marker.name = valueOf(line);
+      marker.name = valueOf(line, 4);
     } else if (beginsWith(line, "Time", 4)) {
-      if (const std::string_view value = valueOf(line); !value.empty())
+      if (const std::string_view value = valueOf(line, 4); !value.empty())
         marker.time = readNumber(value);
       if (!std::isfinite(marker.time)) state.notFinite = true;
     } else if (beginsWith(line, "Enabled", 7)) {
