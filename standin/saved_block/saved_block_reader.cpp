@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -50,6 +51,15 @@ bool sameLetter(char c, char letter) {
 // any case.
 bool beginsWith(std::string_view line, std::string_view keyword, std::size_t compared) {
   if (line.size() < compared) return false;
+  // Up to eight letters at once: a blank's code is the bit that tells the
+  // two cases apart, set in each of the letters compared.
+  if (compared <= 8) {
+    std::uint64_t word = 0, letters = 0, cases = 0;
+    std::memcpy(&word, line.data(), compared);
+    std::memcpy(&letters, keyword.data(), compared);
+    std::memcpy(&cases, "        ", compared);
+    return (word | cases) == (letters | cases);
+  }
   for (std::size_t at = 0; at < compared; ++at)
     if (!sameLetter(line[at], keyword[at])) return false;
   return true;
