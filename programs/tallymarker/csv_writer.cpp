@@ -1,6 +1,8 @@
 // Comma-separated values (RFC 4180): group,name,time,frame,key,enabled, then
 // colour,length,note when a marker has any of them, with CRLF line ends; a
 // field holding a comma, quote, line break or blank at either end is quoted.
+#include <charconv>
+
 #include "csv_rows.h"
 #include "detail_fields.h"
 #include "formats.h"
@@ -9,38 +11,57 @@ namespace interchange {
 
 namespace {
 
-void appendDetails(std::string &row, const Marker &marker) {
-  row += ',';
-  row += colourText(marker.colour);
-  row += ',';
-  if (marker.length != 0) appendShortestText(row, marker.length);
-  row += ',';
-  appendCsvField(row, marker.note);
+// Room for ",TIME,FRAME,KEY,ENABLED".
+constexpr std::size_t numberFieldsSize = 3 * shortestTextSize + 16;
+
+// The fields after a marker's name, written into `text` with their commas:
+// they need no quotes.
+std::string_view numberFields(const Marker &marker, double framesPerSecond,
+                              char (&text)[numberFieldsSize]) {
+  char *at = text;
+  *at++ = ',';
+  at = writeShortestText(at, marker.time);
+  *at++ = ',';
+  at = writeShortestText(at, frameOf(marker.time, framesPerSecond));
+  *at++ = ',';
+  if (marker.key != 0) at = std::to_chars(at, text + numberFieldsSize, marker.key).ptr;
+  *at++ = ',';
+  *at++ = marker.enabled ? '1' : '0';
+  return {text, static_cast<std::size_t>(at - text)};
+}
+
+// `field` is the room each quoted field is made in.
+void appendDetails(tallyhost::TextOutput &out, const Marker &marker, std::string &field) {
+  out.append(",");
+  out.append(colourText(marker.colour));
+  out.append(",");
+  char length[shortestTextSize];
+  if (marker.length != 0) out.append({length, writeShortestText(length, marker.length)});
+  out.append(",");
+  field.clear();
+  appendCsvField(field, marker.note);
+  out.append(field);
 }
 
 }  // namespace
 
+// Each row goes to the output piece by piece, with no text of its own.
 void writeCsv(const ExportRequest &request, Warnings &, tallyhost::TextOutput &out) {
   const bool details = anyDetails(request.groups);
   out.append("group,name,time,frame,key,enabled");
   out.append(details ? ",colour,length,note\r\n" : "\r\n");
-  std::string row;
+  std::string field;
+  char numbers[numberFieldsSize];
   for (const Group *group : request.groups) {
-    const std::string groupField = csvField(group->name);
+    const std::string groupField = csvField(group->name) + ',';
     for (const Marker &marker : group->markers) {
-      row = groupField;
-      row += ',';
-      appendCsvField(row, marker.name);
-      row += ',';
-      appendShortestText(row, marker.time);
-      row += ',';
-      appendShortestText(row, frameOf(marker.time, request.framesPerSecond));
-      row += ',';
-      if (marker.key != 0) row += std::to_string(marker.key);
-      row += marker.enabled ? ",1" : ",0";
-      if (details) appendDetails(row, marker);
-      row += "\r\n";
-      out.append(row);
+      out.append(groupField);
+      field.clear();
+      appendCsvField(field, marker.name);
+      out.append(field);
+      out.append(numberFields(marker, request.framesPerSecond, numbers));
+      if (details) appendDetails(out, marker, field);
+      out.append("\r\n");
     }
   }
 }

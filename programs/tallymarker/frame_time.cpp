@@ -31,9 +31,12 @@ std::string shortestText(double value) {
 }
 
 void appendShortestText(std::string &text, double value) {
-  char digits[32];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  text.append(digits, result.ptr);
+  char digits[shortestTextSize];
+  text.append(digits, writeShortestText(digits, value));
+}
+
+char *writeShortestText(char *at, double value) {
+  return std::to_chars(at, at + shortestTextSize, value).ptr;
 }
 
 std::optional<double> readDecimal(std::string_view text) {

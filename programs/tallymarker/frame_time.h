@@ -1,6 +1,7 @@
 // Seconds, frames and timecode at a frame rate.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,11 @@ namespace interchange {
 std::string shortestText(double value);
 // The same text put at the end of `text`.
 void appendShortestText(std::string &text, double value);
+// Room for the longest such text ("-2.2250738585072014e-308").
+inline constexpr std::size_t shortestTextSize = 24;
+// The same text written at `at`, which has room for shortestTextSize
+// characters; returns the end of what was written.
+char *writeShortestText(char *at, double value);
 // A finite decimal number filling the whole text, or none.
 std::optional<double> readDecimal(std::string_view text);
 

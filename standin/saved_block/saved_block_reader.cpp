@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "saved_block_values.h"
@@ -16,8 +18,11 @@ bool isBlank(char c) {
   return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t' || c == '\n' || c == '\r');
 }
 
+// The module indents its lines by two blanks a level: those are passed two
+// at a time first.
 std::string_view withoutLeadingBlanks(std::string_view text) {
   std::size_t at = 0;
+  while (text.size() - at >= 2 && std::memcmp(text.data() + at, "  ", 2) == 0) at += 2;
   while (at < text.size() && isBlank(text[at])) ++at;
   return text.substr(at);
 }
@@ -28,9 +33,10 @@ std::string_view asCText(std::string_view line) {
 }
 
 // The rest of the line after its first word and the blanks after that,
-// inner and trailing blanks kept; empty when nothing follows.
-std::string_view valueOf(std::string_view line) {
-  std::size_t at = 0;
+// inner and trailing blanks kept; empty when nothing follows.  The word's
+// first `letters` characters are known not to be blanks.
+std::string_view valueOf(std::string_view line, std::size_t letters = 0) {
+  std::size_t at = letters;
   while (at < line.size() && !isBlank(line[at])) ++at;
   return withoutLeadingBlanks(line.substr(at));
 }
@@ -45,6 +51,15 @@ bool sameLetter(char c, char letter) {
 // any case.
 bool beginsWith(std::string_view line, std::string_view keyword, std::size_t compared) {
   if (line.size() < compared) return false;
+  // Up to eight letters at once: a blank's code is the bit that tells the
+  // two cases apart, set in each of the letters compared.
+  if (compared <= 8) {
+    std::uint64_t word = 0, letters = 0, cases = 0;
+    std::memcpy(&word, line.data(), compared);
+    std::memcpy(&letters, keyword.data(), compared);
+    std::memcpy(&cases, "        ", compared);
+    return (word | cases) == (letters | cases);
+  }
   for (std::size_t at = 0; at < compared; ++at)
     if (!sameLetter(line[at], keyword[at])) return false;
   return true;
@@ -72,6 +87,12 @@ bool opensRecord(std::string_view line) {
 
 // Groups up to this many markers grow as vectors do.
 constexpr std::size_t smallGroup = 4096;
+
+// Room taken for markers a closed group does not hold (a guess too large)
+// is let go.
+void fitRoom(std::vector<Marker> &group) {
+  if (group.capacity() > std::max(4 * group.size(), smallGroup)) group.shrink_to_fit();
+}
 
 // The reading of the lines after the header, on the line reader's state.
 struct Reader {
@@ -103,9 +124,9 @@ struct Reader {
       group.name = valueOf(line);
     } else if (beginsWith(line, "Marker", 4)) {
       makeRoom(group.markers);
-      group.markers.push_back({});
-      group.markers.back().enabled = false;
-      group.markers.back().line = number;
+      Marker &marker = group.markers.emplace_back();
+      marker.enabled = false;
+      marker.line = number;
       state.depth = 3;
     } else {
       return false;
@@ -113,23 +134,25 @@ struct Reader {
     return true;
   }
 
-  // A large group that is full grows fourfold, up to the markers still
-  // expected, rather than twofold: each step copies the group into fresh
-  // memory, and a large block would be copied about once more in all.
+  // Each step of a group's growth copies it into fresh memory, which costs
+  // as much as the copy: a group that turns out large takes room for all
+  // the markers still expected at once, and one that outgrows that grows
+  // fourfold, up to the markers expected, rather than twofold.
   void makeRoom(std::vector<Marker> &group) const {
     const std::size_t size = group.size();
     if (size < smallGroup || size != group.capacity()) return;
     const std::size_t expected =
         state.expectedMarkers - std::min(state.expectedMarkers, state.markersBefore);
-    group.reserve(std::max(2 * size, std::min(4 * size, expected)));
+    const std::size_t room = size == smallGroup ? expected : std::min(4 * size, expected);
+    group.reserve(std::max(2 * size, room));
   }
 
   bool markerLine(std::string_view line) {
     Marker &marker = markers.groups.back().markers.back();
     if (beginsWith(line, "Name", 4)) {
-      marker.name = valueOf(line);
+      marker.name = valueOf(line, 4);
     } else if (beginsWith(line, "Time", 4)) {
-      if (const std::string_view value = valueOf(line); !value.empty())
+      if (const std::string_view value = valueOf(line, 4); !value.empty())
         marker.time = readNumber(value);
       if (!std::isfinite(marker.time)) state.notFinite = true;
     } else if (beginsWith(line, "Enabled", 7)) {
@@ -167,6 +190,7 @@ struct Reader {
       return;
     }
     if (closes) {
+      if (state.depth == 2) fitRoom(markers.groups.back().markers);
       --state.depth;
       return;
     }
@@ -205,6 +229,7 @@ bool SavedBlockLineReader::line(std::string_view text) {
 BlockReading SavedBlockLineReader::finish() {
   if (index_ == 0 || reading_ != BlockReading::read) return reading_;
   markers_.linesRead = index_;
+  if (!markers_.groups.empty()) fitRoom(markers_.groups.back().markers);
   if (!state_.notFinite) return BlockReading::read;
   markers_ = {};
   return BlockReading::timeNotFinite;

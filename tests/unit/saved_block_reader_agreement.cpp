@@ -522,5 +522,16 @@ TEST_F(SavedBlockReaderAgreementTest, AGuessOfTheMarkersChangesNoReadingAndBound
   }
 }
 
+TEST_F(SavedBlockReaderAgreementTest, AGroupTheBlockLeavesOpenKeepsNoRoomBeyondAGuess) {
+  Lines block{"TallyMarker 1 {", "  Group {"};
+  for (std::size_t m = 0; m < 5000; ++m)
+    block.insert(block.end(), {"    Marker {", "      Time " + std::to_string(m), "    }"});
+  SavedMarkers read;
+  ASSERT_EQ(readLineByLine(block, read, 10000000), BlockReading::read);
+  ASSERT_EQ(read.groups.size(), 1u);
+  EXPECT_EQ(read.groups[0].markers.size(), 5000u);
+  EXPECT_LE(read.groups[0].markers.capacity(), 4 * read.groups[0].markers.size());
+}
+
 }  // namespace
 }  // namespace tallymarker
