@@ -136,8 +136,8 @@ void loadScene(benchmark::State &state) {
 BENCHMARK(loadScene)->Apply(sizes);
 
 // The module's master without the host's scene files: its block is read
-// from the scene file's text, read with one read(), line by line as the
-// host hands it, and written line by line into one text that one write()
+// from the scene file's text, read with one read() into fresh room as the
+// floor reads it, line by line as the host hands it, and written line by line into one text that one write()
 // saves, so that what is timed beside the floor is the module's own work.
 class ModuleAlone {
  public:
@@ -173,9 +173,10 @@ class ModuleAlone {
   // Reads the block of the scene file's master entry; false on an error.
   bool load(const std::string &path) {
     TextLines lines;
-    if (!bench::readWholeFile(path, lines.text)) return false;
+    if (!bench::readWholeFile(path, lines.room)) return false;
+    lines.text = lines.room.text();
     const std::size_t entry = lines.text.find("\nPlugin MasterHandler");
-    if (entry == std::string::npos) return false;
+    if (entry == std::string_view::npos) return false;
     lines.at = lines.text.find('\n', entry + 1) + 1;
     const LoadState state{SCENE_IO_TEXT, &lines, readLine};
     return funcs_.loadInstance(instance_, &state) == nullptr;
@@ -191,7 +192,8 @@ class ModuleAlone {
 
  private:
   struct TextLines {
-    std::string text;
+    bench::FileRoom room;
+    std::string_view text;
     std::size_t at = 0;
   };
 
