@@ -104,7 +104,8 @@ inline bool readWholeFile(const std::string &path, FileRoom &room) {
     return false;
   }
   const auto size = static_cast<std::size_t>(status.st_size);
-  const bool whole = room.reserve(size) && ::read(file, room.data(), size) == static_cast<ssize_t>(size);
+  const bool whole =
+      room.reserve(size) && ::read(file, room.data(), size) == static_cast<ssize_t>(size);
   ::close(file);
   return whole;
 }

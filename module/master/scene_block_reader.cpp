@@ -156,11 +156,10 @@ Marker *markerToRead(BlockReader &reader) {
 void addMarkerRead(BlockReader &reader) {
   if (reader.marker == nullptr) return;
   reader.marker = nullptr;
-  Marker *marker =
-      makeRoomForMany(reader.group->markers)
-          ? carveMarker(reader.carver, reader.pending, reader.pending.name,
-                        reader.pendingNameLength)
-          : nullptr;
+  Marker *marker = makeRoomForMany(reader.group->markers)
+                       ? carveMarker(reader.carver, reader.pending, reader.pending.name,
+                                     reader.pendingNameLength)
+                       : nullptr;
   if (marker == nullptr) {
     freeMemory(reader.pending.note);
     freeKept(reader.pending.kept);

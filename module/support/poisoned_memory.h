@@ -26,8 +26,7 @@ inline void poisonMemory([[maybe_unused]] const void *memory, [[maybe_unused]] s
 #endif
 }
 
-inline void unpoisonMemory([[maybe_unused]] const void *memory,
-                           [[maybe_unused]] std::size_t size) {
+inline void unpoisonMemory([[maybe_unused]] const void *memory, [[maybe_unused]] std::size_t size) {
 #ifdef TALLYMARKER_POISONS_MEMORY
   __asan_unpoison_memory_region(memory, size);
 #endif

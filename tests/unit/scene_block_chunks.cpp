@@ -66,8 +66,8 @@ TEST_F(SceneBlockChunksTest, LoadedMarkersAreFreedMovedAndRenamedOneByOne) {
   for (int32_t index = static_cast<int32_t>(loaded.markers.count) - 1; index >= 0; index -= 7) {
     if (index % 3 == 0) removeMarkerAt(loaded, index);
     if (index % 3 == 1) moveMarker(markerStore, index, other);
-    if (index % 3 == 2) renameMarker(*markerAt(loaded, static_cast<uint32_t>(index)),
-                                     nameOf(index).c_str());
+    if (index % 3 == 2)
+      renameMarker(*markerAt(loaded, static_cast<uint32_t>(index)), nameOf(index).c_str());
   }
   EXPECT_LT(loaded.markers.count, static_cast<uint32_t>(manyMarkers));
   EXPECT_GT(other.markers.count, 0u);
