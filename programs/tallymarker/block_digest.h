@@ -21,16 +21,33 @@ struct BlockDigest {
   bool operator==(const BlockDigest &) const = default;
 
  private:
-  // Eight bytes at a time: a block has millions of short lines.
+  // Eight bytes at a time, the last eight read whole even where they
+  // overlap the ones before, each read in one load: a block has millions of
+  // short lines.
   static std::uint64_t hashOf(std::string_view line) {
-    std::uint64_t hash = line.size() * 0x9E3779B97F4A7C15ull;
-    std::size_t at = 0;
-    for (; at + 8 <= line.size(); at += 8) hash = mixed(hash, wordAt(line.data() + at, 8));
-    return mixed(hash, wordAt(line.data() + at, line.size() - at));
+    const char *bytes = line.data();
+    const std::size_t size = line.size();
+    std::uint64_t hash = size * 0x9E3779B97F4A7C15ull;
+    if (size < 8) return mixed(hash, shortWord(bytes, size));
+    for (std::size_t at = 0; at + 8 < size; at += 8)
+      hash = mixed(hash, load<std::uint64_t>(bytes + at));
+    return mixed(hash, load<std::uint64_t>(bytes + size - 8));
   }
-  static std::uint64_t wordAt(const char *bytes, std::size_t count) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, count);
+  // Every byte of a line shorter than eight, in one word.
+  static std::uint64_t shortWord(const char *bytes, std::size_t size) {
+    if (size >= 4)
+      return std::uint64_t{load<std::uint32_t>(bytes)} << 32 |
+             load<std::uint32_t>(bytes + size - 4);
+    if (size == 0) return 0;
+    const auto byte = [bytes](std::size_t at) {
+      return std::uint64_t{static_cast<unsigned char>(bytes[at])};
+    };
+    return byte(0) << 16 | byte(size / 2) << 8 | byte(size - 1);
+  }
+  template <typename Word>
+  static Word load(const char *bytes) {
+    Word word = 0;
+    std::memcpy(&word, bytes, sizeof word);
     return word;
   }
   static std::uint64_t mixed(std::uint64_t hash, std::uint64_t word) {

@@ -3,13 +3,14 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "block_digest.h"
 #include "marker_set.h"
 #include "saved_block_reader.h"
+#include "scene_document.h"
 
 namespace interchange {
 
@@ -34,10 +35,9 @@ class BlockLineReader {
   tallysaved::SavedBlockLineReader reader_;
 };
 
-// The lines of the block the module writes for the same store, handed to
-// the sink one by one, without their endings.
-using BlockLineSink = std::function<void(std::string_view line)>;
-void writeBlock(const MarkerSet &set, const BlockLineSink &sink);
+// The lines of the block the module writes for the same store, written one
+// by one to `lines` and each added to `digest`.
+void writeBlock(const MarkerSet &set, tallyhost::BlockLines &lines, BlockDigest &digest);
 // No fewer than the bytes of those lines with their endings.
 std::size_t blockBytesAtMost(const MarkerSet &set);
 

@@ -31,13 +31,18 @@ struct Columns {
   }
 };
 
-std::string cell(const Row &row, int column) {
-  return column < 0 ? std::string() : std::string(trimBlanks(row[column]));
+std::string_view cell(const Row &row, int column) {
+  return column < 0 ? std::string_view() : trimBlanks(row[column]);
+}
+
+// A name or note as the file gives it, blanks and all.
+std::string_view whole(const Row &row, int column) {
+  return column < 0 ? std::string_view() : row[column];
 }
 
 // Empty cells give none.
 void readDetails(const Row &row, const Columns &columns, ImportedMarker &marker) {
-  const std::string colour = cell(row, columns.colour), length = cell(row, columns.length);
+  const std::string_view colour = cell(row, columns.colour), length = cell(row, columns.length);
   const auto colourNumber = colourOfText(colour);
   if (!colourNumber)
     throw InputError(marker.line, "the colour " + quotedValue(colour) + " is not " +
@@ -51,18 +56,19 @@ void readDetails(const Row &row, const Columns &columns, ImportedMarker &marker)
                                         "none)");
     marker.details.length = *seconds;
   }
-  marker.details.note = blockName(columns.note < 0 ? std::string() : row[columns.note]);
+  marker.details.note = blockName(std::string(whole(row, columns.note)));
 }
 
-ImportedMarker markerOf(const Row &row, const Columns &columns, int line) {
-  ImportedMarker marker;
+// The marker of the row, read into its place in the list.
+void readMarker(const Row &row, const Columns &columns, int line, ImportedMarker &marker) {
   marker.line = line;
   marker.group = cell(row, columns.group);
-  marker.name = blockName(columns.name < 0 ? std::string() : row[columns.name]);
-  const std::string time = cell(row, columns.time), frame = cell(row, columns.frame);
+  marker.name = blockName(std::string(whole(row, columns.name)));
+  const std::string_view time = cell(row, columns.time), frame = cell(row, columns.frame);
   if (!time.empty()) {
     marker.setTime(readDecimal(time));
-    if (!marker.time()) throw InputError(line, "the time " + quotedValue(time) + " is not a number");
+    if (!marker.time())
+      throw InputError(line, "the time " + quotedValue(time) + " is not a number");
   } else if (!frame.empty()) {
     marker.setFrame(readDecimal(frame));
     if (!marker.frame())
@@ -73,7 +79,6 @@ ImportedMarker markerOf(const Row &row, const Columns &columns, int line) {
   marker.key = readKey(cell(row, columns.key), line);
   marker.enabled = readEnabled(cell(row, columns.enabled), line);
   readDetails(row, columns, marker);
-  return marker;
 }
 
 // A row per line as a rule: the list takes its room once, never copying
@@ -91,20 +96,20 @@ void reserveRows(std::vector<ImportedMarker> &markers, std::string_view text) {
 ImportedMarkers readCsv(std::string_view text, const ReaderOptions &) {
   RowReader reader(text);
   int line = 1;
-  const auto header = reader.next(line);
-  if (!header) throw InputError(1, "the file is empty: it needs a header row");
-  const Columns columns = Columns::of(*header, line);
+  Row row;
+  if (!reader.next(row, line)) throw InputError(1, "the file is empty: it needs a header row");
+  const Columns columns = Columns::of(row, line);
+  const std::size_t width = row.size();
   ImportedMarkers imported;
   imported.givesStates = true;
   imported.lengthsInSeconds = true;
   reserveRows(imported.markers, text);
-  while (const auto row = reader.next(line)) {
-    if (row->size() == 1 && trimBlanks(row->front()).empty()) continue;
-    if (row->size() != header->size())
-      throw InputError(line, "the row has " + std::to_string(row->size()) +
-                                 " fields where the header has " +
-                                 std::to_string(header->size()));
-    imported.markers.push_back(markerOf(*row, columns, line));
+  while (reader.next(row, line)) {
+    if (row.size() == 1 && trimBlanks(row.front()).empty()) continue;
+    if (row.size() != width)
+      throw InputError(line, "the row has " + std::to_string(row.size()) +
+                                 " fields where the header has " + std::to_string(width));
+    readMarker(row, columns, line, imported.markers.emplace_back());
   }
   return imported;
 }

@@ -9,60 +9,63 @@
 
 namespace interchange {
 
-std::optional<Row> RowReader::next(int &line) {
-  if (at_ >= text_.size()) return {};
+bool RowReader::next(Row &row, int &line) {
+  if (at_ >= text_.size()) return false;
   line = line_;
-  // Rows are as wide as the one before them, as a rule.
-  Row row;
-  row.reserve(fields_);
+  row.clear();
+  unquoted_.clear();
   row.emplace_back();
+  bool taken = false;  // the field has its text: nothing but a comma or line end may follow
   while (at_ < text_.size()) {
     const char c = text_[at_];
-    if (c == '"' && row.back().empty() && !quotedField_) {
-      quoted(row.back());
-    } else if (c == ',') {
+    if (c == ',') {
       row.emplace_back();
-      quotedField_ = false;
+      taken = false;
       ++at_;
     } else if (const std::size_t end = lineEndAt(text_, at_); end > 0) {
       at_ += end;
       ++line_;
       break;
-    } else if (c == '"' || quotedField_) {
+    } else if (taken) {
       throw InputError(line_, "a quote mark inside a field that is not quoted as a whole");
     } else {
-      plain(row.back());
+      row.back() = c == '"' ? quoted() : plain();
+      taken = true;
     }
   }
-  quotedField_ = false;
-  fields_ = row.size();
-  return row;
+  return true;
 }
 
 // The run of characters up to the next comma, quote or line end, at once.
-void RowReader::plain(std::string &field) {
+std::string_view RowReader::plain() {
   const auto ends = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
   const auto from = text_.begin() + static_cast<std::ptrdiff_t>(at_);
   const auto to = std::find_if(from, text_.end(), ends);
-  field.append(from, to);
-  at_ += static_cast<std::size_t>(to - from);
+  const std::size_t size = static_cast<std::size_t>(to - from);
+  at_ += size;
+  return text_.substr(at_ - size, size);
 }
 
-void RowReader::quoted(std::string &field) {
+// The text between the quotes in place; where a quote is doubled, a copy
+// with it once.
+std::string_view RowReader::quoted() {
   const int start = line_;
-  for (++at_; at_ < text_.size(); ++at_) {
-    const char c = text_[at_];
+  std::string *copy = nullptr;
+  std::size_t uncopied = ++at_;
+  for (; at_ < text_.size(); ++at_) {
     if (lineEndAt(text_, at_) == 1) ++line_;
-    if (c != '"') {
-      field += c;
-    } else if (at_ + 1 < text_.size() && text_[at_ + 1] == '"') {
-      field += '"';
+    if (text_[at_] != '"') continue;
+    if (at_ + 1 < text_.size() && text_[at_ + 1] == '"') {
+      if (copy == nullptr) copy = &unquoted_.emplace_back();
+      copy->append(text_.substr(uncopied, at_ + 1 - uncopied));
+      uncopied = at_ + 2;
       ++at_;
-    } else {
-      ++at_;
-      quotedField_ = true;
-      return;
+      continue;
     }
+    const std::string_view rest = text_.substr(uncopied, at_ - uncopied);
+    ++at_;
+    if (copy == nullptr) return rest;
+    return copy->append(rest);
   }
   throw InputError(start, "a quoted field is not closed");
 }

@@ -3,31 +3,33 @@
 // hold commas and line breaks; rows end with LF, CRLF or a lone CR.
 #pragma once
 
-#include <optional>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace interchange {
 
-using Row = std::vector<std::string>;
+// A row's fields, read in place: views into the text, or into the reader's
+// own copy of a quoted field that doubles a quote.
+using Row = std::vector<std::string_view>;
 
 class RowReader {
  public:
   explicit RowReader(std::string_view text) : text_(text) {}
 
-  // The next row and the line it starts on; none at the end of the text.
-  std::optional<Row> next(int &line);
+  // The next row and the line it starts on; false at the end of the text.
+  // The row's fields stay valid until the next call.
+  bool next(Row &row, int &line);
 
  private:
-  void plain(std::string &field);
-  void quoted(std::string &field);
+  std::string_view plain();
+  std::string_view quoted();
 
   std::string_view text_;
   std::size_t at_ = 0;
   int line_ = 1;
-  bool quotedField_ = false;
-  std::size_t fields_ = 1;  // of the row read last
+  std::deque<std::string> unquoted_;  // of the row read last; a deque keeps them in place
 };
 
 // The index of the header's column of that title, in any case and with

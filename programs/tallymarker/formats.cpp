@@ -20,7 +20,7 @@ const std::vector<Format> &formats() {
   return all;
 }
 
-ImportedMarkers readMarkers(const Format &format, const std::string &bytes,
+ImportedMarkers readMarkers(const Format &format, std::string_view bytes,
                             const ReaderOptions &options) {
   if (format.readsUtf16 && hasUtf16Mark(bytes)) return format.read(utf8FromUtf16(bytes), options);
   return format.read(utf8Text(bytes), options);

@@ -60,7 +60,7 @@ struct Format {
 
 // The file's markers: its bytes as text (UTF-8, or UTF-16 for a format
 // that reads it) given to the format's reader.
-ImportedMarkers readMarkers(const Format &format, const std::string &bytes,
+ImportedMarkers readMarkers(const Format &format, std::string_view bytes,
                             const ReaderOptions &options);
 
 const std::vector<Format> &formats();

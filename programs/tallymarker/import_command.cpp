@@ -42,12 +42,15 @@ ReaderOptions readerOptions(const Options &options, const Format &format, double
   return reader;
 }
 
-ImportedMarkers readInput(const Options &options, const Format &format,
-                          const ReaderOptions &reader, Progress &progress) {
+ImportedMarkers readInput(const Options &options, const Format &format, const ReaderOptions &reader,
+                          Progress &progress) {
   progress.phase("reading " + shownName(options.input));
-  const std::string bytes = readFile(options.input, "marker file");
+  tallyhost::FileBytes bytes;
+  std::string unread;
+  if (!tallyhost::readWholeFile(options.input, "marker file", bytes, unread))
+    throw FileError(unread);
   try {
-    return readMarkers(format, bytes, reader);
+    return readMarkers(format, bytes.text(), reader);
   } catch (const InputError &error) {
     throw FileError(options.input, error.line, error.what());
   }
@@ -80,7 +83,8 @@ void writeScene(MarkerScene &scene, MarkerSet set, const Options &options, Progr
     fs::rename(stagedBackup.file(), pathFromUtf8(backup));
     stagedBackup.keep();
   } else if (!options.output.empty()) {
-    if (!scene.write(std::move(set), options.output, false, error, progress)) throw FileError(error);
+    if (!scene.write(std::move(set), options.output, false, error, progress))
+      throw FileError(error);
   } else {
     // A file of our own to save over: nothing planted at a known name in
     // the shared temporary folder is written through.

@@ -30,12 +30,10 @@ double secondsOf(const ImportedMarker &marker, const Placement &placement) {
   return seconds;
 }
 
-// The details with the length in seconds.
-MarkerDetails detailsOf(const ImportedMarker &marker, bool lengthsInSeconds,
-                        const Placement &placement) {
-  MarkerDetails details = marker.details;
-  if (!marker.time() && !lengthsInSeconds) details.length /= placement.framesPerSecond;
-  return details;
+// The length in seconds.
+double lengthOf(const ImportedMarker &marker, bool lengthsInSeconds, const Placement &placement) {
+  const double length = marker.details.length;
+  return !marker.time() && !lengthsInSeconds ? length / placement.framesPerSecond : length;
 }
 
 void keepState(const Marker &from, Marker &to) {
@@ -121,8 +119,8 @@ std::string groupOf(const ImportedMarker &marker, const Placement &placement) {
 // A scene in its start state, one empty group "Default": the import's
 // first group takes that group's place, as a block the module loads does.
 void takeStartGroup(MarkerSet &set, const std::vector<std::string> &targets) {
-  const bool start = set.groups.size() == 1 && set.groups[0].markers.empty() &&
-                     set.groups[0].name == "Default";
+  const bool start =
+      set.groups.size() == 1 && set.groups[0].markers.empty() && set.groups[0].name == "Default";
   if (start && !targets.empty()) set.groups[0].name = targets.front();
 }
 
@@ -156,13 +154,12 @@ std::map<std::string, std::vector<Marker>> byGroup(ImportedMarkers &imported,
     for (; first != last; ++first) {
       Marker &made = into.emplace_back();
       made.time = secondsOf(*first, placement);
-      MarkerDetails details = detailsOf(*first, imported.lengthsInSeconds, placement);
       made.name = std::move(first->name);
       made.key = first->key;
       made.enabled = first->enabled;
-      made.colour = details.colour;
-      made.length = details.length;
-      made.note = std::move(details.note);
+      made.colour = first->details.colour;
+      made.length = lengthOf(*first, imported.lengthsInSeconds, placement);
+      made.note = std::move(first->details.note);
     }
   });
   imported.markers = std::vector<ImportedMarker>();  // "= {}" would keep its room

@@ -51,7 +51,7 @@ ImportedMarker markerAtFrame(double frame, std::string name, int line) {
   return marker;
 }
 
-int readKey(const std::string &text, int line) {
+int readKey(std::string_view text, int line) {
   if (text.empty()) return 0;
   const auto key = tallyhost::parseWholeNumber(text);
   if (!key || *key < 0 || *key > 12)
@@ -60,11 +60,13 @@ int readKey(const std::string &text, int line) {
   return *key;
 }
 
-bool readEnabled(const std::string &text, int line) {
-  for (const char *yes : {"", "1", "yes", "true"})
-    if (strcasecmp(text.c_str(), yes) == 0) return true;
+bool readEnabled(std::string_view text, int line) {
+  if (text.empty()) return true;
+  const std::string word(text);
+  for (const char *yes : {"1", "yes", "true"})
+    if (strcasecmp(word.c_str(), yes) == 0) return true;
   for (const char *no : {"0", "no", "false"})
-    if (strcasecmp(text.c_str(), no) == 0) return false;
+    if (strcasecmp(word.c_str(), no) == 0) return false;
   throw InputError(line, "enabled must be 1, yes, true, 0, no or false, not " + quotedValue(text));
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame_time.h"
@@ -30,10 +31,11 @@ struct ImportedMarker {
   void setFrame(std::optional<double> frame);
 
  private:
-  // One number and what it counts keep a file's million markers small.
+  // One number and what it counts keep a file's million markers small
+  // (what it counts first, beside `enabled`, so that no padding follows it).
   enum class Moment : unsigned char { none, seconds, frame };
-  double moment_ = 0;
   Moment counts_ = Moment::none;
+  double moment_ = 0;
 };
 
 // A marker of no group at a time in seconds, or at a frame of the import's rate.
@@ -48,14 +50,14 @@ struct ImportedMarkers {
   // Whether each marker's key and enabled state come from the file; when
   // not, a marker the import updates keeps its own.
   bool givesStates = false;
-  bool lengthsInSeconds = false;  // csv, json: at a frame or a time
+  bool lengthsInSeconds = false;      // csv, json: at a frame or a time
   std::vector<std::string> warnings;  // lines passed over, for the user
 };
 
 // What some readers take beside the file's text.
 struct ReaderOptions {
-  bool regionEnds = false;                       // audacity: a region's end is a marker too
-  bool words = false;                            // papagayo: each word is a marker too
+  bool regionEnds = false;                        // audacity: a region's end is a marker too
+  bool words = false;                             // papagayo: each word is a marker too
   std::map<std::string, std::string> shapeNames;  // rhubarb: mouth shape to marker name
   TimecodeRate timecode;                          // edl
   long startFrame = 0;                            // edl: the timecode of time 0
@@ -65,8 +67,8 @@ struct ReaderOptions {
 // blanks and leading blanks go, as the module would drop them.
 std::string blockName(std::string name);
 // A hot-key text: empty or 0 for none, else 1 to 12.
-int readKey(const std::string &text, int line);
+int readKey(std::string_view text, int line);
 // An enabled text: empty, 1, yes or true, or 0, no or false.
-bool readEnabled(const std::string &text, int line);
+bool readEnabled(std::string_view text, int line);
 
 }  // namespace interchange

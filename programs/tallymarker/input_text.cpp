@@ -1,7 +1,9 @@
 #include "input_text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "input_error.h"
 
@@ -26,13 +28,13 @@ std::size_t sequenceLength(std::string_view text) {
   return length;
 }
 
-bool startsWith(const std::string &bytes, std::string_view prefix) {
+bool startsWith(std::string_view bytes, std::string_view prefix) {
   return bytes.compare(0, prefix.size(), prefix) == 0;
 }
 
 // The encoding of text that is plainly not UTF-8, by its byte-order mark or
 // the zero bytes of its first character; empty for any other.
-std::string encodingOf(const std::string &bytes) {
+std::string encodingOf(std::string_view bytes) {
   using namespace std::string_view_literals;
   const bool zeros3 = bytes.size() >= 4 && bytes[0] != '\0' && bytes.compare(1, 3, "\0\0\0"sv) == 0;
   if (startsWith(bytes, "\xFF\xFE\0\0"sv) || startsWith(bytes, "\0\0\xFE\xFF"sv) || zeros3)
@@ -42,16 +44,29 @@ std::string encodingOf(const std::string &bytes) {
   return "";
 }
 
+// The first position from `at` on that may need a closer look: ASCII bytes
+// other than zero are passed eight at a time.
+std::size_t pastAscii(std::string_view text, std::size_t at) {
+  constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, 8);
+    const std::uint64_t zeroByte = (word - ones) & ~word & highs;
+    if ((word & highs) != 0 || zeroByte != 0) break;
+  }
+  return at;
+}
+
 }  // namespace
 
-std::string_view utf8Text(const std::string &bytes) {
+std::string_view utf8Text(std::string_view bytes) {
   const std::string other = encodingOf(bytes);
   if (!other.empty())
     throw InputError(
         1, "the file is " + other + " text, not UTF-8; save it as UTF-8 text and import it again");
   std::string_view text = bytes;
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.remove_prefix(3);
-  for (std::size_t at = 0; at < text.size();) {
+  for (std::size_t at = pastAscii(text, 0); at < text.size(); at = pastAscii(text, at)) {
     if (text[at] == '\0')
       throw InputError(lineAt(text, at), "the text holds a zero byte; it is not UTF-8 text");
     const std::size_t length = sequenceLength(text.substr(at));
@@ -86,13 +101,13 @@ void appendUtf8(std::string &text, char32_t code) {
   }
 }
 
-bool hasUtf16Mark(const std::string &bytes) {
+bool hasUtf16Mark(std::string_view bytes) {
   using namespace std::string_view_literals;
   return !startsWith(bytes, "\xFF\xFE\0\0"sv) &&
          (startsWith(bytes, "\xFF\xFE"sv) || startsWith(bytes, "\xFE\xFF"sv));
 }
 
-std::string utf8FromUtf16(const std::string &bytes) {
+std::string utf8FromUtf16(std::string_view bytes) {
   const bool little = bytes[0] == '\xFF';
   const auto unit = [&](std::size_t at) -> char32_t {
     const auto first = static_cast<unsigned char>(bytes[at]);

@@ -35,10 +35,7 @@ std::size_t linesReadOf(const tallyhost::LineRun &body) {
 tallyhost::BlockSource blockOf(const MarkerSet &set, BlockDigest &digest,
                                const tallyhost::LineRun &old = {}, std::size_t kept = 0) {
   return [&set, &digest, old, kept](tallyhost::BlockLines &lines, std::string &) {
-    writeBlock(set, [&](std::string_view line) {
-      digest.addLine(line);
-      lines.line(line);
-    });
+    writeBlock(set, lines, digest);
     tallyhost::SceneLine line;
     std::size_t index = 0;
     for (std::size_t at = 0; old.next(at, line); ++index)

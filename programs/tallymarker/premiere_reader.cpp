@@ -21,14 +21,13 @@ struct Columns {
   int name = -1, description = -1, in = -1, out = -1, duration = -1;
 
   static Columns of(const Fields &fields, int line) {
-    const Row header(fields.begin(), fields.end());
     Columns columns;
     const std::pair<const char *, int Columns::*> known[] = {{"Marker Name", &Columns::name},
                                                              {"Description", &Columns::description},
                                                              {"In", &Columns::in},
                                                              {"Out", &Columns::out},
                                                              {"Duration", &Columns::duration}};
-    for (const auto &[title, column] : known) columns.*column = columnOf(header, title);
+    for (const auto &[title, column] : known) columns.*column = columnOf(fields, title);
     if (columns.in < 0)
       throw InputError(line,
                        "the header is not a marker list's \"Marker Name<TAB>Description"

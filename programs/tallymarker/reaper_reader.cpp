@@ -69,14 +69,14 @@ void readRow(const Row &row, const Columns &columns, int line, const ReaderOptio
 ImportedMarkers readReaper(std::string_view text, const ReaderOptions &options) {
   RowReader reader(text);
   int line = 1;
-  const auto header = reader.next(line);
-  if (!header)
+  Row row;
+  if (!reader.next(row, line))
     throw InputError(1, "the file is empty: it needs the header #,Name,Start,End,Length");
-  const Columns columns = Columns::of(*header, line);
+  const Columns columns = Columns::of(row, line);
   ImportedMarkers imported;
-  while (const auto row = reader.next(line)) {
-    if (row->size() == 1 && trimBlanks(row->front()).empty()) continue;
-    readRow(*row, columns, line, options, imported);
+  while (reader.next(row, line)) {
+    if (row.size() == 1 && trimBlanks(row.front()).empty()) continue;
+    readRow(row, columns, line, options, imported);
   }
   return imported;
 }

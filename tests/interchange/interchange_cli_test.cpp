@@ -21,7 +21,8 @@ struct BadArguments {
   const char *says;
 };
 
-class CliArguments : public TallymarkerProgram, public ::testing::WithParamInterface<BadArguments> {};
+class CliArguments : public TallymarkerProgram,
+                     public ::testing::WithParamInterface<BadArguments> {};
 
 TEST_P(CliArguments, AreRefusedWithOneLineAndStatus2) {
   const ProgramResult result = run(GetParam().arguments);
@@ -102,6 +103,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1: the event is before the start timecode 01:00:00:00 (it is at 00:59:59:00):"
                 " import with --start-timecode 00:59:59:00 or earlier"},
         BadFile{"csv", "time\n\x01\tx\n", "line 2: the time \"\\x01\\tx\" is not a number"},
+        BadFile{"csv", "time,name\n1,a\"b\n",
+                "line 2: a quote mark inside a field that is not quoted"},
+        BadFile{"csv", "time,name\n1,\"a\"b\n",
+                "line 2: a quote mark inside a field that is not quoted"},
+        BadFile{"csv", "time,name\n1,\"x\ny\"\"\nz\"\nq,b\n",
+                "line 5: the time \"q\" is not a number"},
+        BadFile{"csv", "time,name\r\n1,\"x\r\ny\"\r\nq,b\r\n",
+                "line 4: the time \"q\" is not a number"},
+        BadFile{"csv", "\xEF\xBB\xBFtime\n1\nbad\n", "line 3: the time \"bad\" is not a number"},
+        BadFile{"csv", "time\n0x10\n", "line 2: the time \"0x10\" is not a number"},
+        BadFile{"csv", "time\n1e999\n", "line 2: the time \"1e999\" is not a number"},
+        BadFile{"csv", "time\n1.5.2\n", "line 2: the time \"1.5.2\" is not a number"},
+        BadFile{"csv", "time,key\n1,3.0\n", "line 2: the key \"3.0\" is not 1 to 12"},
+        BadFile{"csv", "time,enabled\n1,maybe\n",
+                "line 2: enabled must be 1, yes, true, 0, no or false"},
         BadFile{"json", "[1, 2]", "the document is array, not tallymarker's json"},
         BadFile{"json", "{\"OTIO_SCHEMA\": \"Timeline.1\"}",
                 "the document is an OpenTimelineIO file, not tallymarker's json, which holds a "
