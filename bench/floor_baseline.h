@@ -5,6 +5,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,16 +62,50 @@ inline bool writeWholeFile(const std::string &path, std::string_view text) {
   return ::close(file) == 0 && written;
 }
 
+// Room for a file's bytes, fresh from the system at each read and not
+// filled before the read fills it, as a program's first read of a large
+// file gets it.  The floor and the module's bench read into it alike, so
+// that neither finds pages another one faulted in before: a read into the
+// heap would take fresh pages or reused ones by what was freed before it.
+class FileRoom {
+ public:
+  FileRoom() = default;
+  FileRoom(const FileRoom &) = delete;
+  FileRoom &operator=(const FileRoom &) = delete;
+  ~FileRoom() {
+    if (size_ != 0) ::munmap(bytes_, size_);
+  }
+  // False when the room cannot be had; the old room goes in any case.
+  bool reserve(std::size_t size) {
+    if (size_ != 0) ::munmap(bytes_, size_);
+    size_ = 0;
+    if (size == 0) return true;
+    void *bytes = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (bytes == MAP_FAILED) return false;
+    bytes_ = static_cast<char *>(bytes);
+    size_ = size;
+    return true;
+  }
+  char *data() const { return bytes_; }
+  std::size_t size() const { return size_; }
+  std::string_view text() const { return {bytes_, size_}; }
+
+ private:
+  char *bytes_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 // The file's text in one read(); false when it cannot be read whole.
-inline bool readWholeFile(const std::string &path, std::string &text) {
+inline bool readWholeFile(const std::string &path, FileRoom &room) {
   const int file = ::open(path.c_str(), O_RDONLY);
   struct stat status {};
   if (file < 0 || ::fstat(file, &status) != 0) {
     if (file >= 0) ::close(file);
     return false;
   }
-  text.assign(static_cast<std::size_t>(status.st_size), '\0');
-  const bool whole = ::read(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  const auto size = static_cast<std::size_t>(status.st_size);
+  const bool whole =
+      room.reserve(size) && ::read(file, room.data(), size) == static_cast<ssize_t>(size);
   ::close(file);
   return whole;
 }
@@ -81,10 +116,10 @@ inline bool writeFloorScene(const std::string &path, const SceneShape &shape) {
 
 inline RawRead readFloorScene(const std::string &path) {
   RawRead read;
-  std::string text;
-  if (!readWholeFile(path, text)) return read;
-  const char *at = text.data();
-  const char *end = at + text.size();
+  FileRoom room;
+  if (!readWholeFile(path, room)) return read;
+  const char *at = room.data();
+  const char *end = at + room.size();
   while (at < end) {
     const char *lineEnd = static_cast<const char *>(std::memchr(at, '\n', end - at));
     if (lineEnd == nullptr) lineEnd = end;

@@ -2,7 +2,10 @@
 // the host's scene files, by the module alone over plain file streams, and
 // the raw baseline and the floor of the same text.  Every save and load
 // reports its time as a ratio to the raw baseline (counter xRaw) and to the
-// floor (counter xFloor), both measured in the same run.  rawDurableSave is
+// floor (counter xFloor), both measured in the same run: the raw baseline
+// before the benchmark's iterations, the floor once beside each of them, so
+// that both sides of xFloor see the machine as busy as the other does.
+// rawDurableSave is
 // the raw baseline saved as the host saves, flushed to the disk before and
 // after its rename: its xRaw is the cost of those two fsyncs.
 #include <fcntl.h>
@@ -10,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,38 +26,40 @@ namespace {
 
 const std::string savedPath = bench::temporaryPath("tallymarker_bench_saved.lws");
 
-// The raw baseline's and the floor's seconds for one save or load.
+// The raw baseline's seconds for one save or load, and the floor's work.
 struct Baselines {
   double raw;
-  double floor;
+  std::function<void()> floor;
 };
 
 Baselines saveBaselines(const bench::SceneShape &shape) {
   return {bench::medianSecondsOf([&] { bench::writeRawScene(savedPath, shape); }),
-          bench::medianSecondsOf([&] { bench::writeFloorScene(savedPath, shape); })};
+          [shape] { bench::writeFloorScene(savedPath, shape); }};
 }
 
 Baselines loadBaselines(const std::string &path) {
   return {bench::medianSecondsOf([&] { benchmark::DoNotOptimize(bench::readRawScene(path)); }),
-          bench::medianSecondsOf([&] { benchmark::DoNotOptimize(bench::readFloorScene(path)); })};
+          [path] { benchmark::DoNotOptimize(bench::readFloorScene(path)); }};
 }
 
 // Times each iteration by hand, so that the reported time and the ratios to
 // the baselines come from the same measurements; `prepare` runs untimed
-// before each iteration.
+// before each iteration, the floor after it.
 template <typename Work, typename Prepare = void (*)()>
 void timeAgainstBaselines(
-    benchmark::State &state, Baselines baselines, Work &&work, Prepare prepare = [] {}) {
+    benchmark::State &state, const Baselines &baselines, Work &&work, Prepare prepare = [] {}) {
   double total = 0;
+  double floorTotal = 0;
   for (auto _ : state) {
     prepare();
     const double seconds = bench::secondsOf(work);
     state.SetIterationTime(seconds);
     total += seconds;
+    floorTotal += bench::secondsOf(baselines.floor);
   }
   const double mean = total / static_cast<double>(state.iterations());
   state.counters["xRaw"] = mean / baselines.raw;
-  state.counters["xFloor"] = mean / baselines.floor;
+  state.counters["xFloor"] = total / floorTotal;
   state.SetItemsProcessed(state.range(0) * state.iterations());
   state.SetComplexityN(state.range(0));
 }
@@ -136,9 +142,10 @@ void loadScene(benchmark::State &state) {
 BENCHMARK(loadScene)->Apply(sizes);
 
 // The module's master without the host's scene files: its block is read
-// from the scene file's text, read with one read(), line by line as the
-// host hands it, and written line by line into one text that one write()
-// saves, so that what is timed beside the floor is the module's own work.
+// from the scene file's text, read with one read() into fresh room as the
+// floor reads it, line by line as the host hands it, and written line by
+// line into one text that one write() saves, so that what is timed beside
+// the floor is the module's own work.
 class ModuleAlone {
  public:
   explicit ModuleAlone(benchmark::State &state) : host_(bench::loadedHost(state)) {
@@ -173,9 +180,10 @@ class ModuleAlone {
   // Reads the block of the scene file's master entry; false on an error.
   bool load(const std::string &path) {
     TextLines lines;
-    if (!bench::readWholeFile(path, lines.text)) return false;
+    if (!bench::readWholeFile(path, lines.room)) return false;
+    lines.text = lines.room.text();
     const std::size_t entry = lines.text.find("\nPlugin MasterHandler");
-    if (entry == std::string::npos) return false;
+    if (entry == std::string_view::npos) return false;
     lines.at = lines.text.find('\n', entry + 1) + 1;
     const LoadState state{SCENE_IO_TEXT, &lines, readLine};
     return funcs_.loadInstance(instance_, &state) == nullptr;
@@ -191,7 +199,8 @@ class ModuleAlone {
 
  private:
   struct TextLines {
-    std::string text;
+    bench::FileRoom room;
+    std::string_view text;
     std::size_t at = 0;
   };
 

@@ -1,7 +1,6 @@
 // Creating and freeing markers and groups, and ordering markers by time.
-#include <cstring>
-
 #include "support/allocation.h"
+#include "markers/marker_chunks.h"
 #include "markers/marker_store.h"
 
 namespace tallymarker {
@@ -17,20 +16,8 @@ void freeEveryMarker(PointerArray &markers) {
 }  // namespace
 
 Marker *createMarker() {
-  return createNamedMarker(nullptr, 0);
-}
-
-Marker *createNamedMarker(const char *name, std::size_t length) {
-  const std::size_t nameSize = length == 0 ? 0 : length + 1;
-  void *memory = allocateMemory(sizeof(Marker) + nameSize);
-  if (memory == nullptr) return nullptr;
-  Marker *marker = new (memory) Marker{};
-  marker->enabled = 1;
-  if (nameSize != 0) {
-    marker->name = static_cast<char *>(memory) + sizeof(Marker);
-    std::memcpy(marker->name, name, length);
-    marker->name[length] = '\0';
-  }
+  Marker *marker = allocateRecord<Marker>();
+  if (marker != nullptr) marker->enabled = 1;
   return marker;
 }
 
@@ -41,10 +28,13 @@ void renameMarker(Marker &marker, const char *name) {
 
 void freeMarker(Marker *marker) {
   if (marker == nullptr) return;
-  if (!nameSharesRecord(*marker)) freeMemory(marker->name);
+  if (!nameSharesRecord(*marker)) {
+    freeMemory(marker->name);
+    marker->name = nullptr;
+  }
   freeMemory(marker->note);
   freeKept(marker->kept);
-  freeMemory(marker);
+  freeMarkerRoom(marker);
 }
 
 MarkerGroup *createGroup() {

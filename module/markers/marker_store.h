@@ -4,7 +4,6 @@
 // own fields beside the marker data.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "markers/kept_records.h"
@@ -56,6 +55,9 @@ struct Marker {
   // What editors' markers carry besides: a colour (markers/marker_colours.h),
   // a length in seconds (0 for a marker at one moment) and a note.
   uint8_t colour;
+  // Bytes from the start of the chunk holding the record (markers/
+  // marker_chunks.h); 0 for a record of its own allocation.
+  uint32_t chunkOffset;
   double length;
   char *note;
   KeptRecord *kept;
@@ -102,17 +104,14 @@ inline constexpr char defaultGroupName[] = "Default";
 
 // Both give null when the record cannot be allocated; freeing accepts null.
 Marker *createMarker();
-// A marker named with a copy of `name` (none when null or empty) held in the
-// record's own allocation, just after it: one allocation instead of two for
-// each marker a scene load reads.
-Marker *createNamedMarker(const char *name, std::size_t length);
 void freeMarker(Marker *marker);
 MarkerGroup *createGroup();
 void freeGroup(MarkerGroup *group);
 int compareMarkerTimes(const Marker *a, const Marker *b);
 
-// Whether the marker's name lives in its record's allocation (it goes with
-// the record and is never freed on its own).
+// Whether the marker's name lives just after its record, in the room of a
+// marker read from a block (it goes with the record and is never freed on
+// its own).
 inline bool nameSharesRecord(const Marker &marker) {
   return marker.name != nullptr &&
          marker.name == reinterpret_cast<const char *>(&marker) + sizeof(Marker);

@@ -1,6 +1,7 @@
 // The module's one store: built while the module loads, torn down as it
 // unloads.
 #include "support/allocation.h"
+#include "markers/marker_chunks.h"
 #include "markers/marker_store.h"
 
 namespace tallymarker {
@@ -43,6 +44,7 @@ void constructStore(MarkerStore &store) {
 void teardownStore(MarkerStore &store) {
   for (uint32_t index = 0; index < store.groups.count; ++index) freeGroup(groupAt(store, index));
   release(store.groups);
+  freeSpareChunks();
   freeKept(store.kept);
   store.currentGroup = 0;
   freeMemory(store.PendingCommand);

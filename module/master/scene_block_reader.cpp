@@ -6,6 +6,7 @@
 #include "panel/marker_panel.h"
 #include "support/allocation.h"
 #include "support/host_notice.h"
+#include "markers/marker_chunks.h"
 #include "markers/marker_colours.h"
 #include "markers/marker_store.h"
 #include "support/whole_characters.h"
@@ -51,11 +52,13 @@ struct BlockReader {
   int depth = 1;
   MarkerGroup *group = nullptr;
   // The marker being read is gathered here and made a record, with its name
-  // in the same allocation, once its lines are read; marker points at it
-  // meanwhile, and is null when its lines are passed over.
+  // just after it in a chunk of the load's markers, once its lines are
+  // read; marker points at it meanwhile, and is null when its lines are
+  // passed over.
   Marker *marker = nullptr;
   Marker pending{};
   std::size_t pendingNameLength = 0;
+  MarkerCarver carver;
   bool sawGroup = false;
   bool reused = false;
   bool outOfMemory = false;
@@ -153,17 +156,16 @@ Marker *markerToRead(BlockReader &reader) {
 void addMarkerRead(BlockReader &reader) {
   if (reader.marker == nullptr) return;
   reader.marker = nullptr;
-  Marker *marker = createNamedMarker(reader.pending.name, reader.pendingNameLength);
-  if (marker == nullptr || !makeRoomForMany(reader.group->markers)) {
-    freeMarker(marker);
+  Marker *marker = makeRoomForMany(reader.group->markers)
+                       ? carveMarker(reader.carver, reader.pending, reader.pending.name,
+                                     reader.pendingNameLength)
+                       : nullptr;
+  if (marker == nullptr) {
     freeMemory(reader.pending.note);
     freeKept(reader.pending.kept);
     reader.outOfMemory = true;
     return;
   }
-  char *name = marker->name;
-  *marker = reader.pending;
-  marker->name = name;
   appendMarker(*reader.group, marker);
 }
 
@@ -425,7 +427,7 @@ void settleReusedName(BlockReader &reader) {
 
 // Gives back, without allocating, what the load added: the appended groups
 // go, the start state's group is emptied and named as before, and the
-// records kept go.
+// records kept go, with the chunks of the markers read.
 void undoLoad(BlockReader &reader) {
   freeRecordLines(reader.record);
   freeKeptAfter(markerStore.kept, reader.blockKeptBefore);
@@ -443,6 +445,7 @@ void undoLoad(BlockReader &reader) {
     group.name = reader.reusedName;
   }
   markerStore.currentGroup = reader.currentGroupBefore;
+  freeSpareChunks();
 }
 
 // A notice of the load, which the host shows beside the scene it loads.
@@ -481,6 +484,7 @@ const char *loadInstance(void *, const LoadState *state) {
     handleLine(reader, line);
   }
   endBlock(reader);
+  finishCarving(reader.carver);
   if (reader.outOfMemory || reader.notFiniteLine != 0) {
     undoLoad(reader);
     if (reader.outOfMemory) return outOfMemoryText;
@@ -492,6 +496,7 @@ const char *loadInstance(void *, const LoadState *state) {
   }
   settleReusedName(reader);
   sortLoadedGroups(reader);
+  freeSpareChunks();
   // A scene holds a second entry of this master when two scenes' entries
   // were pasted into one file: its groups join the store, and the entry
   // goes when the duplicate master is removed.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,7 @@ inline void expectStoreSound(bool sortedAndKeyed = true) {
   ASSERT_LT(store.currentGroup, store.groups.count);
   int64_t reachable = checkArray(store.groups) + (store.PendingCommand != nullptr ? 1 : 0) +
                       keptAllocations(store.kept);
+  std::set<const char *> chunks;
   for (uint32_t g = 0; g < store.groups.count; ++g) {
     const MarkerGroup *group = groupAt(store, g);
     ASSERT_NE(group, nullptr);
@@ -143,7 +145,10 @@ inline void expectStoreSound(bool sortedAndKeyed = true) {
     for (uint32_t m = 0; m < group->markers.count; ++m) {
       const Marker *marker = markerAt(*group, m);
       ASSERT_NE(marker, nullptr);
-      reachable += 1 + (marker->name != nullptr && !nameSharesRecord(*marker) ? 1 : 0) +
+      if (marker->chunkOffset != 0)
+        chunks.insert(reinterpret_cast<const char *>(marker) - marker->chunkOffset);
+      reachable += (marker->chunkOffset == 0 ? 1 : 0) +
+                   (marker->name != nullptr && !nameSharesRecord(*marker) ? 1 : 0) +
                    (marker->note != nullptr ? 1 : 0) +
                    keptAllocations(marker->kept);
       if (marker->key >= 1 && marker->key <= 12) ++keyHolders[marker->key];
@@ -155,6 +160,7 @@ inline void expectStoreSound(bool sortedAndKeyed = true) {
       for (int holders : keyHolders) EXPECT_LE(holders, 1);
     }
   }
+  reachable += static_cast<int64_t>(chunks.size());
   EXPECT_EQ(liveAllocationCount(), reachable) << "allocations not reachable from the store";
 }
 
