@@ -1,6 +1,5 @@
 // Comma-separated values (RFC 4180): a header row naming the columns, then
 // one row per marker.  Columns are found by name; time or frame suffices.
-#include <algorithm>
 #include <map>
 #include <new>
 
@@ -102,12 +101,19 @@ void readMarker(const Row &row, const Columns &columns, int line, GroupIndex &gr
   readDetails(row, columns, marker);
 }
 
+// Found by find (memchr), many bytes at a time rather than one by one.
+std::size_t lineBreaks(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; (at = text.find('\n', at)) != std::string_view::npos; ++at) ++count;
+  return count;
+}
+
 // A row per line as a rule: the list takes its room once, never copying
 // itself as it grows.  A file of mostly blank lines may ask for more room
 // than there is; its list then grows as it is read.
 void reserveRows(std::vector<ImportedMarker> &markers, std::string_view text) {
   try {
-    markers.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    markers.reserve(lineBreaks(text));
   } catch (const std::bad_alloc &) {
   }
 }
