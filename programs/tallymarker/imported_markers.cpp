@@ -11,6 +11,7 @@
 namespace interchange {
 
 std::string blockName(std::string name) {
+  if (name.empty()) return name;  // as most notes and many names are
   std::replace_if(
       name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
   name.erase(0, std::min(name.find_first_not_of(' '), name.size()));
