@@ -25,6 +25,10 @@
 namespace {
 
 const std::string savedPath = bench::temporaryPath("tallymarker_bench_saved.lws");
+// The baselines write beside the saves they are compared with: the host
+// would refuse to save over a file another program changed since its last
+// save.
+const std::string baselinePath = bench::temporaryPath("tallymarker_bench_baseline.lws");
 
 // The raw baseline's seconds for one save or load, and the floor's work.
 struct Baselines {
@@ -33,8 +37,8 @@ struct Baselines {
 };
 
 Baselines saveBaselines(const bench::SceneShape &shape) {
-  return {bench::medianSecondsOf([&] { bench::writeRawScene(savedPath, shape); }),
-          [shape] { bench::writeFloorScene(savedPath, shape); }};
+  return {bench::medianSecondsOf([&] { bench::writeRawScene(baselinePath, shape); }),
+          [shape] { bench::writeFloorScene(baselinePath, shape); }};
 }
 
 Baselines loadBaselines(const std::string &path) {
