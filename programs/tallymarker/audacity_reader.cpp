@@ -78,7 +78,7 @@ ImportedMarkers readAudacity(std::string_view text, const ReaderOptions &options
     }
     const std::string name = blockName(label->text);
     imported.markers.push_back(markerAt(label->start, name, number));
-    imported.markers.back().details.length = label->end - label->start;
+    imported.markers.back().setLength(label->end - label->start);
     if (options.regionEnds && label->end > label->start)
       imported.markers.push_back(markerAt(label->end, blockName(name + " (end)"), number));
   }

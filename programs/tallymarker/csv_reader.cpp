@@ -1,6 +1,6 @@
 // Comma-separated values (RFC 4180): a header row naming the columns, then
 // one row per marker.  Columns are found by name; time or frame suffices.
-#include <algorithm>
+#include <map>
 #include <new>
 
 #include "csv_rows.h"
@@ -47,22 +47,42 @@ void readDetails(const Row &row, const Columns &columns, ImportedMarker &marker)
   if (!colourNumber)
     throw InputError(marker.line, "the colour " + quotedValue(colour) + " is not " +
                                       colourChoices() + " (or empty for none)");
-  marker.details.colour = *colourNumber;
+  marker.setColour(*colourNumber);
   if (!length.empty()) {
     const auto seconds = readDecimal(length);
     if (!seconds || !isLength(*seconds))
       throw InputError(marker.line, "the length " + quotedValue(length) +
                                         " is not a number of seconds from 0 up (or empty for "
                                         "none)");
-    marker.details.length = *seconds;
+    marker.setLength(*seconds);
   }
-  marker.details.note = blockName(std::string(whole(row, columns.note)));
+  marker.setNote(blockName(std::string(whole(row, columns.note))));
 }
 
+// The file's groups, each named once in `groups` at its first row.
+class GroupIndex {
+ public:
+  explicit GroupIndex(std::vector<std::string> &groups) : groups_(groups) {}
+
+  // The index of the group, or none for an empty name.
+  int of(std::string_view name) {
+    if (name.empty()) return -1;
+    const auto found = index_.find(name);
+    if (found != index_.end()) return found->second;
+    groups_.emplace_back(name);
+    return index_.emplace(name, static_cast<int>(groups_.size() - 1)).first->second;
+  }
+
+ private:
+  std::vector<std::string> &groups_;
+  std::map<std::string, int, std::less<>> index_;
+};
+
 // The marker of the row, read into its place in the list.
-void readMarker(const Row &row, const Columns &columns, int line, ImportedMarker &marker) {
+void readMarker(const Row &row, const Columns &columns, int line, GroupIndex &groups,
+                ImportedMarker &marker) {
   marker.line = line;
-  marker.group = cell(row, columns.group);
+  marker.group = groups.of(cell(row, columns.group));
   marker.name = blockName(std::string(whole(row, columns.name)));
   const std::string_view time = cell(row, columns.time), frame = cell(row, columns.frame);
   if (!time.empty()) {
@@ -81,12 +101,19 @@ void readMarker(const Row &row, const Columns &columns, int line, ImportedMarker
   readDetails(row, columns, marker);
 }
 
+// Found by find (memchr), many bytes at a time rather than one by one.
+std::size_t lineBreaks(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; (at = text.find('\n', at)) != std::string_view::npos; ++at) ++count;
+  return count;
+}
+
 // A row per line as a rule: the list takes its room once, never copying
 // itself as it grows.  A file of mostly blank lines may ask for more room
 // than there is; its list then grows as it is read.
 void reserveRows(std::vector<ImportedMarker> &markers, std::string_view text) {
   try {
-    markers.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    markers.reserve(lineBreaks(text));
   } catch (const std::bad_alloc &) {
   }
 }
@@ -104,12 +131,13 @@ ImportedMarkers readCsv(std::string_view text, const ReaderOptions &) {
   imported.givesStates = true;
   imported.lengthsInSeconds = true;
   reserveRows(imported.markers, text);
+  GroupIndex groups(imported.groups);
   while (reader.next(row, line)) {
     if (row.size() == 1 && trimBlanks(row.front()).empty()) continue;
     if (row.size() != width)
       throw InputError(line, "the row has " + std::to_string(row.size()) +
                                  " fields where the header has " + std::to_string(width));
-    readMarker(row, columns, line, imported.markers.emplace_back());
+    readMarker(row, columns, line, groups, imported.markers.emplace_back());
   }
   return imported;
 }

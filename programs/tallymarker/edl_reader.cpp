@@ -79,10 +79,10 @@ std::string field(std::string_view comment, char letter) {
 
 void readComment(std::string_view comment, ImportedMarker &marker) {
   marker.name = blockName(field(comment, 'M'));
-  marker.details.note = std::string(trimBlanks(comment.substr(0, nextField(comment, 0))));
-  marker.details.colour = colourOfResolveName(trimBlanks(field(comment, 'C')));
+  marker.setNote(std::string(trimBlanks(comment.substr(0, nextField(comment, 0)))));
+  marker.setColour(colourOfResolveName(trimBlanks(field(comment, 'C'))));
   const auto frames = tallyhost::parseWholeNumber(trimBlanks(field(comment, 'D')));
-  if (frames && *frames > 1) marker.details.length = static_cast<double>(*frames);
+  if (frames && *frames > 1) marker.setLength(static_cast<double>(*frames));
 }
 
 void checkFrameCode(std::string_view line, const ReaderOptions &options, int number) {
@@ -146,7 +146,7 @@ ImportedMarker locatorOf(std::string_view line, const Event *event, const Reader
   }
   ImportedMarker marker =
       markerAtFrame(static_cast<double>(frame), blockName(std::string(name)), number);
-  if (fields.size() > 1) marker.details.colour = colourOfWord(fields[1]);
+  if (fields.size() > 1) marker.setColour(colourOfWord(fields[1]));
   return marker;
 }
 

@@ -32,7 +32,7 @@ double secondsOf(const ImportedMarker &marker, const Placement &placement) {
 
 // The length in seconds.
 double lengthOf(const ImportedMarker &marker, bool lengthsInSeconds, const Placement &placement) {
-  const double length = marker.details.length;
+  const double length = marker.length();
   return !marker.time() && !lengthsInSeconds ? length / placement.framesPerSecond : length;
 }
 
@@ -53,8 +53,10 @@ void keepDetails(const Marker &from, Marker &to) {
 void settleKeys(std::vector<Marker> &markers, const std::vector<bool> &imported) {
   std::map<int, std::size_t> holder;
   for (std::size_t index = 0; index < markers.size(); ++index)
-    if (imported[index] && markers[index].key != 0) holder[markers[index].key] = index;
+    if (markers[index].key != 0 && imported[index]) holder[markers[index].key] = index;
+  if (holder.empty()) return;
   for (std::size_t index = 0; index < markers.size(); ++index) {
+    if (markers[index].key == 0) continue;
     const auto found = holder.find(markers[index].key);
     if (found != holder.end() && found->second != index) markers[index].key = 0;
   }
@@ -109,11 +111,12 @@ void mergeInto(Group &group, std::vector<Marker> incoming, bool keepsStates) {
 }
 
 // The group a marker goes into, named as the block can hold it.
-std::string groupOf(const ImportedMarker &marker, const Placement &placement) {
+std::string groupOf(const ImportedMarker &marker, const ImportedMarkers &imported,
+                    const Placement &placement) {
   if (!placement.group.empty()) return blockName(placement.group);
-  if (marker.group.empty())
+  if (marker.group < 0 || imported.groups[marker.group].empty())
     throw InputError(marker.line, "the marker names no group (give the import a --group)");
-  return blockName(marker.group);
+  return blockName(imported.groups[marker.group]);
 }
 
 // A scene in its start state, one empty group "Default": the import's
@@ -127,13 +130,19 @@ void takeStartGroup(MarkerSet &set, const std::vector<std::string> &targets) {
 // Calls each(group, first, last) for every run of imported markers of one
 // group, the group named as the block can hold it: a file's markers come
 // in such runs, and a run's group is named once.
-template <typename Markers, typename EachRun>
-void forEachRun(Markers &markers, const Placement &placement, EachRun &&each) {
+template <typename Imported, typename EachRun>
+void forEachRun(Imported &imported, const Placement &placement, EachRun &&each) {
+  auto &markers = imported.markers;
+  if (!placement.group.empty()) {
+    // Every marker goes into the group the import names: one run.
+    if (!markers.empty()) each(blockName(placement.group), markers.begin(), markers.end());
+    return;
+  }
   for (auto first = markers.begin(); first != markers.end();) {
     const auto last = std::find_if(first, markers.end(), [&](const ImportedMarker &marker) {
       return marker.group != first->group;
     });
-    each(groupOf(*first, placement), first, last);
+    each(groupOf(*first, imported, placement), first, last);
     first = last;
   }
 }
@@ -145,11 +154,11 @@ std::map<std::string, std::vector<Marker>> byGroup(ImportedMarkers &imported,
                                                    const Placement &placement) {
   std::map<std::string, std::vector<Marker>> incoming;
   std::map<std::string, std::size_t> sizes;
-  forEachRun(imported.markers, placement, [&](const std::string &group, auto first, auto last) {
+  forEachRun(imported, placement, [&](const std::string &group, auto first, auto last) {
     sizes[group] += last - first;
   });
   for (const auto &[group, size] : sizes) incoming[group].reserve(size);
-  forEachRun(imported.markers, placement, [&](const std::string &group, auto first, auto last) {
+  forEachRun(imported, placement, [&](const std::string &group, auto first, auto last) {
     std::vector<Marker> &into = incoming[group];
     for (; first != last; ++first) {
       Marker &made = into.emplace_back();
@@ -157,9 +166,9 @@ std::map<std::string, std::vector<Marker>> byGroup(ImportedMarkers &imported,
       made.name = std::move(first->name);
       made.key = first->key;
       made.enabled = first->enabled;
-      made.colour = first->details.colour;
+      made.colour = first->colour();
       made.length = lengthOf(*first, imported.lengthsInSeconds, placement);
-      made.note = std::move(first->details.note);
+      made.note = first->takeNote();
     }
   });
   imported.markers = std::vector<ImportedMarker>();  // "= {}" would keep its room
@@ -176,8 +185,7 @@ std::vector<std::string> targetGroups(const ImportedMarkers &imported, const Pla
   };
   if (!placement.group.empty()) add(placement.group);
   for (const std::string &name : placement.group.empty() ? imported.groups : names) add(name);
-  forEachRun(imported.markers, placement,
-             [&](const std::string &group, auto, auto) { add(group); });
+  forEachRun(imported, placement, [&](const std::string &group, auto, auto) { add(group); });
   return names;
 }
 

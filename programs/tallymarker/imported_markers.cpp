@@ -11,20 +11,11 @@
 namespace interchange {
 
 std::string blockName(std::string name) {
+  if (name.empty()) return name;  // as most notes and many names are
   std::replace_if(
       name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
   name.erase(0, std::min(name.find_first_not_of(' '), name.size()));
   return name;
-}
-
-std::optional<double> ImportedMarker::time() const {
-  if (counts_ != Moment::seconds) return {};
-  return moment_;
-}
-
-std::optional<double> ImportedMarker::frame() const {
-  if (counts_ != Moment::frame) return {};
-  return moment_;
 }
 
 void ImportedMarker::setTime(std::optional<double> seconds) {
@@ -35,6 +26,28 @@ void ImportedMarker::setTime(std::optional<double> seconds) {
 void ImportedMarker::setFrame(std::optional<double> frame) {
   moment_ = frame.value_or(0);
   counts_ = frame ? Moment::frame : Moment::none;
+}
+
+const std::string &ImportedMarker::note() const {
+  static const std::string none;
+  return extras_ ? extras_->note : none;
+}
+
+ImportedMarker::Extras &ImportedMarker::extras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
+
+void ImportedMarker::setLength(double length) {
+  if (length != 0 || extras_) extras().length = length;
+}
+
+void ImportedMarker::setNote(std::string note) {
+  if (!note.empty() || extras_) extras().note = std::move(note);
+}
+
+std::string ImportedMarker::takeNote() {
+  return extras_ ? std::move(extras_->note) : std::string();
 }
 
 ImportedMarker markerAt(double seconds, std::string name, int line) {

@@ -3,39 +3,61 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "frame_time.h"
-#include "marker_details.h"
 
 namespace interchange {
 
 struct ImportedMarker {
-  std::string group;  // empty: the group the import names
   std::string name;
-  // None (0, 0 and empty): a marker the import updates keeps its own.  The
-  // length is in frames when the marker is at a frame, unless lengthsInSeconds.
-  MarkerDetails details;
-  int key = 0;
   int line = 0;
+  int key = 0;
+  int group = -1;  // its index in the file's `groups`; none: the group the import names
   bool enabled = true;
 
   // Its time in seconds, or else its frame at the import's frame rate: a
   // marker is at one or the other, or at none until a reader sets it.
-  std::optional<double> time() const;
-  std::optional<double> frame() const;
+  std::optional<double> time() const {
+    return counts_ == Moment::seconds ? std::optional(moment_) : std::nullopt;
+  }
+  std::optional<double> frame() const {
+    return counts_ == Moment::frame ? std::optional(moment_) : std::nullopt;
+  }
   void setTime(std::optional<double> seconds);
   void setFrame(std::optional<double> frame);
 
+  // None (0, 0 and empty): a marker the import updates keeps its own.  The
+  // colour is 0 or 1 to 16 (saved_colours.h); the length is in frames when
+  // the marker is at a frame, unless lengthsInSeconds.
+  int colour() const { return colour_; }
+  double length() const { return extras_ ? extras_->length : 0; }
+  const std::string &note() const;
+  void setColour(int colour) { colour_ = static_cast<unsigned char>(colour); }
+  void setLength(double length);
+  void setNote(std::string note);
+  // The note, leaving none here.
+  std::string takeNote();
+
  private:
-  // One number and what it counts keep a file's million markers small
-  // (what it counts first, beside `enabled`, so that no padding follows it).
+  // Few markers have a length or a note: a file's million markers keep
+  // them out of line, and only those that have them.
+  struct Extras {
+    double length = 0;
+    std::string note;
+  };
+  Extras &extras();
+
+  // The small fields first, beside `enabled`, so that no padding follows them.
   enum class Moment : unsigned char { none, seconds, frame };
   Moment counts_ = Moment::none;
+  unsigned char colour_ = 0;
   double moment_ = 0;
+  std::unique_ptr<Extras> extras_;
 };
 
 // A marker of no group at a time in seconds, or at a frame of the import's rate.

@@ -17,21 +17,22 @@ void readDetails(const Json &json, const std::string &where, ImportedMarker &mar
   const auto colour = colourOfText(text(json, "colour", where));
   if (!colour)
     throw InputError(0, where + ".colour is not " + colourChoices() + " (or \"\" for none)");
-  marker.details.colour = *colour;
+  marker.setColour(*colour);
   if (const auto length = number(json, "length", where)) {
     if (!isLength(*length)) throw InputError(0, where + ".length is not a number from 0 up");
-    marker.details.length = *length;
+    marker.setLength(*length);
   }
-  marker.details.note = blockName(text(json, "note", where));
+  marker.setNote(blockName(text(json, "note", where)));
 }
 
-ImportedMarker markerOf(const Json &json, const std::string &group, const std::string &where) {
+ImportedMarker markerOf(const Json &json, int group, const std::string &where) {
   ImportedMarker marker;
   marker.group = group;
   marker.name = blockName(text(json, "name", where));
   marker.setTime(number(json, "time", where));
   if (!marker.time()) marker.setFrame(number(json, "frame", where));
-  if (!marker.time() && !marker.frame()) throw InputError(0, where + " has neither a time nor a frame");
+  if (!marker.time() && !marker.frame())
+    throw InputError(0, where + " has neither a time nor a frame");
   if (const auto key = number(json, "key", where)) {
     if (*key < 0 || *key > 12 || *key != std::trunc(*key))
       throw InputError(0, where + ".key is not 1 to 12 (or 0 for none)");
@@ -89,7 +90,7 @@ ImportedMarkers readJson(std::string_view source, const ReaderOptions &) {
     const Json &markers = array(groups[g], "markers", where);
     for (std::size_t m = 0; m < markers.size(); ++m)
       imported.markers.push_back(
-          markerOf(markers[m], name, where + ".markers[" + std::to_string(m) + "]"));
+          markerOf(markers[m], static_cast<int>(g), where + ".markers[" + std::to_string(m) + "]"));
   }
   return imported;
 }

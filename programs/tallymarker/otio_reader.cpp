@@ -154,9 +154,9 @@ class TimelineReader {
     if (!range) throw InputError(0, where + " has no marked_range");
     ImportedMarker marker =
         markerAt(origin + range->start, blockName(text(object, "name", where)), 0);
-    marker.details.length = std::max(range->duration, 0.0);
-    marker.details.colour = colourOfWord(text(object, "color", where));
-    marker.details.note = text(object, "comment", where);
+    marker.setLength(std::max(range->duration, 0.0));
+    marker.setColour(colourOfWord(text(object, "color", where)));
+    marker.setNote(text(object, "comment", where));
     ours(object, where, marker);
     return marker;
   }
@@ -176,8 +176,8 @@ class TimelineReader {
       marker.setTime(time);
     // Our colour, unless the marker's colour word has changed since.
     const int colour = tallysaved::colourNamed(text(*mine, "colour", at));
-    if (colourWord(colour, "BLUE") == text(object, "color", where)) marker.details.colour = colour;
-    if (marker.details.note.empty()) marker.details.note = text(*mine, "note", at);
+    if (colourWord(colour, "BLUE") == text(object, "color", where)) marker.setColour(colour);
+    if (marker.note().empty()) marker.setNote(text(*mine, "note", at));
     if (const auto key = number(*mine, "key", at)) {
       if (*key < 0 || *key > 12 || *key != std::trunc(*key))
         throw InputError(0, at + ".key is not 1 to 12 (or 0 for none)");

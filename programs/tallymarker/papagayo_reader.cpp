@@ -81,7 +81,7 @@ class ProjectReader {
     if (options.words) {
       ImportedMarker marker =
           markerAtFrame(static_cast<double>(start), blockName(std::string(rest)), at);
-      if (end > start) marker.details.length = static_cast<double>(end - start);
+      if (end > start) marker.setLength(static_cast<double>(end - start));
       imported.markers.push_back(std::move(marker));
     }
     for (long phonemes = wholeOf(parts[2], "the word's number of phonemes"); phonemes > 0;

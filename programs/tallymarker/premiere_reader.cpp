@@ -64,13 +64,11 @@ ImportedMarker markerOf(const Fields &fields, const Columns &columns, const Read
                                ": import with an earlier --start-timecode");
   ImportedMarker marker = markerAtFrame(static_cast<double>(in - options.startFrame),
                                         blockName(std::string(cell(fields, columns.name))), line);
-  marker.details.note = std::string(cell(fields, columns.description));
+  marker.setNote(std::string(cell(fields, columns.description)));
   if (!cell(fields, columns.duration).empty())
-    marker.details.length =
-        static_cast<double>(framesOf(cell(fields, columns.duration), options, line));
+    marker.setLength(static_cast<double>(framesOf(cell(fields, columns.duration), options, line)));
   else if (!cell(fields, columns.out).empty())
-    marker.details.length =
-        static_cast<double>(framesOf(cell(fields, columns.out), options, line) - in);
+    marker.setLength(static_cast<double>(framesOf(cell(fields, columns.out), options, line) - in));
   return marker;
 }
 

@@ -57,7 +57,7 @@ void readRow(const Row &row, const Columns &columns, int line, const ReaderOptio
   if (region) {
     const double end = timeOf(row, columns.end, line);
     if (end < *marker.time()) throw InputError(line, "the region ends before it starts");
-    marker.details.length = end - *marker.time();
+    marker.setLength(end - *marker.time());
     if (options.regionEnds && end > *marker.time())
       imported.markers.push_back(markerAt(end, blockName(name + " (end)"), line));
   }

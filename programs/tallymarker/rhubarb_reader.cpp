@@ -14,7 +14,7 @@ void addCue(ImportedMarkers &imported, double start, std::optional<double> end,
   const auto named = options.shapeNames.find(shape);
   const std::string name = named == options.shapeNames.end() ? shape : named->second;
   ImportedMarker marker = markerAt(start, blockName(name), line);
-  if (end && *end > start) marker.details.length = *end - start;
+  if (end && *end > start) marker.setLength(*end - start);
   imported.markers.push_back(std::move(marker));
 }
 

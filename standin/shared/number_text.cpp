@@ -29,8 +29,9 @@ struct Shortest {
 // False for infinities and NaN, which have no exponent.
 bool readShortest(double value, Shortest &shortest) {
   char *const written = shortest.text;
-  const char *end = std::to_chars(written, written + sizeof shortest.text, value,
-                                  std::chars_format::scientific).ptr;
+  const char *end =
+      std::to_chars(written, written + sizeof shortest.text, value, std::chars_format::scientific)
+          .ptr;
   const std::string_view text(written, static_cast<std::size_t>(end - written));
   shortest.whole = text;
   const std::size_t e = text.find('e');
@@ -105,6 +106,14 @@ std::optional<double> parseNumber(std::string_view text) {
 }
 
 int writeNumber(double value, char (&text)[numberTextSize]) {
+  // to_chars' general form chooses between the forms as "%g" of six digits
+  // does: below a million the exponent form is only for what is below 1e-4,
+  // as with "%g" of six digits or more, so that its shortest text is this one.
+  if (std::fabs(value) < 1e6) {
+    const char *end =
+        std::to_chars(text, text + numberTextSize, value, std::chars_format::general).ptr;
+    return static_cast<int>(end - text);
+  }
   // The shortest digits are those of "%g" with as many digits: the nearest
   // text of that many digits.  Where six digits or fewer read back, so do
   // the six of "%g", giving the same number.  A subnormal value's six digits

@@ -34,6 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberText{std::numeric_limits<double>::min(), "2.2250738585072014e-308"},
                     NumberText{1 / 29.97, "0.033366700033366704"},
                     NumberText{1000001 / 29.97, "33366.73340006673"},
+                    NumberText{999999.99999999988, "999999.9999999999"},
+                    NumberText{1e6, "1e+06"}, NumberText{1000000.5, "1000000.5"},
+                    NumberText{0.0001, "0.0001"}, NumberText{0.000099999, "9.9999e-05"},
                     NumberText{1e21, "1e+21"}, NumberText{123456789012345680.0, "1.2345678901234568e+17"}));
 
 // The text by its definition: the fewest digits of "%g" that read back,

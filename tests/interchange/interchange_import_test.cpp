@@ -115,6 +115,27 @@ TEST_F(Import, MergeUpdatesTheSameMomentAndReplaceEmpties) {
             "Lip sync,Breath again,2.0000000001,48.0000000024,,1\r\nLip sync,New,3,72,3,1\r\n");
 }
 
+// Each marker keeps its own details and key through a merge, and a group
+// the file names again after another takes the markers of both runs.
+TEST_F(Import, CsvMarkersLandWithTheirGroupsDetailsAndKeys) {
+  write("details.csv",
+        "group,name,time,key,colour,length,note\n"
+        "Lip sync,Hi,1.5,4,Red,0.5,Say hi\nOther,O,1,,,,\nLip sync,Late,9,,Blue,,Last\n");
+  output("import scene.lws details.csv --from csv --merge -o merged.lws");
+  EXPECT_EQ(
+      output("export merged.lws --to csv --all"),
+      "group,name,time,frame,key,enabled,colour,length,note\r\n"
+      "Blocking,Anticipation,0.5,12,1,1,,,\r\nBlocking,\"Contact, \"\"hit\"\"\",1.25,30,2,1,,,\r\n"
+      "Lip sync,Hi,1.5,36,4,1,Red,0.5,Say hi\r\nLip sync,Breath,2,48,,0,,,\r\n"
+      "Lip sync,World,2.5,60,3,1,,,\r\nLip sync,Late,9,216,,1,Blue,,Last\r\n"
+      "Other,O,1,24,,1,,,\r\n");
+  // With --group the file's groups give way: every marker lands in that one.
+  EXPECT_EQ(rowsAfter(*this, "details.csv --from csv", "Mixed"),
+            "group,name,time,frame,key,enabled,colour,length,note\r\n"
+            "Mixed,O,1,24,,1,,,\r\nMixed,Hi,1.5,36,4,1,Red,0.5,Say hi\r\n"
+            "Mixed,Late,9,216,,1,Blue,,Last\r\n");
+}
+
 TEST_F(Import, MergeFindsTheSameMomentOneBitAwayFarAlongTheTimeline) {
   // Beyond about 4.5e6 s one bit of a time is wider than 1e-9 s.
   write("far.csv", "time,name\n9328797.144337045,Far\n");
