@@ -25,14 +25,8 @@ bool twoDigits(std::string_view text, int &value) {
 }  // namespace
 
 std::string shortestText(double value) {
-  std::string text;
-  appendShortestText(text, value);
-  return text;
-}
-
-void appendShortestText(std::string &text, double value) {
   char digits[shortestTextSize];
-  text.append(digits, writeShortestText(digits, value));
+  return {digits, writeShortestText(digits, value)};
 }
 
 char *writeShortestText(char *at, double value) {

@@ -10,8 +10,6 @@ namespace interchange {
 
 // The shortest decimal text that reads back to the same double.
 std::string shortestText(double value);
-// The same text put at the end of `text`.
-void appendShortestText(std::string &text, double value);
 // Room for the longest such text ("-2.2250738585072014e-308").
 inline constexpr std::size_t shortestTextSize = 24;
 // The same text written at `at`, which has room for shortestTextSize
