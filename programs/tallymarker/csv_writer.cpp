@@ -30,7 +30,14 @@ std::string_view numberFields(const Marker &marker, double framesPerSecond,
   return {text, static_cast<std::size_t>(at - text)};
 }
 
-// `field` is the room each quoted field is made in.
+// The text as a field, quoted where it must be; `field` is the room it is
+// made in.
+void appendField(tallyhost::TextOutput &out, const std::string &text, std::string &field) {
+  field.clear();
+  appendCsvField(field, text);
+  out.append(field);
+}
+
 void appendDetails(tallyhost::TextOutput &out, const Marker &marker, std::string &field) {
   out.append(",");
   out.append(colourText(marker.colour));
@@ -38,9 +45,7 @@ void appendDetails(tallyhost::TextOutput &out, const Marker &marker, std::string
   char length[shortestTextSize];
   if (marker.length != 0) out.append({length, writeShortestText(length, marker.length)});
   out.append(",");
-  field.clear();
-  appendCsvField(field, marker.note);
-  out.append(field);
+  appendField(out, marker.note, field);
 }
 
 }  // namespace
@@ -56,9 +61,7 @@ void writeCsv(const ExportRequest &request, Warnings &, tallyhost::TextOutput &o
     const std::string groupField = csvField(group->name) + ',';
     for (const Marker &marker : group->markers) {
       out.append(groupField);
-      field.clear();
-      appendCsvField(field, marker.name);
-      out.append(field);
+      appendField(out, marker.name, field);
       out.append(numberFields(marker, request.framesPerSecond, numbers));
       if (details) appendDetails(out, marker, field);
       out.append("\r\n");
